@@ -1,0 +1,115 @@
+#include "core/orbit.h"
+
+#include "core/checked.h"
+#include "core/numbertext.h"
+#include "core/truncation.h"
+
+#include <cmath>
+
+void LoadOrbitConstants(OrbitValues &values)
+{
+    values.Pi = kPi;
+    values.DisplayScale = kDisplayScale;
+}
+
+void ReadOrbitInputs(SeasonMode mode, Param &param, const ReadField &read)
+{
+    if (mode == SeasonMode::Days) {
+        param.SpringDays = TextToDouble(read(OrbitField::SpringDays));
+        param.SummerDays = TextToDouble(read(OrbitField::SummerDays));
+    } else {
+        param.SpringAngle = TextToDouble(read(OrbitField::SpringAngle));
+        param.SummerAngle = TextToDouble(read(OrbitField::SummerAngle));
+    }
+    param.YearDays = TextToDouble(read(OrbitField::YearDays));
+}
+
+namespace {
+
+double SinOfDegrees(double degrees, double pi)
+{
+    return Checked(std::sin(Div(Mul(degrees, pi), 180.0)));
+}
+
+} // namespace
+
+void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
+{
+    Param &p = v.param;
+    const auto showValue = [&show](OrbitField field, double value) {
+        show(field, DoubleToText(TruncateForDisplay(value)));
+    };
+
+    if (mode == SeasonMode::Days) {
+        p.SpringAngle = Div(Mul(p.SpringDays, 360.0), p.YearDays);
+        showValue(OrbitField::SpringAngle, p.SpringAngle);
+        p.SummerAngle = Div(Mul(p.SummerDays, 360.0), p.YearDays);
+        showValue(OrbitField::SummerAngle, p.SummerAngle);
+    }
+    if (mode == SeasonMode::Angles) {
+        p.SpringDays = Div(Mul(p.YearDays, p.SpringAngle), 360.0);
+        showValue(OrbitField::SpringDays, p.SpringDays);
+        p.SummerDays = Div(Mul(p.YearDays, p.SummerAngle), 360.0);
+        showValue(OrbitField::SummerDays, p.SummerDays);
+    }
+
+    p.AlfaPlus = Div(Sub(Add(p.SummerAngle, p.SpringAngle), 180.0), 2.0);
+    showValue(OrbitField::AlfaPlus, p.AlfaPlus);
+    p.AlfaMinus = Sub(Sub(p.SpringAngle, 90.0), p.AlfaPlus);
+    showValue(OrbitField::AlfaMinus, p.AlfaMinus);
+
+    v.SinAlfaPlus = SinOfDegrees(p.AlfaPlus, v.Pi);
+    showValue(OrbitField::SinAlfaPlus, v.SinAlfaPlus);
+    v.SinAlfaMinus = SinOfDegrees(p.AlfaMinus, v.Pi);
+    showValue(OrbitField::SinAlfaMinus, v.SinAlfaMinus);
+
+    show(OrbitField::TgAlfaA, Int16ToText(0));
+
+    // With T-E zero the line of apsides stands on the solstice line.
+    v.AlfaA = 90;
+    v.Eks2 = v.SinAlfaPlus;
+    if (v.SinAlfaMinus != 0) {
+        v.TgAlfaA = Div(v.SinAlfaPlus, v.SinAlfaMinus);
+        showValue(OrbitField::TgAlfaA, v.TgAlfaA);
+        const double t = Div(Mul(Checked(std::atan(v.TgAlfaA)), 180.0), v.Pi);
+        v.AlfaA = t;
+        if (t < 0)
+            v.AlfaA = Add(t, 180.0);
+        // With O-E zero (arcs adding up to 180 degrees) the line of apsides
+        // lies on the equinox line and T-O is T-E; dividing by sin(AlfaA)
+        // would be 0 / 0 there.
+        if (v.SinAlfaPlus == 0)
+            v.Eks2 = v.SinAlfaMinus;
+        else
+            v.Eks2 = Div(v.SinAlfaPlus, SinOfDegrees(v.AlfaA, v.Pi));
+    }
+    showValue(OrbitField::AlfaA, v.AlfaA);
+    showValue(OrbitField::Eks2, v.Eks2);
+
+    const double eks = Div(TruncateTowardZero(Div(Mul(v.Eks2, v.DisplayScale), 2.0)), v.DisplayScale);
+    show(OrbitField::Eks, DoubleToText(eks));
+}
+
+OrbitOutcome CalculateOrbit(SeasonMode mode, double spring, double summer, double year)
+{
+    OrbitValues values;
+    LoadOrbitConstants(values);
+    if (mode == SeasonMode::Days) {
+        values.param.SpringDays = spring;
+        values.param.SummerDays = summer;
+    } else {
+        values.param.SpringAngle = spring;
+        values.param.SummerAngle = summer;
+    }
+    values.param.YearDays = year;
+
+    OrbitOutcome outcome;
+    try {
+        ComputeOrbit(mode, values, [&outcome](OrbitField field, const QString &text) {
+            outcome.shown.push_back({field, text});
+        });
+    } catch (const NumberError &) {
+        outcome.failed = true;
+    }
+    return outcome;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The simple-eccentric model of the Sun's yearly motion from the lengths of
+// spring and summer (Hipparchus's method). Angles are in degrees, seasons and
+// the year in days; the eccenter's radius is the unit of length.
+
+// The ten-digit value that every conversion between degrees and radians
+// uses. It is not the double nearest to pi: it exceeds pi by about 4.1e-10,
+// and the shown results depend on that.
+inline constexpr double kPi = 3.141592654;
+
+enum class SeasonMode {
+    Days,   // spring and summer in days, with the year: the arcs are computed
+    Angles, // spring and summer arcs in degrees, with the year: the days are computed
+};
+
+// Every field that the calculation reads or shows.
+enum class OrbitField {
+    SpringDays, SummerDays, YearDays, SpringAngle, SummerAngle,
+    AlfaPlus, AlfaMinus, SinAlfaPlus, SinAlfaMinus, TgAlfaA, AlfaA, Eks2, Eks,
+};
+
+// The seven slots of the seasons and arcs.
+struct Param {
+    double SpringAngle = 0; // arc 1-2
+    double SummerAngle = 0; // arc 2-3
+    double AlfaPlus = 0;    // arc 1-C
+    double AlfaMinus = 0;   // arc d-2
+    double SpringDays = 0;
+    double SummerDays = 0;
+    double YearDays = 0;
+};
+
+// What the main window holds of the calculation between clicks. Pi and
+// DisplayScale are zero until LoadOrbitConstants has run.
+struct OrbitValues {
+    double Pi = 0;
+    Param param;
+    double DisplayScale = 0;
+    double AlfaA = 0;        // longitude of the apsis A, the angle 1TA
+    double Eks2 = 0;         // eccentricity of the eccenter, T-O
+    double SinAlfaPlus = 0;  // O-E
+    double SinAlfaMinus = 0; // T-E
+    double TgAlfaA = 0;
+};
+
+void LoadOrbitConstants(OrbitValues &values);
+
+using ReadField = std::function<QString(OrbitField)>;
+using ShowField = std::function<void(OrbitField, const QString &)>;
+
+// Reads the three inputs of the mode through `read` with TextToDouble, and
+// stores each in its slot as soon as it is read: days mode reads SpringDays,
+// SummerDays, YearDays; angles mode SpringAngle, SummerAngle, YearDays.
+// Throws NumberError at the first text that is no number.
+void ReadOrbitInputs(SeasonMode mode, Param &param, const ReadField &read);
+
+// The calculation proper, on the inputs stored in values.param. Each result
+// is handed to `show` as its text, cut after the eleventh decimal, as soon as
+// its step is done, in this order: the two computed seasons (SpringAngle,
+// SummerAngle in days mode; SpringDays, SummerDays in angles mode), then
+// AlfaPlus, AlfaMinus, SinAlfaPlus, SinAlfaMinus, TgAlfaA ("0" first, and the
+// quotient when it exists), AlfaA, Eks2, Eks.
+// Throws NumberError at a step that divides by zero or overflows (a year of
+// zero days in days mode, say); what was shown before stays shown.
+void ComputeOrbit(SeasonMode mode, OrbitValues &values, const ShowField &show);
+
+// The same as a function of the mode and the three input numbers (the two
+// seasons of the mode and the year), for a fresh window: the texts shown, in
+// order, and whether the calculation failed after them.
+struct OrbitOutcome {
+    struct Shown {
+        OrbitField field;
+        QString text;
+    };
+    std::vector<Shown> shown;
+    bool failed = false;
+};
+OrbitOutcome CalculateOrbit(SeasonMode mode, double spring, double summer, double year);

@@ -1,0 +1,137 @@
+// Every caption and initial text must be whole in its box, in the program's
+// font, on the fonts that the set-up installs.
+
+#include "ui/controltable.h"
+#include "ui/form1.h"
+#include "ui/form1controls.h"
+#include "ui/programlook.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTest>
+
+namespace {
+
+// The room that a control leaves for its text.
+QRect TextRoom(QWidget *control)
+{
+    QStyle *style = control->style();
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        return style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    }
+    if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option,
+                                                  QStyle::SC_GroupBoxLabel, frame);
+        return label.intersected(frame->rect());
+    }
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        return style->subElementRect(QStyle::SE_LineEditContents, &option, box)
+            .marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0); // QLineEdit's own margin
+    }
+    return control->contentsRect();
+}
+
+QString TextOf(QWidget *control)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        return frame->title();
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        return box->text();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    return {};
+}
+
+} // namespace
+
+class CaptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyProgramLook(); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void programFontIsInstalled();
+    void mainWindowTextsFit_data();
+    void mainWindowTextsFit();
+    void resultTextsFit();
+};
+
+void CaptionsTest::programFontIsInstalled()
+{
+    // Without the font the set-up installs, the checks below would measure
+    // some other font.
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QString("Liberation Sans"));
+    QVERIFY(QFontMetrics(QApplication::font()).inFontUcs4(U'Ж'));
+}
+
+void CaptionsTest::mainWindowTextsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const ControlRow &row : kForm1Controls) {
+        if (*row.text)
+            QTest::newRow(row.name) << QString(row.name);
+    }
+}
+
+void CaptionsTest::mainWindowTextsFit()
+{
+    QFETCH(QString, name);
+    QLocale::setDefault(QLocale("ru_RU"));
+    Form1 form;
+    form.show();
+    QWidget *control = form.control(name);
+    QVERIFY(control);
+    const QString text = TextOf(control);
+    const QFontMetrics metrics = control->fontMetrics();
+    const QRect room = TextRoom(control);
+    const int width = metrics.horizontalAdvance(text);
+    QVERIFY2(width <= room.width(),
+             qPrintable(QString("\"%1\" needs %2 px, has %3").arg(text).arg(width).arg(room.width())));
+    QVERIFY2(metrics.height() <= control->height(),
+             qPrintable(QString("%1 px high in %2").arg(metrics.height()).arg(control->height())));
+}
+
+void CaptionsTest::resultTextsFit()
+{
+    // The longest results of the examples, in both separators, fit the
+    // result fields whole.
+    for (const char *locale : {"ru_RU", "en_US"}) {
+        QLocale::setDefault(QLocale(locale));
+        Form1 form;
+        auto *field = static_cast<QLineEdit *>(form.control("Text20"));
+        for (const QString &text : {QString("146,30321845959"), QString("-0,05516918355"),
+                                    QString("101,45833333333")}) {
+            const QString shown = QString(text).replace(',', QLocale().decimalPoint());
+            QVERIFY2(field->fontMetrics().horizontalAdvance(shown) <= TextRoom(field).width(),
+                     qPrintable(shown));
+        }
+    }
+}
+
+QTEST_MAIN(CaptionsTest)
+#include "tst_captions.moc"

@@ -1,0 +1,353 @@
+#include "guitest.h"
+
+#include "ui/form1.h"
+#include "ui/programlook.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const char *const kResultFields[] = {"Text10", "Text11", "Text16", "Text17",
+                                     "Text18", "Text20", "Text21", "Text1"};
+const char *const kAllFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                                  "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
+                                  "Text14", "Text15", "Text16", "Text17", "Text18", "Text20",
+                                  "Text21"};
+
+QMap<QString, QString> AllTexts(QWidget *window)
+{
+    QMap<QString, QString> texts;
+    for (const char *name : kAllFields)
+        texts[name] = TextOf(window, name);
+    return texts;
+}
+
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyProgramLook(); }
+    void init();
+    void cleanup();
+
+    void startsWithTheDesignTexts_data();
+    void startsWithTheDesignTexts();
+    void windowAndControls();
+    void labelsLieBeneathTheFields();
+    void calculates_data();
+    void calculates();
+    void failedCalculation_data();
+    void failedCalculation();
+    void changingTheOptionChangesNoField();
+    void writtenFieldsShowTheirBeginning();
+    void textBoxesTakeLongTexts();
+    void textBoxesHaveAccessibleNames();
+    void tabWalksTheWholeOrder_data();
+    void tabWalksTheWholeOrder();
+    void exitClosesTheWindowAndEndsTheProgram();
+
+private:
+    void setLocale(const char *name);
+    QPointer<Form1> form_;
+};
+
+void Form1Test::setLocale(const char *name)
+{
+    // The window writes its initial texts in the locale of its creation.
+    delete form_;
+    QLocale::setDefault(QLocale(name));
+    form_ = new Form1;
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+}
+
+void Form1Test::init()
+{
+    setLocale("ru_RU");
+}
+
+void Form1Test::cleanup()
+{
+    delete form_;
+    QLocale::setDefault(QLocale::c());
+}
+
+void Form1Test::startsWithTheDesignTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("comma") << "ru_RU";
+    QTest::newRow("point") << "en_US";
+}
+
+void Form1Test::startsWithTheDesignTexts()
+{
+    QFETCH(QString, locale);
+    setLocale(qPrintable(locale));
+    QCOMPARE(form_->windowTitle(), QString("Velkaris"));
+    QCOMPARE(TextOf(form_, "Text5"), InLocale("94,5"));
+    QCOMPARE(TextOf(form_, "Text6"), InLocale("92,5"));
+    QCOMPARE(TextOf(form_, "Text8"), InLocale("94,5"));
+    QCOMPARE(TextOf(form_, "Text9"), InLocale("92,2"));
+    QCOMPARE(TextOf(form_, "Text7"), InLocale("365,25"));
+    for (const char *name : {"Text10", "Text11", "Text16", "Text17", "Text18", "Text20", "Text21",
+                             "Text1", "Text2", "Text12", "Text13", "Text14", "Text15", "Text3", "Text4"})
+        QCOMPARE(TextOf(form_, name), QString("0"));
+    QVERIFY(form_->findChild<QRadioButton *>("Option11")->isChecked());
+    QVERIFY(!form_->findChild<QRadioButton *>("Option12")->isChecked());
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QCOMPARE(QApplication::focusWidget(), form_->control("Text2"));
+}
+
+void Form1Test::windowAndControls()
+{
+    // 646 x 235 pixels at 96 dpi, with every control inside it.
+    QCOMPARE(form_->size(), QSize(646, 235));
+    const QList<QWidget *> controls = form_->findChildren<QWidget *>(
+        QRegularExpression("^(Text|Command|Label|Option|Frame|Image)\\d+$"));
+    QCOMPARE(controls.size(), 63);
+    for (QWidget *control : controls) {
+        const QRect inWindow(control->mapTo(form_, QPoint(0, 0)), control->size());
+        QVERIFY2(form_->rect().contains(inWindow), qPrintable(control->objectName()));
+    }
+    QCOMPARE(form_->control("Label24")->geometry(), QRect(224, 123, 97, 17));
+    QCOMPARE(form_->control("Image1")->geometry(), QRect(424, 0, 218, 208));
+    QCOMPARE(form_->control("Option12")->parentWidget(), form_->control("Frame4"));
+    QCOMPARE(form_->control("Option12")->geometry(), QRect(80, 14, 46, 13));
+    QVERIFY(qobject_cast<QLineEdit *>(form_->control("Text21")));
+    QVERIFY(qobject_cast<QPushButton *>(form_->control("Command17")));
+    QVERIFY(qobject_cast<QGroupBox *>(form_->control("Frame4")));
+    for (QPushButton *button : form_->findChildren<QPushButton *>())
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+
+    // Enlarging the window moves nothing.
+    const QRect before = form_->control("Text21")->geometry();
+    form_->resize(900, 400);
+    QCOMPARE(form_->control("Text21")->geometry(), before);
+}
+
+void Form1Test::labelsLieBeneathTheFields()
+{
+    // A caption whose box reaches into its field is drawn under it.
+    const QObjectList siblings = form_->children();
+    for (QLabel *label : form_->findChildren<QLabel *>(QRegularExpression("^Label"), Qt::FindDirectChildrenOnly)) {
+        const int labelIndex = siblings.indexOf(label);
+        for (QWidget *other : form_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other->objectName().startsWith("Label") || !other->geometry().intersects(label->geometry()))
+                continue;
+            QVERIFY2(siblings.indexOf(other) > labelIndex,
+                     qPrintable(label->objectName() + " covers " + other->objectName()));
+        }
+    }
+    // The design has such overlaps; the check above must have met some.
+    QVERIFY(form_->control("Label7")->geometry().intersects(form_->control("Command17")->geometry())
+            || form_->control("Label13")->geometry().intersects(form_->control("Text17")->geometry()));
+}
+
+void Form1Test::calculates_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("angles");
+    QTest::addColumn<QStringList>("inputs");  // Text5, Text6, Text8, Text9, Text7 before the click
+    QTest::addColumn<QStringList>("results"); // the same five after it, then the eight results
+
+    const QStringList defaults = {"94,5", "92,5", "94,5", "92,2", "365,25"};
+    for (const char *locale : {"ru_RU", "en_US"}) {
+        QTest::addRow("%s: days", locale)
+            << QString(locale) << false << defaults
+            << QStringList{"94,5", "92,5", "93,14168377823", "91,17043121149", "365,25",
+                           "2,15605749486", "0,98562628336", "0,03762142178", "0,01720157542",
+                           "2,18709163909", "65,42878366868", "0,04136744582", "0,02068372291"};
+        QTest::addRow("%s: angles", locale)
+            << QString(locale) << true << defaults
+            << QStringList{"95,878125", "93,54458333333", "94,5", "92,2", "365,25",
+                           "3,34999999999", "1,15", "0,05843522252", "0,02006993878",
+                           "2,91157950945", "71,04464873442", "0,06178574005", "0,03089287002"};
+        QTest::addRow("%s: arcs adding up to 180", locale)
+            << QString(locale) << true << QStringList{"94,5", "92,5", "100", "80", "365,25"}
+            << QStringList{"101,45833333333", "81,16666666666", "100", "80", "365,25",
+                           "0", "10", "0", "0,17364817768", "0", "0", "0,17364817768", "0,08682408884"};
+        QTest::addRow("%s: equal arcs", locale)
+            << QString(locale) << true << QStringList{"94,5", "92,5", "93", "93", "365,25"}
+            << QStringList{"94,35625", "94,35625", "93", "93", "365,25",
+                           "3", "0", "0,05233595624", "0", "0", "90", "0,05233595624", "0,02616797812"};
+    }
+}
+
+void Form1Test::calculates()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, angles);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, results);
+    setLocale(qPrintable(locale));
+    const char *const order[] = {"Text5", "Text6", "Text8", "Text9", "Text7"};
+    for (int i = 0; i < 5; ++i)
+        SetText(form_, order[i], InLocale(inputs[i]));
+    if (angles)
+        QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+
+    MessageBoxCloser closer;
+    Click(form_, "Command18");
+    QVERIFY(closer.seen().isEmpty());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(TextOf(form_, order[i]), InLocale(results[i]));
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(TextOf(form_, kResultFields[i]), InLocale(results[5 + i]));
+
+    // Clicking again on the shown texts gives the same results.
+    Click(form_, "Command18");
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(TextOf(form_, kResultFields[i]), InLocale(results[5 + i]));
+}
+
+void Form1Test::failedCalculation_data()
+{
+    QTest::addColumn<bool>("angles");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("changed"); // fields that get new texts before the failure
+
+    QTest::newRow("summer is no number") << false << "Text6" << "лето" << QStringList{};
+    QTest::newRow("spring empty") << false << "Text5" << "" << QStringList{};
+    QTest::newRow("year of 0 days") << false << "Text7" << "0" << QStringList{};
+    QTest::newRow("year is inf") << false << "Text7" << "inf" << QStringList{};
+    QTest::newRow("summer arc overflows") << false << "Text6" << "1e308" << QStringList{"Text8"};
+    QTest::newRow("angles: arc is no number") << true << "Text9" << "abc" << QStringList{};
+    QTest::newRow("angles: days overflow") << true << "Text7" << "1e307"
+                                           << QStringList{};
+}
+
+void Form1Test::failedCalculation()
+{
+    QFETCH(bool, angles);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, changed);
+    if (angles)
+        QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+    SetText(form_, qPrintable(field), text);
+    const auto before = AllTexts(form_);
+
+    MessageBoxCloser closer;
+    Click(form_, "Command18");
+    QCOMPARE(closer.seen().size(), 1);
+    const SeenMessage &message = closer.seen().first();
+    QCOMPARE(message.title, QString("Dovan"));
+    QCOMPARE(message.text, QString("Введите правильно данные"));
+    QCOMPARE(message.buttons, QStringList{"OK"});
+    QVERIFY(!message.hasIcon);
+
+    const auto after = AllTexts(form_);
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (changed.contains(it.key()))
+            QVERIFY2(after[it.key()] != it.value(), qPrintable(it.key()));
+        else
+            QVERIFY2(after[it.key()] == it.value(), qPrintable(it.key() + ": " + after[it.key()]));
+    }
+}
+
+void Form1Test::changingTheOptionChangesNoField()
+{
+    const auto before = AllTexts(form_);
+    auto *days = form_->findChild<QRadioButton *>("Option11");
+    auto *angles = form_->findChild<QRadioButton *>("Option12");
+    QTest::mouseClick(angles, Qt::LeftButton);
+    QVERIFY(angles->isChecked());
+    QVERIFY(!days->isChecked());
+    QCOMPARE(AllTexts(form_), before);
+    QTest::mouseClick(days, Qt::LeftButton);
+    QVERIFY(days->isChecked());
+    QVERIFY(!angles->isChecked());
+    QCOMPARE(AllTexts(form_), before);
+}
+
+void Form1Test::writtenFieldsShowTheirBeginning()
+{
+    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+    SetText(form_, "Text8", "1e20");
+    Click(form_, "Command18");
+    auto *days = form_->findChild<QLineEdit *>("Text5");
+    QVERIFY2(days->text().size() >= 21, qPrintable(days->text()));
+    QCOMPARE(days->cursorPosition(), 0);
+    for (const char *name : kResultFields)
+        QCOMPARE(form_->findChild<QLineEdit *>(name)->cursorPosition(), 0);
+}
+
+void Form1Test::textBoxesTakeLongTexts()
+{
+    const QString longText(100000, QChar('9'));
+    for (QLineEdit *box : form_->findChildren<QLineEdit *>()) {
+        box->setText(longText);
+        QCOMPARE(box->text().size(), longText.size());
+    }
+}
+
+void Form1Test::textBoxesHaveAccessibleNames()
+{
+    QCOMPARE(form_->control("Text5")->accessibleName(), QString("Весна, дни"));
+    QCOMPARE(form_->control("Text7")->accessibleName(), QString("дней в году"));
+    QCOMPARE(form_->control("Text12")->accessibleName(), QString("части"));
+    QCOMPARE(form_->control("Text1")->accessibleName(), QString("Eks"));
+    for (QLineEdit *box : form_->findChildren<QLineEdit *>())
+        QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+}
+
+void Form1Test::tabWalksTheWholeOrder_data()
+{
+    QTest::addColumn<bool>("angles");
+    QTest::newRow("days selected") << false;
+    QTest::newRow("angles selected") << true;
+}
+
+void Form1Test::tabWalksTheWholeOrder()
+{
+    QFETCH(bool, angles);
+    const QString option = angles ? "Option12" : "Option11";
+    if (angles)
+        form_->findChild<QRadioButton *>("Option12")->setChecked(true);
+    const QStringList expected = {
+        "Text2", "Command1", "Command2", "Text12", "Text13", "Text15", "Command5", "Text14",
+        "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
+        "Command4", "Command6", "Command7", "Command8", "Command9", "Command10", "Text16",
+        "Text17", "Command11", "Command12", "Text18", "Text20", "Text21", "Command13",
+        "Command14", "Command17", "Command18", option, "Command3", "Text1", "Text2"};
+
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    form_->control("Text2")->setFocus();
+    QStringList walked = {QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, expected);
+
+    // Backwards from Text2 it returns to Text1.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Text1"));
+}
+
+void Form1Test::exitClosesTheWindowAndEndsTheProgram()
+{
+    // The event loop runs as in the program; it must end by itself when
+    // "Выход" has closed the only window.
+    QTimer::singleShot(0, form_, [this] { Click(form_, "Command2"); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    giveUp.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(form_.isNull());
+}
+
+QTEST_MAIN(Form1Test)
+#include "tst_form1.moc"

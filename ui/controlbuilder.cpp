@@ -1,0 +1,81 @@
+#include "ui/controlbuilder.h"
+
+#include "core/numbertext.h"
+#include "ui/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+QString LocalizedDesignText(const char *designText)
+{
+    QString text = QString::fromUtf8(designText);
+    bool isNumber = false;
+    const double value = QLocale::c().toDouble(QString(text).replace(',', '.'), &isNumber);
+    return isNumber ? DoubleToText(value) : text;
+}
+
+namespace {
+
+QWidget *CreateControl(const ControlRow &row, QWidget *parent)
+{
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto *label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto *box = new QLineEdit(parent);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setText(LocalizedDesignText(row.text));
+        box->setCursorPosition(0);
+        return box;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::Frame:
+        return new QGroupBox(text, parent);
+    case ControlKind::Option:
+        return new QRadioButton(text, parent);
+    case ControlKind::Picture:
+        return new QLabel(parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QHash<QString, QWidget *> BuildControls(QWidget *window, std::span<const ControlRow> rows,
+                                        const Twips &twips)
+{
+    QHash<QString, QWidget *> controls;
+    for (const ControlRow &row : rows) {
+        QWidget *parent = row.kind == ControlKind::Option ? controls.value(row.related) : window;
+        QWidget *control = CreateControl(row, parent ? parent : window);
+        control->setObjectName(row.name);
+        control->setGeometry(twips.rect(row.left, row.top, row.width, row.height));
+        controls.insert(row.name, control);
+    }
+    for (const ControlRow &row : rows) {
+        if (row.kind != ControlKind::Label)
+            continue;
+        auto *label = static_cast<QLabel *>(controls.value(row.name));
+        label->lower();
+        if (QWidget *field = row.related ? controls.value(row.related) : nullptr) {
+            label->setBuddy(field);
+            field->setAccessibleName(label->text().trimmed());
+        }
+    }
+    return controls;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// A window built from a table: one row per control, with its name, kind,
+// place and size in twips and its initial text, in the order of the design.
+
+enum class ControlKind { Label, TextBox, Button, Frame, Option, Picture };
+
+struct ControlRow {
+    const char *name;
+    ControlKind kind;
+    int left, top, width, height;
+    const char *text; // UTF-8
+    // A label: the text box that it captions. An option: the frame that
+    // holds it, from whose top-left corner it is placed.
+    const char *related = nullptr;
+};

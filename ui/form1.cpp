@@ -1,0 +1,125 @@
+#include "ui/form1.h"
+
+#include "ui/controlbuilder.h"
+#include "ui/failuretrap.h"
+#include "ui/form1controls.h"
+#include "ui/twips.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+Form1::Form1(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Velkaris"));
+
+    const Twips twips = Twips::ForScreen(screen());
+    resize(twips.size(kForm1Width, kForm1Height));
+    controls_ = BuildControls(this, kForm1Controls, twips);
+
+    Option11 = static_cast<QRadioButton *>(control("Option11"));
+    Option12 = static_cast<QRadioButton *>(control("Option12"));
+    Option11->setChecked(true);
+    keepTabStopOnSelectedOption();
+    setTabOrder();
+
+    connectButton("Command18", &Form1::Command18_Click);
+    connectButton("Command2", &Form1::Command2_Click);
+
+    textBox("Text2")->setAccessibleName(QStringLiteral("Десятичное значение"));
+
+    Load();
+    textBox("Text2")->setFocus();
+}
+
+void Form1::Load()
+{
+    LoadOrbitConstants(orbit_);
+}
+
+void Form1::Command18_Click()
+{
+    RunTrapped(this, [this] { CalculateOrbit(); });
+}
+
+void Form1::Command2_Click()
+{
+    close();
+}
+
+void Form1::CalculateOrbit()
+{
+    const SeasonMode mode = Option11->isChecked() ? SeasonMode::Days : SeasonMode::Angles;
+    ReadOrbitInputs(mode, orbit_.param, [this](OrbitField field) { return fieldOf(field)->text(); });
+    ComputeOrbit(mode, orbit_, [this](OrbitField field, const QString &text) {
+        write(fieldOf(field), text);
+    });
+}
+
+QLineEdit *Form1::textBox(const QString &name) const
+{
+    return static_cast<QLineEdit *>(control(name));
+}
+
+QLineEdit *Form1::fieldOf(OrbitField field) const
+{
+    switch (field) {
+    case OrbitField::SpringDays: return textBox("Text5");
+    case OrbitField::SummerDays: return textBox("Text6");
+    case OrbitField::YearDays: return textBox("Text7");
+    case OrbitField::SpringAngle: return textBox("Text8");
+    case OrbitField::SummerAngle: return textBox("Text9");
+    case OrbitField::AlfaPlus: return textBox("Text10");
+    case OrbitField::AlfaMinus: return textBox("Text11");
+    case OrbitField::SinAlfaPlus: return textBox("Text16");
+    case OrbitField::SinAlfaMinus: return textBox("Text17");
+    case OrbitField::TgAlfaA: return textBox("Text18");
+    case OrbitField::AlfaA: return textBox("Text20");
+    case OrbitField::Eks2: return textBox("Text21");
+    case OrbitField::Eks: return textBox("Text1");
+    }
+    Q_UNREACHABLE();
+}
+
+void Form1::write(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    box->setCursorPosition(0); // show the beginning of a long text, not its end
+}
+
+void Form1::connectButton(const char *name, void (Form1::*handler)())
+{
+    connect(static_cast<QPushButton *>(control(name)), &QPushButton::clicked, this, handler);
+}
+
+void Form1::setTabOrder()
+{
+    QWidget *previous = nullptr;
+    const auto chain = [&previous](QWidget *next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const char *name : kForm1TabOrder) {
+        if (QStringLiteral("Option") == QLatin1String(name)) {
+            chain(Option11);
+            chain(Option12);
+        } else {
+            chain(control(name));
+        }
+    }
+}
+
+void Form1::keepTabStopOnSelectedOption()
+{
+    // The two options are one Tab stop, at the selected one. Qt would always
+    // stop at the first of them, so the other one takes no focus from Tab;
+    // the arrow keys still move between them.
+    const auto update = [this] {
+        Option11->setFocusPolicy(Option11->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        Option12->setFocusPolicy(Option12->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(Option11, &QRadioButton::toggled, this, update);
+    update();
+}
