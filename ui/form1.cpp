@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "core/numbertext.h"
 #include "ui/controlbuilder.h"
 #include "ui/failuretrap.h"
 #include "ui/form1controls.h"
@@ -26,6 +27,11 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 
     connectButton("Command18", &Form1::Command18_Click);
     connectButton("Command2", &Form1::Command2_Click);
+    connectButton("Command5", &Form1::Command5_Click);
+    for (const SplitButton &split : kSplitButtons) {
+        connect(static_cast<QPushButton *>(control(split.button)), &QPushButton::clicked, this,
+                [this, field = split.field] { SplitButton_Click(field); });
+    }
 
     textBox("Text2")->setAccessibleName(QStringLiteral("Десятичное значение"));
 
@@ -46,6 +52,37 @@ void Form1::Command18_Click()
 void Form1::Command2_Click()
 {
     close();
+}
+
+// "10->60": splits the value of the field beside the button.
+void Form1::SplitButton_Click(const char *field)
+{
+    RunTrapped(this, [this, field] {
+        ConverterValue = TextToDouble(textBox(field)->text());
+        ShowSexagesimal();
+    });
+}
+
+// "60->10": joins the six places as they stand in their fields.
+void Form1::Command5_Click()
+{
+    RunTrapped(this, [this] {
+        Places.Parts = TextToInt32(textBox("Text12")->text());
+        Places.Minutes = TextToInt16(textBox("Text13")->text());
+        Places.Seconds = TextToInt16(textBox("Text14")->text());
+        Places.Thirds = TextToInt16(textBox("Text15")->text());
+        Places.Fourths = TextToInt16(textBox("Text3")->text());
+        Places.Fifths = TextToInt16(textBox("Text4")->text());
+        JoinedValue = JoinSexagesimal(Places);
+        write(textBox("Text2"), DoubleToText(JoinedValue));
+    });
+}
+
+void Form1::ShowSexagesimal()
+{
+    SplitSexagesimal(ConverterValue, Places, [this](SexagesimalPlace place, const QString &text) {
+        write(placeField(place), text);
+    });
 }
 
 void Form1::CalculateOrbit()
@@ -78,6 +115,19 @@ QLineEdit *Form1::fieldOf(OrbitField field) const
     case OrbitField::AlfaA: return textBox("Text20");
     case OrbitField::Eks2: return textBox("Text21");
     case OrbitField::Eks: return textBox("Text1");
+    }
+    Q_UNREACHABLE();
+}
+
+QLineEdit *Form1::placeField(SexagesimalPlace place) const
+{
+    switch (place) {
+    case SexagesimalPlace::Parts: return textBox("Text12");
+    case SexagesimalPlace::Minutes: return textBox("Text13");
+    case SexagesimalPlace::Seconds: return textBox("Text14");
+    case SexagesimalPlace::Thirds: return textBox("Text15");
+    case SexagesimalPlace::Fourths: return textBox("Text3");
+    case SexagesimalPlace::Fifths: return textBox("Text4");
     }
     Q_UNREACHABLE();
 }

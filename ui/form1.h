@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/orbit.h"
+#include "core/sexagesimal.h"
 
 #include <QHash>
 #include <QString>
@@ -22,14 +23,23 @@ public:
     // Any control of the window, by its name ("Text5", "Command18").
     QWidget *control(const QString &name) const { return controls_.value(name); }
 
+    // What the converter holds, for looking at it.
+    double converterValue() const { return ConverterValue; }
+    double joinedValue() const { return JoinedValue; }
+    const Sexagesimal &places() const { return Places; }
+
 private:
     void Load();
     void Command18_Click();
     void Command2_Click();
+    void Command5_Click();
+    void SplitButton_Click(const char *field);
+    void ShowSexagesimal();
 
     void CalculateOrbit();
     QLineEdit *textBox(const QString &name) const;
     QLineEdit *fieldOf(OrbitField field) const;
+    QLineEdit *placeField(SexagesimalPlace place) const;
     void write(QLineEdit *box, const QString &text);
     void connectButton(const char *name, void (Form1::*handler)());
     void setTabOrder();
@@ -39,4 +49,8 @@ private:
     QRadioButton *Option11 = nullptr;
     QRadioButton *Option12 = nullptr;
     OrbitValues orbit_;
+
+    double ConverterValue = 0; // the value being split, and its remainder
+    double JoinedValue = 0;    // the result of the last join
+    Sexagesimal Places;
 };

@@ -96,3 +96,15 @@ inline constexpr const char *kForm1TabOrder[] = {
     "Text17", "Command11", "Command12", "Text18", "Text20", "Text21", "Command13",
     "Command14", "Command17", "Command18", "Option", "Command3", "Text1",
 };
+
+// The twelve "10->60" buttons, each with the field whose value it splits.
+struct SplitButton {
+    const char *button;
+    const char *field;
+};
+inline constexpr SplitButton kSplitButtons[] = {
+    {"Command1", "Text2"},   {"Command4", "Text5"},   {"Command6", "Text6"},
+    {"Command17", "Text7"},  {"Command7", "Text8"},   {"Command8", "Text9"},
+    {"Command9", "Text10"},  {"Command10", "Text11"}, {"Command11", "Text16"},
+    {"Command12", "Text17"}, {"Command13", "Text20"}, {"Command14", "Text21"},
+};

@@ -1,0 +1,35 @@
+#include "core/sexagesimal.h"
+
+#include "core/checked.h"
+#include "core/numbertext.h"
+#include "core/truncation.h"
+
+void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show)
+{
+    record.Parts = TruncateToInt32(value);
+    show(SexagesimalPlace::Parts, Int32ToText(record.Parts));
+
+    double previous = record.Parts;
+    const auto nextPlace = [&](int16_t &place, SexagesimalPlace which) {
+        value = Mul(Sub(value, previous), 60.0);
+        place = TruncateToInt16(value);
+        show(which, Int16ToText(place));
+        previous = place;
+    };
+    nextPlace(record.Minutes, SexagesimalPlace::Minutes);
+    nextPlace(record.Seconds, SexagesimalPlace::Seconds);
+    nextPlace(record.Thirds, SexagesimalPlace::Thirds);
+    nextPlace(record.Fourths, SexagesimalPlace::Fourths);
+    nextPlace(record.Fifths, SexagesimalPlace::Fifths);
+}
+
+double JoinSexagesimal(const Sexagesimal &r)
+{
+    double s = Div(r.Seconds, 60.0);
+    s = Add(s, r.Minutes);
+    s = Add(s, Div(r.Thirds, 3600.0));
+    s = Add(s, Div(Div(r.Fourths, 60.0), 3600.0));
+    s = Add(s, Div(Div(r.Fifths, 3600.0), 3600.0));
+    s = Div(s, 60.0);
+    return Add(s, r.Parts);
+}
