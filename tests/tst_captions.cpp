@@ -4,6 +4,7 @@
 #include "ui/controltable.h"
 #include "ui/form1.h"
 #include "ui/form1controls.h"
+#include "ui/form3.h"
 #include "ui/programlook.h"
 
 #include <QFontInfo>
@@ -79,6 +80,7 @@ private slots:
     void mainWindowTextsFit_data();
     void mainWindowTextsFit();
     void resultTextsFit();
+    void helpWindowTextsFit();
 };
 
 void CaptionsTest::programFontIsInstalled()
@@ -131,6 +133,21 @@ void CaptionsTest::resultTextsFit()
                      qPrintable(shown));
         }
     }
+}
+
+void CaptionsTest::helpWindowTextsFit()
+{
+    Form3 help;
+    help.show();
+    for (const char *name : {"Label2", "Command1"}) {
+        QWidget *control = help.control(name);
+        const int width = control->fontMetrics().horizontalAdvance(TextOf(control));
+        QVERIFY2(width <= TextRoom(control).width(), name);
+    }
+    // The contact line fits its label, wrapping if it must.
+    auto *contact = static_cast<QLabel *>(help.control("Label1"));
+    const int needed = contact->heightForWidth(contact->width());
+    QVERIFY2(needed <= contact->height(), qPrintable(QString::number(needed)));
 }
 
 QTEST_MAIN(CaptionsTest)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,6 +23,9 @@ QString LocalizedDesignText(const char *designText)
 
 namespace {
 
+// Labels and text boxes of one line are 255 and 285 twips high.
+constexpr int kOneLineHeight = 285;
+
 QWidget *CreateControl(const ControlRow &row, QWidget *parent)
 {
     const QString text = QString::fromUtf8(row.text);
@@ -30,6 +34,10 @@ QWidget *CreateControl(const ControlRow &row, QWidget *parent)
         auto *label = new QLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (row.height > kOneLineHeight) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         return label;
     }
     case ControlKind::TextBox: {
@@ -37,6 +45,15 @@ QWidget *CreateControl(const ControlRow &row, QWidget *parent)
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setText(LocalizedDesignText(row.text));
         box->setCursorPosition(0);
+        return box;
+    }
+    case ControlKind::MultiLineText: {
+        auto *box = new QPlainTextEdit(parent);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setTabChangesFocus(true);
+        box->setPlainText(text);
         return box;
     }
     case ControlKind::Button: {

@@ -3,7 +3,15 @@
 // A window built from a table: one row per control, with its name, kind,
 // place and size in twips and its initial text, in the order of the design.
 
-enum class ControlKind { Label, TextBox, Button, Frame, Option, Picture };
+enum class ControlKind {
+    Label,         // a caption; one taller than a line wraps its text
+    TextBox,       // a one-line editable text
+    MultiLineText, // an editable text of several lines that wrap, with a vertical scroll bar
+    Button,
+    Frame,         // holds a group of options
+    Option,
+    Picture,
+};
 
 struct ControlRow {
     const char *name;

@@ -2,10 +2,14 @@
 
 #include "core/numbertext.h"
 #include "ui/controlbuilder.h"
+#include "ui/diagram.h"
 #include "ui/failuretrap.h"
 #include "ui/form1controls.h"
+#include "ui/form3.h"
+#include "ui/programicon.h"
 #include "ui/twips.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,10 +18,14 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Velkaris"));
+    setWindowIcon(ProgramIcon());
 
     const Twips twips = Twips::ForScreen(screen());
     resize(twips.size(kForm1Width, kForm1Height));
     controls_ = BuildControls(this, kForm1Controls, twips);
+
+    auto *picture = static_cast<QLabel *>(control("Image1"));
+    picture->setPixmap(RenderEccentricDiagram(picture->size(), devicePixelRatioF()));
 
     Option11 = static_cast<QRadioButton *>(control("Option11"));
     Option12 = static_cast<QRadioButton *>(control("Option12"));
@@ -27,6 +35,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 
     connectButton("Command18", &Form1::Command18_Click);
     connectButton("Command2", &Form1::Command2_Click);
+    connectButton("Command3", &Form1::Command3_Click);
     connectButton("Command5", &Form1::Command5_Click);
     for (const SplitButton &split : kSplitButtons) {
         connect(static_cast<QPushButton *>(control(split.button)), &QPushButton::clicked, this,
@@ -52,6 +61,17 @@ void Form1::Command18_Click()
 void Form1::Command2_Click()
 {
     close();
+}
+
+// "About": one help window at most; a second click brings it to the front
+// as it is.
+void Form1::Command3_Click()
+{
+    if (!helpWindow_)
+        helpWindow_ = new Form3;
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 // "10->60": splits the value of the field beside the button.
@@ -172,4 +192,9 @@ void Form1::keepTabStopOnSelectedOption()
     };
     connect(Option11, &QRadioButton::toggled, this, update);
     update();
+}
+
+Form3 *Form1::helpWindow() const
+{
+    return helpWindow_;
 }

@@ -4,9 +4,11 @@
 #include "core/sexagesimal.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class Form3;
 class QLineEdit;
 class QRadioButton;
 
@@ -22,6 +24,7 @@ public:
 
     // Any control of the window, by its name ("Text5", "Command18").
     QWidget *control(const QString &name) const { return controls_.value(name); }
+    Form3 *helpWindow() const; // the open help window, if any
 
     // What the converter holds, for looking at it.
     double converterValue() const { return ConverterValue; }
@@ -32,6 +35,7 @@ private:
     void Load();
     void Command18_Click();
     void Command2_Click();
+    void Command3_Click();
     void Command5_Click();
     void SplitButton_Click(const char *field);
     void ShowSexagesimal();
@@ -49,6 +53,7 @@ private:
     QRadioButton *Option11 = nullptr;
     QRadioButton *Option12 = nullptr;
     OrbitValues orbit_;
+    QPointer<Form3> helpWindow_; // made when "About" is first clicked
 
     double ConverterValue = 0; // the value being split, and its remainder
     double JoinedValue = 0;    // the result of the last join

@@ -1,0 +1,253 @@
+#include "guitest.h"
+
+#include "core/orbit.h"
+#include "ui/form1.h"
+#include "ui/form3.h"
+#include "ui/helptext.h"
+#include "ui/programlook.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+QPlainTextEdit *HelpTextBox(QWidget *help)
+{
+    return help->findChild<QPlainTextEdit *>("Text1");
+}
+
+// A shown result rounded to `decimals`, written with a decimal comma as the
+// help text writes its numbers.
+QString Rounded(const QString &shown, int decimals)
+{
+    const double value = QLocale::c().toDouble(shown);
+    return QString::number(value, 'f', decimals).replace('.', ',');
+}
+
+} // namespace
+
+class HelpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyProgramLook(); }
+    void init();
+    void cleanup();
+
+    void composedTextHasItsPiecesAndBreaks();
+    void textBoxShowsTheComposedText();
+    void workedNumbersAreTheProgramsOwn();
+    void aboutOpensOneWindowAtItsPlace();
+    void secondAboutKeepsTheWindowAndItsText();
+    void closingAndReopeningComposesAfresh();
+    void tabOrderAndFocus();
+    void enlargingMovesNothing();
+    void mainWindowGoesOnWhileHelpIsOpen();
+    void exitLeavesTheHelpWindowUntilItCloses();
+
+private:
+    Form3 *openHelp();
+    QPointer<Form1> form_;
+};
+
+void HelpTest::init()
+{
+    QLocale::setDefault(QLocale("ru_RU"));
+    form_ = new Form1;
+    form_->show();
+}
+
+void HelpTest::cleanup()
+{
+    if (form_ && form_->helpWindow())
+        delete form_->helpWindow();
+    delete form_;
+    QLocale::setDefault(QLocale::c());
+}
+
+Form3 *HelpTest::openHelp()
+{
+    Click(form_, "Command3");
+    Form3 *help = form_->helpWindow();
+    if (help && !QTest::qWaitForWindowExposed(help))
+        return nullptr;
+    return help;
+}
+
+void HelpTest::composedTextHasItsPiecesAndBreaks()
+{
+    Form3 *help = openHelp();
+    QVERIFY(help);
+    const QString text = help->helpText();
+    QVERIFY(text.startsWith("  \r\n"));
+    QVERIFY(!text.endsWith('\n') && !text.endsWith('\r'));
+
+    const QStringList pieces = text.split("\r\n");
+    // The lead line, four paragraphs each followed by an empty line, the closing line.
+    QCOMPARE(pieces.size(), 1 + 4 * 2 + 1);
+    QCOMPARE(pieces[0], QString("  "));
+    for (int i = 0; i < 4; ++i) {
+        const QString paragraph = pieces[1 + 2 * i];
+        QVERIFY2(!paragraph.trimmed().isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY(!paragraph.contains('\n') && !paragraph.contains('\r'));
+        QCOMPARE(pieces[2 + 2 * i], QString());
+    }
+    QVERIFY(pieces[1].startsWith(QString(15, ' ')) && pieces[1][15] != ' ');
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(pieces[1 + 2 * i].startsWith("  ") && pieces[1 + 2 * i][2] != ' ');
+    QVERIFY(pieces[9].startsWith(QString(27, ' ')) && pieces[9][27] != ' ');
+    QVERIFY(pieces[9].contains("Velkaris"));
+    QCOMPARE(text.count("\r\n"), 9);
+    QVERIFY(!text.contains(QRegularExpression("\r(?!\n)|(?<!\r)\n")));
+
+    // Every point of the figure that the method uses is named.
+    for (const char *point : {"1-2", "2-3", "1-C", "d-2", "1-K", "O-E", "2-N", "T-E", "T-O", "TOE",
+                              "1TA", " A ", " D", " T", "OT"})
+        QVERIFY2(text.contains(point), point);
+}
+
+void HelpTest::textBoxShowsTheComposedText()
+{
+    Form3 *help = openHelp();
+    QString shown = HelpTextBox(help)->toPlainText();
+    QCOMPARE(shown, QString(help->helpText()).replace("\r\n", "\n"));
+}
+
+void HelpTest::workedNumbersAreTheProgramsOwn()
+{
+    // The help quotes the window's results for its default texts, rounded.
+    QLocale::setDefault(QLocale::c());
+    const OrbitOutcome outcome = CalculateOrbit(SeasonMode::Days, 94.5, 92.5, 365.25);
+    QMap<OrbitField, QString> shown;
+    for (const auto &result : outcome.shown)
+        shown[result.field] = result.text;
+    const QString springArc = Rounded(shown[OrbitField::SpringAngle], 2);
+    const QString summerArc = Rounded(shown[OrbitField::SummerAngle], 2);
+    const QString alfaPlus = Rounded(shown[OrbitField::AlfaPlus], 3);
+    const QString alfaMinus = Rounded(shown[OrbitField::AlfaMinus], 3);
+    QCOMPARE(QStringList({springArc, summerArc, alfaPlus, alfaMinus}),
+             QStringList({"93,14", "91,17", "2,156", "0,986"}));
+    const QString third = QString::fromUtf8(kHelpParagraphs[2]);
+    for (const QString &number : {springArc, summerArc, alfaPlus, alfaMinus})
+        QVERIFY2(third.contains(number), qPrintable(number));
+}
+
+void HelpTest::aboutOpensOneWindowAtItsPlace()
+{
+    Form3 *help = openHelp();
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), QString("Справка по работе программы Velkaris1"));
+    // Client area at 555, 1845 twips on the screen, 6120 x 4260 twips.
+    QCOMPARE(help->geometry(), QRect(37, 123, 408, 284));
+    QVERIFY(!help->parentWidget());
+    QVERIFY(!help->isModal());
+    QVERIFY(!help->windowIcon().isNull());
+    QCOMPARE(help->control("Label1")->geometry(), QRect(0, 256, 305, 25));
+    QCOMPARE(help->control("Command1")->geometry(), QRect(336, 256, 65, 25));
+    const QString notice = static_cast<QLabel *>(help->control("Label2"))->text();
+    QVERIFY(notice.endsWith(" ") && !notice.endsWith("  "));
+    const QString contact = static_cast<QLabel *>(help->control("Label1"))->text();
+    QVERIFY(contact.contains("Velkaris") && contact.contains("1.00") && contact.contains("2010")
+            && contact.contains("README"));
+}
+
+void HelpTest::secondAboutKeepsTheWindowAndItsText()
+{
+    Form3 *help = openHelp();
+    HelpTextBox(help)->setPlainText("заметки ученика");
+    Form3 *again = openHelp();
+    QCOMPARE(again, help);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget *w) { return qobject_cast<Form3 *>(w) != nullptr; }),
+             1);
+    QCOMPARE(HelpTextBox(help)->toPlainText(), QString("заметки ученика"));
+}
+
+void HelpTest::closingAndReopeningComposesAfresh()
+{
+    Form3 *help = openHelp();
+    const QString original = HelpTextBox(help)->toPlainText();
+    HelpTextBox(help)->setPlainText("заметки ученика");
+    QPointer<Form3> closed = help;
+    Click(help, "Command1");
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(!form_->helpWindow());
+
+    Form3 *reopened = openHelp();
+    QVERIFY(reopened);
+    QCOMPARE(HelpTextBox(reopened)->toPlainText(), original);
+    QCOMPARE(reopened->geometry().topLeft(), QPoint(37, 123));
+
+    // The close box does what "Закрыть" does.
+    closed = reopened;
+    reopened->close();
+    QTRY_VERIFY(closed.isNull());
+    QCOMPARE(HelpTextBox(openHelp())->toPlainText(), original);
+}
+
+void HelpTest::tabOrderAndFocus()
+{
+    Form3 *help = openHelp();
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    auto *text = HelpTextBox(help);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QCOMPARE(text->textCursor().position(), 0);
+    QVERIFY(!text->textCursor().hasSelection());
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), help->control("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text);
+
+    // No default button: Enter starts a new line.
+    const int lines = text->blockCount();
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(text->blockCount(), lines + 1);
+    QVERIFY(help->isVisible());
+}
+
+void HelpTest::enlargingMovesNothing()
+{
+    Form3 *help = openHelp();
+    const QRect before = help->control("Command1")->geometry();
+    help->resize(700, 500);
+    QCOMPARE(help->control("Command1")->geometry(), before);
+    QCOMPARE(help->control("Text1")->geometry(), QRect(0, 0, 401, 233));
+}
+
+void HelpTest::mainWindowGoesOnWhileHelpIsOpen()
+{
+    openHelp();
+    Click(form_, "Command18");
+    QCOMPARE(TextOf(form_, "Text20"), QString("65,42878366868"));
+}
+
+void HelpTest::exitLeavesTheHelpWindowUntilItCloses()
+{
+    QPointer<Form3> help = openHelp();
+    QTimer::singleShot(0, form_, [this] { Click(form_, "Command2"); });
+    QTimer::singleShot(50, help, [this, help] {
+        // The main window has gone; the help window is still open and usable.
+        QVERIFY(form_.isNull());
+        QVERIFY(help->isVisible());
+        HelpTextBox(help)->setPlainText("ещё открыта");
+        Click(help, "Command1");
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    giveUp.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(help.isNull());
+}
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"
