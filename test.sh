@@ -4,7 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-"$top/scripts/install-packages.sh" build test
+"$top/scripts/install-packages.sh" build package test
 "$top/scripts/build.sh" "$top/build"
 
 export QT_QPA_PLATFORM=offscreen
