@@ -1,6 +1,7 @@
 #include "core/orbit.h"
 
 #include "core/checked.h"
+#include "core/numbererror.h"
 #include "core/numbertext.h"
 #include "core/truncation.h"
 
@@ -36,58 +37,77 @@ double SinOfDegrees(double degrees, double pi)
 void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
 {
     Param &p = v.param;
+    // The field whose step is running, to tell where a failure happened.
+    OrbitField step = OrbitField::SpringAngle;
     const auto showValue = [&show](OrbitField field, double value) {
         show(field, DoubleToText(TruncateForDisplay(value)));
     };
 
-    if (mode == SeasonMode::Days) {
-        p.SpringAngle = Div(Mul(p.SpringDays, 360.0), p.YearDays);
-        showValue(OrbitField::SpringAngle, p.SpringAngle);
-        p.SummerAngle = Div(Mul(p.SummerDays, 360.0), p.YearDays);
-        showValue(OrbitField::SummerAngle, p.SummerAngle);
+    try {
+        if (mode == SeasonMode::Days) {
+            step = OrbitField::SpringAngle;
+            p.SpringAngle = Div(Mul(p.SpringDays, 360.0), p.YearDays);
+            showValue(OrbitField::SpringAngle, p.SpringAngle);
+            step = OrbitField::SummerAngle;
+            p.SummerAngle = Div(Mul(p.SummerDays, 360.0), p.YearDays);
+            showValue(OrbitField::SummerAngle, p.SummerAngle);
+        }
+        if (mode == SeasonMode::Angles) {
+            step = OrbitField::SpringDays;
+            p.SpringDays = Div(Mul(p.YearDays, p.SpringAngle), 360.0);
+            showValue(OrbitField::SpringDays, p.SpringDays);
+            step = OrbitField::SummerDays;
+            p.SummerDays = Div(Mul(p.YearDays, p.SummerAngle), 360.0);
+            showValue(OrbitField::SummerDays, p.SummerDays);
+        }
+
+        step = OrbitField::AlfaPlus;
+        p.AlfaPlus = Div(Sub(Add(p.SummerAngle, p.SpringAngle), 180.0), 2.0);
+        showValue(OrbitField::AlfaPlus, p.AlfaPlus);
+        step = OrbitField::AlfaMinus;
+        p.AlfaMinus = Sub(Sub(p.SpringAngle, 90.0), p.AlfaPlus);
+        showValue(OrbitField::AlfaMinus, p.AlfaMinus);
+
+        step = OrbitField::SinAlfaPlus;
+        v.SinAlfaPlus = SinOfDegrees(p.AlfaPlus, v.Pi);
+        showValue(OrbitField::SinAlfaPlus, v.SinAlfaPlus);
+        step = OrbitField::SinAlfaMinus;
+        v.SinAlfaMinus = SinOfDegrees(p.AlfaMinus, v.Pi);
+        showValue(OrbitField::SinAlfaMinus, v.SinAlfaMinus);
+
+        show(OrbitField::TgAlfaA, Int16ToText(0));
+
+        // With T-E zero the line of apsides stands on the solstice line.
+        v.AlfaA = 90;
+        v.Eks2 = v.SinAlfaPlus;
+        if (v.SinAlfaMinus != 0) {
+            step = OrbitField::TgAlfaA;
+            v.TgAlfaA = Div(v.SinAlfaPlus, v.SinAlfaMinus);
+            showValue(OrbitField::TgAlfaA, v.TgAlfaA);
+            step = OrbitField::AlfaA;
+            const double t = Div(Mul(Checked(std::atan(v.TgAlfaA)), 180.0), v.Pi);
+            v.AlfaA = t;
+            if (t < 0)
+                v.AlfaA = Add(t, 180.0);
+            // With O-E zero (arcs adding up to 180 degrees) the line of apsides
+            // lies on the equinox line and T-O is T-E; dividing by sin(AlfaA)
+            // would be 0 / 0 there.
+            step = OrbitField::Eks2;
+            if (v.SinAlfaPlus == 0)
+                v.Eks2 = v.SinAlfaMinus;
+            else
+                v.Eks2 = Div(v.SinAlfaPlus, SinOfDegrees(v.AlfaA, v.Pi));
+        }
+        showValue(OrbitField::AlfaA, v.AlfaA);
+        showValue(OrbitField::Eks2, v.Eks2);
+
+        step = OrbitField::Eks;
+        const double eks =
+            Div(TruncateTowardZero(Div(Mul(v.Eks2, v.DisplayScale), 2.0)), v.DisplayScale);
+        show(OrbitField::Eks, DoubleToText(eks));
+    } catch (const NumberError &) {
+        throw OrbitStepError(step);
     }
-    if (mode == SeasonMode::Angles) {
-        p.SpringDays = Div(Mul(p.YearDays, p.SpringAngle), 360.0);
-        showValue(OrbitField::SpringDays, p.SpringDays);
-        p.SummerDays = Div(Mul(p.YearDays, p.SummerAngle), 360.0);
-        showValue(OrbitField::SummerDays, p.SummerDays);
-    }
-
-    p.AlfaPlus = Div(Sub(Add(p.SummerAngle, p.SpringAngle), 180.0), 2.0);
-    showValue(OrbitField::AlfaPlus, p.AlfaPlus);
-    p.AlfaMinus = Sub(Sub(p.SpringAngle, 90.0), p.AlfaPlus);
-    showValue(OrbitField::AlfaMinus, p.AlfaMinus);
-
-    v.SinAlfaPlus = SinOfDegrees(p.AlfaPlus, v.Pi);
-    showValue(OrbitField::SinAlfaPlus, v.SinAlfaPlus);
-    v.SinAlfaMinus = SinOfDegrees(p.AlfaMinus, v.Pi);
-    showValue(OrbitField::SinAlfaMinus, v.SinAlfaMinus);
-
-    show(OrbitField::TgAlfaA, Int16ToText(0));
-
-    // With T-E zero the line of apsides stands on the solstice line.
-    v.AlfaA = 90;
-    v.Eks2 = v.SinAlfaPlus;
-    if (v.SinAlfaMinus != 0) {
-        v.TgAlfaA = Div(v.SinAlfaPlus, v.SinAlfaMinus);
-        showValue(OrbitField::TgAlfaA, v.TgAlfaA);
-        const double t = Div(Mul(Checked(std::atan(v.TgAlfaA)), 180.0), v.Pi);
-        v.AlfaA = t;
-        if (t < 0)
-            v.AlfaA = Add(t, 180.0);
-        // With O-E zero (arcs adding up to 180 degrees) the line of apsides
-        // lies on the equinox line and T-O is T-E; dividing by sin(AlfaA)
-        // would be 0 / 0 there.
-        if (v.SinAlfaPlus == 0)
-            v.Eks2 = v.SinAlfaMinus;
-        else
-            v.Eks2 = Div(v.SinAlfaPlus, SinOfDegrees(v.AlfaA, v.Pi));
-    }
-    showValue(OrbitField::AlfaA, v.AlfaA);
-    showValue(OrbitField::Eks2, v.Eks2);
-
-    const double eks = Div(TruncateTowardZero(Div(Mul(v.Eks2, v.DisplayScale), 2.0)), v.DisplayScale);
-    show(OrbitField::Eks, DoubleToText(eks));
 }
 
 OrbitOutcome CalculateOrbit(SeasonMode mode, double spring, double summer, double year)
@@ -108,8 +128,9 @@ OrbitOutcome CalculateOrbit(SeasonMode mode, double spring, double summer, doubl
         ComputeOrbit(mode, values, [&outcome](OrbitField field, const QString &text) {
             outcome.shown.push_back({field, text});
         });
-    } catch (const NumberError &) {
+    } catch (const OrbitStepError &error) {
         outcome.failed = true;
+        outcome.failedStep = error.step;
     }
     return outcome;
 }

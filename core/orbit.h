@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numbererror.h"
+
 #include <QString>
 
 #include <functional>
@@ -51,6 +53,14 @@ struct OrbitValues {
 
 void LoadOrbitConstants(OrbitValues &values);
 
+// A failed step of the calculation, and the field that it computes.
+class OrbitStepError : public NumberError
+{
+public:
+    explicit OrbitStepError(OrbitField failedStep) : step(failedStep) {}
+    OrbitField step;
+};
+
 using ReadField = std::function<QString(OrbitField)>;
 using ShowField = std::function<void(OrbitField, const QString &)>;
 
@@ -66,8 +76,9 @@ void ReadOrbitInputs(SeasonMode mode, Param &param, const ReadField &read);
 // SummerAngle in days mode; SpringDays, SummerDays in angles mode), then
 // AlfaPlus, AlfaMinus, SinAlfaPlus, SinAlfaMinus, TgAlfaA ("0" first, and the
 // quotient when it exists), AlfaA, Eks2, Eks.
-// Throws NumberError at a step that divides by zero or overflows (a year of
-// zero days in days mode, say); what was shown before stays shown.
+// Throws OrbitStepError, a NumberError, at a step that divides by zero or
+// overflows (a year of zero days in days mode, say), naming the field that
+// the step computes; what was shown before stays shown.
 void ComputeOrbit(SeasonMode mode, OrbitValues &values, const ShowField &show);
 
 // The same as a function of the mode and the three input numbers (the two
@@ -80,5 +91,6 @@ struct OrbitOutcome {
     };
     std::vector<Shown> shown;
     bool failed = false;
+    OrbitField failedStep = OrbitField::SpringAngle; // when failed
 };
 OrbitOutcome CalculateOrbit(SeasonMode mode, double spring, double summer, double year);

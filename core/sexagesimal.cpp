@@ -1,6 +1,7 @@
 #include "core/sexagesimal.h"
 
 #include "core/checked.h"
+#include "core/numbererror.h"
 #include "core/numbertext.h"
 #include "core/truncation.h"
 
@@ -32,4 +33,21 @@ double JoinSexagesimal(const Sexagesimal &r)
     s = Add(s, Div(Div(r.Fifths, 3600.0), 3600.0));
     s = Div(s, 60.0);
     return Add(s, r.Parts);
+}
+
+QString SexagesimalNotation(double value)
+{
+    Sexagesimal r;
+    try {
+        SplitSexagesimal(value, r, [](SexagesimalPlace, const QString &) {});
+    } catch (const NumberError &) {
+        return {};
+    }
+    const bool negative = r.Parts < 0 || r.Minutes < 0 || r.Seconds < 0 || r.Thirds < 0
+        || r.Fourths < 0 || r.Fifths < 0;
+    const auto magnitude = [](qint64 place) { return QString::number(place < 0 ? -place : place); };
+    return (negative ? QStringLiteral("-") : QString()) + magnitude(r.Parts) + QLatin1Char(';')
+        + magnitude(r.Minutes) + QLatin1Char(',') + magnitude(r.Seconds) + QLatin1Char(',')
+        + magnitude(r.Thirds) + QLatin1Char(',') + magnitude(r.Fourths) + QLatin1Char(',')
+        + magnitude(r.Fifths);
 }

@@ -38,3 +38,9 @@ void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show)
 //   0, 75, 0, 0, 0, 0 -> 1.25      1, -30, 0, 0, 0, 0 -> 0.5
 // Never fails: for any places the result stays below 2147484204 in magnitude.
 double JoinSexagesimal(const Sexagesimal &record);
+
+// The value in the historians' notation, its places cut toward zero as the
+// split cuts them: "65;25,43,37,16,20". A negative value has one leading
+// minus and unsigned places: -0.0001 -> "-0;0,0,21,35,59". Empty when the
+// whole part does not fit 32 bits.
+QString SexagesimalNotation(double value);

@@ -193,12 +193,14 @@ void OrbitTest::failures_data()
     QTest::addColumn<double>("summer");
     QTest::addColumn<double>("year");
     QTest::addColumn<int>("shownBeforeFailure");
-    QTest::newRow("year of 0 days") << true << 94.5 << 92.5 << 0.0 << 0;
-    QTest::newRow("0 / 0") << true << 0.0 << 0.0 << 0.0 << 0;
-    QTest::newRow("spring arc overflows") << true << 1e308 << 92.5 << 365.25 << 0;
-    QTest::newRow("summer arc overflows") << true << 94.5 << 1e308 << 365.25 << 1;
-    QTest::newRow("days overflow") << false << 1e308 << 92.2 << 365.25 << 0;
-    QTest::newRow("sum of arcs overflows") << false << 1.7e308 << 1.7e308 << 1e-10 << 2;
+    QTest::addColumn<OrbitField>("failedStep");
+    using F = OrbitField;
+    QTest::newRow("year of 0 days") << true << 94.5 << 92.5 << 0.0 << 0 << F::SpringAngle;
+    QTest::newRow("0 / 0") << true << 0.0 << 0.0 << 0.0 << 0 << F::SpringAngle;
+    QTest::newRow("spring arc overflows") << true << 1e308 << 92.5 << 365.25 << 0 << F::SpringAngle;
+    QTest::newRow("summer arc overflows") << true << 94.5 << 1e308 << 365.25 << 1 << F::SummerAngle;
+    QTest::newRow("days overflow") << false << 1e308 << 92.2 << 365.25 << 0 << F::SpringDays;
+    QTest::newRow("sum of arcs overflows") << false << 1.7e308 << 1.7e308 << 1e-10 << 2 << F::AlfaPlus;
 }
 
 void OrbitTest::failures()
@@ -208,10 +210,12 @@ void OrbitTest::failures()
     QFETCH(double, summer);
     QFETCH(double, year);
     QFETCH(int, shownBeforeFailure);
+    QFETCH(OrbitField, failedStep);
     const OrbitOutcome outcome =
         CalculateOrbit(days ? SeasonMode::Days : SeasonMode::Angles, spring, summer, year);
     QVERIFY(outcome.failed);
     QCOMPARE(int(outcome.shown.size()), shownBeforeFailure);
+    QCOMPARE(outcome.failedStep, failedStep);
 }
 
 void OrbitTest::readsInputsOfTheModeOnly()

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Times velkaris-calc table on a generated file of a million lines and
+# prints the lines per second. A benchmark, not a test.
+#   bench/table.sh [BUILD_DIR]
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$top/build}
+calc="$build/cli/velkaris-calc"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+lines=1000000
+awk -v n="$lines" 'BEGIN {
+    srand(1);
+    for (i = 0; i < n; i++) {
+        if (i % 2) printf "days\t%.3f\t%.3f\t365.25\n", 85 + 15 * rand(), 85 + 15 * rand();
+        else       printf "angles\t%.4f\t%.4f\t365.2422\n", 85 + 15 * rand(), 85 + 15 * rand();
+    }
+}' > "$work/input.tsv"
+
+best=
+for run in 1 2 3; do
+    start=$(date +%s.%N)
+    LC_ALL=C taskset -c 0 "$calc" table < "$work/input.tsv" > "$work/output.tsv"
+    end=$(date +%s.%N)
+    seconds=$(echo "$end - $start" | bc -l)
+    if [[ -z "$best" ]] || (( $(echo "$seconds < $best" | bc -l) )); then best=$seconds; fi
+done
+rows=$(( $(wc -l < "$work/output.tsv") - 1 ))
+[[ $rows -eq $lines ]] || { echo "expected $lines rows, got $rows"; exit 1; }
+printf 'velkaris-calc table: %d lines in %.2f s (best of 3, one core): %.0f lines/s\n' \
+    "$lines" "$best" "$(echo "$lines / $best" | bc -l)"

@@ -1,0 +1,190 @@
+// velkaris-calc: the calculations of the Velkaris window from the command
+// line, printing exactly the texts that the window shows.
+
+#include "cli/orbitreport.h"
+#include "cli/table.h"
+#include "core/numbererror.h"
+#include "core/numbertext.h"
+#include "core/sexagesimal.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+enum ExitStatus { kSuccess = 0, kFailure = 1, kUsage = 2 };
+
+const char kUsageText[] =
+    "Usage: velkaris-calc [--notation] [--seasons] days SPRING SUMMER YEAR\n"
+    "       velkaris-calc [--notation] [--seasons] angles SPRING SUMMER YEAR\n"
+    "       velkaris-calc split VALUE\n"
+    "       velkaris-calc join PARTS MINUTES SECONDS THIRDS FOURTHS FIFTHS\n"
+    "       velkaris-calc [--notation] [--seasons] table [-] < LINES\n";
+
+const char kHelpText[] =
+    "\n"
+    "The orbit of the Sun's simple eccentric from the lengths of spring and summer,\n"
+    "as the Velkaris window computes it; every text is the one the window shows.\n"
+    "\n"
+    "  days      SPRING and SUMMER in days, in a year of YEAR days\n"
+    "  angles    SPRING and SUMMER as arcs in degrees, with the year in days\n"
+    "            Both print one line per field, KEY<TAB>TEXT, in the order the\n"
+    "            window writes them.\n"
+    "  split     the six sexagesimal places of VALUE, cut toward zero\n"
+    "  join      the value of six sexagesimal places, as \"60->10\" writes it\n"
+    "  table     reads lines MODE<TAB>SPRING<TAB>SUMMER<TAB>YEAR (MODE days or\n"
+    "            angles) and writes a tab-separated table, one row per line; a\n"
+    "            line that fails fills the error column and the run goes on\n"
+    "\n"
+    "  --notation  every value also in sexagesimal notation (65;25,43,37,16,20),\n"
+    "              and eks2_parts, the eccentricity in parts of a radius of 60\n"
+    "  --seasons   also the autumn and winter that the model predicts\n"
+    "  --help      this text\n"
+    "  --version   the version\n"
+    "  --          ends the options (for a negative first value)\n"
+    "\n"
+    "Numbers are read and written in the locale of LC_ALL, LC_NUMERIC or LANG.\n"
+    "Exit status: 0 success, 1 a number or a calculation failed, 2 a usage error.\n";
+
+void Print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+}
+
+int UsageError(const char *problem)
+{
+    std::fprintf(stderr, "velkaris-calc: %s\n%s", problem, kUsageText);
+    return kUsage;
+}
+
+int Failure(const QString &message)
+{
+    Print(stderr, QStringLiteral("velkaris-calc: ") + message + QLatin1Char('\n'));
+    return kFailure;
+}
+
+int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &options)
+{
+    const OrbitReport report = ReportOrbit(mode, args[0], args[1], args[2], options);
+    QString out;
+    for (const ReportField &field : report.fields) {
+        out += QString::fromLatin1(field.key) + QLatin1Char('\t') + field.text;
+        if (options.notation)
+            out += QLatin1Char('\t') + field.notation;
+        out += QLatin1Char('\n');
+    }
+    Print(stdout, out);
+    std::fflush(stdout);
+    return report.error.isEmpty() ? kSuccess : Failure(report.error);
+}
+
+int RunSplit(const QString &text)
+{
+    double value;
+    try {
+        value = TextToDouble(text);
+    } catch (const NumberError &) {
+        return Failure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" is not a valid number"));
+    }
+    Sexagesimal record;
+    QStringList places;
+    try {
+        SplitSexagesimal(value, record, [&places](SexagesimalPlace, const QString &place) { places << place; });
+    } catch (const NumberError &) {
+        return Failure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" has a whole part beyond 32 bits"));
+    }
+    Print(stdout, places.join(QLatin1Char(' ')) + QLatin1Char('\n'));
+    return kSuccess;
+}
+
+int RunJoin(const QStringList &args)
+{
+    static const char *const names[] = {"PARTS", "MINUTES", "SECONDS", "THIRDS", "FOURTHS", "FIFTHS"};
+    Sexagesimal r;
+    int16_t *lower[] = {&r.Minutes, &r.Seconds, &r.Thirds, &r.Fourths, &r.Fifths};
+    for (int i = 0; i < 6; ++i) {
+        try {
+            if (i == 0)
+                r.Parts = TextToInt32(args[0]);
+            else
+                *lower[i - 1] = TextToInt16(args[i]);
+        } catch (const NumberError &) {
+            return Failure(QString::fromLatin1(names[i]) + QLatin1Char(' ') + Quoted(args[i])
+                           + (i == 0 ? QStringLiteral(" is not a whole number of 32 bits")
+                                     : QStringLiteral(" is not a whole number of 16 bits")));
+        }
+    }
+    Print(stdout, DoubleToText(JoinSexagesimal(r)) + QLatin1Char('\n'));
+    return kSuccess;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ReportOptions options;
+    QStringList words;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        const bool looksLikeOption = arg[0] == '-' && arg[1] != '\0'
+            && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.' && arg[1] != ',';
+        if (optionsEnded || !looksLikeOption) {
+            words << QString::fromLocal8Bit(arg);
+        } else if (std::strcmp(arg, "--") == 0) {
+            optionsEnded = true;
+        } else if (std::strcmp(arg, "--notation") == 0) {
+            options.notation = true;
+        } else if (std::strcmp(arg, "--seasons") == 0) {
+            options.seasons = true;
+        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            std::fputs(kUsageText, stdout);
+            std::fputs(kHelpText, stdout);
+            return kSuccess;
+        } else if (std::strcmp(arg, "--version") == 0) {
+            std::puts("velkaris-calc 1.00");
+            return kSuccess;
+        } else {
+            std::fprintf(stderr, "velkaris-calc: unknown option %s\n%s", arg, kUsageText);
+            return kUsage;
+        }
+    }
+    if (words.isEmpty())
+        return UsageError("no command given");
+
+    const QString command = words.takeFirst();
+    const bool orbit = command == QLatin1String("days") || command == QLatin1String("angles");
+    if ((options.notation || options.seasons) && !orbit && command != QLatin1String("table"))
+        return UsageError("--notation and --seasons go with days, angles and table");
+    if (orbit) {
+        if (words.size() != 3)
+            return UsageError("days and angles take SPRING SUMMER YEAR");
+        return RunOrbit(command == QLatin1String("days") ? SeasonMode::Days : SeasonMode::Angles,
+                        words, options);
+    }
+    if (command == QLatin1String("split")) {
+        if (words.size() != 1)
+            return UsageError("split takes one VALUE");
+        return RunSplit(words[0]);
+    }
+    if (command == QLatin1String("join")) {
+        if (words.size() != 6)
+            return UsageError("join takes six places");
+        return RunJoin(words);
+    }
+    if (command == QLatin1String("table")) {
+        if (words.size() > 1 || (words.size() == 1 && words[0] != QLatin1String("-")))
+            return UsageError("table reads standard input only");
+        static char buffer[1 << 16];
+        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+        const bool allComputed = RunTable(stdin, stdout, options);
+        std::fflush(stdout);
+        return allComputed ? kSuccess : kFailure;
+    }
+    return UsageError(qPrintable(QStringLiteral("unknown command ") + Quoted(command)));
+}

@@ -1,0 +1,354 @@
+// velkaris-calc, run as a program, against the examples and against the window.
+
+#include "guitest.h"
+
+#include "ui/form1.h"
+#include "ui/programlook.h"
+
+#include <QProcess>
+#include <QRadioButton>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run Calc(const QStringList &args, const QString &locale = "ru_RU.UTF-8", const QByteArray &input = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_NUMERIC");
+    env.remove("LANG");
+    env.insert("LC_ALL", locale);
+    process.setProcessEnvironment(env);
+    process.start(VELKARIS_CALC, args);
+    process.waitForStarted();
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Lines(const QStringList &lines)
+{
+    return lines.join('\n') + '\n';
+}
+
+} // namespace
+
+class CalcTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyProgramLook(); }
+
+    void orbit_data();
+    void orbit();
+    void notationAndSeasons();
+    void splitAndJoin_data();
+    void splitAndJoin();
+    void badInput_data();
+    void badInput();
+    void usage_data();
+    void usage();
+    void table();
+    void tableSurvivesGarbage();
+    void windowAndCalcShowTheSameTexts_data();
+    void windowAndCalcShowTheSameTexts();
+};
+
+void CalcTest::orbit_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("expected"); // with a decimal comma
+
+    const QString daysOut = Lines({
+        "spring_angle\t93,14168377823", "summer_angle\t91,17043121149", "alfa_plus\t2,15605749486",
+        "alfa_minus\t0,98562628336", "sin_alfa_plus\t0,03762142178", "sin_alfa_minus\t0,01720157542",
+        "tg_alfa_a\t2,18709163909", "alfa_a\t65,42878366868", "eks2\t0,04136744582",
+        "eks\t0,02068372291"});
+    const QString anglesOut = Lines({
+        "spring_days\t95,878125", "summer_days\t93,54458333333", "alfa_plus\t3,34999999999",
+        "alfa_minus\t1,15", "sin_alfa_plus\t0,05843522252", "sin_alfa_minus\t0,02006993878",
+        "tg_alfa_a\t2,91157950945", "alfa_a\t71,04464873442", "eks2\t0,06178574005",
+        "eks\t0,03089287002"});
+    const QString equalOut = Lines({
+        "spring_days\t94,35625", "summer_days\t94,35625", "alfa_plus\t3", "alfa_minus\t0",
+        "sin_alfa_plus\t0,05233595624", "sin_alfa_minus\t0", "tg_alfa_a\t0", "alfa_a\t90",
+        "eks2\t0,05233595624", "eks\t0,02616797812"});
+    for (const char *locale : {"ru_RU.UTF-8", "C"}) {
+        const QString l = locale;
+        QTest::addRow("%s: days", locale) << l << QStringList{"days", "94,5", "92,5", "365,25"} << daysOut;
+        QTest::addRow("%s: angles", locale) << l << QStringList{"angles", "94,5", "92,2", "365,25"} << anglesOut;
+        QTest::addRow("%s: equal arcs", locale) << l << QStringList{"angles", "93", "93", "365,25"} << equalOut;
+        QTest::addRow("%s: negative arctangent", locale)
+            << l << QStringList{"angles", "89", "95", "365,25"}
+            << Lines({"spring_days\t90,29791666666", "summer_days\t96,38541666666", "alfa_plus\t2",
+                      "alfa_minus\t-3", "sin_alfa_plus\t0,0348994967", "sin_alfa_minus\t-0,05233595624",
+                      "tg_alfa_a\t-0,66683594239", "alfa_a\t146,30321845959", "eks2\t0,06290490594",
+                      "eks\t0,03145245297"});
+    }
+}
+
+void CalcTest::orbit()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, args);
+    QFETCH(QString, expected);
+    const QChar separator = locale == "C" ? '.' : ',';
+    for (QString &arg : args)
+        arg.replace(',', separator);
+    const Run run = Calc(args, locale);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, expected.replace(',', separator));
+}
+
+void CalcTest::notationAndSeasons()
+{
+    const Run run = Calc({"--notation", "--seasons", "days", "94,5", "92,5", "365,25"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.contains("alfa_a\t65,42878366868\t65;25,43,37,16,20"));
+    QVERIFY(lines.contains("eks2_parts\t2,4820467492\t2;28,55,22,5,52"));
+    QVERIFY(lines.contains("alfa_minus\t0,98562628336\t0;59,8,15,16,37"));
+    // The classical 88 1/8 and 90 1/8 days of autumn and winter.
+    QVERIFY(lines.contains("autumn_days\t88,125\t88;7,30,0,0,0"));
+    QVERIFY(lines.contains("winter_days\t90,12499999999\t90;7,29,59,59,59"));
+    QCOMPARE(lines.size(), 10 + 1 + 4);
+    QVERIFY(lines.last().startsWith("winter_days"));
+
+    const Run negative = Calc({"--notation", "angles", "92", "86", "365,25"});
+    QVERIFY(negative.out.contains("eks2\t-0,05516918355\t-0;3,18,36,32,37\n"));
+}
+
+void CalcTest::splitAndJoin_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("expected");
+    for (const char *locale : {"ru_RU.UTF-8", "C"}) {
+        const QString l = locale;
+        QTest::addRow("%s: split 12,5125", locale) << l << QStringList{"split", "12,5125"} << "12 30 44 59 59 59\n";
+        QTest::addRow("%s: split -0,0001", locale) << l << QStringList{"split", "-0,0001"} << "0 0 0 -21 -35 -59\n";
+        QTest::addRow("%s: split 2147483647,99", locale)
+            << l << QStringList{"split", "2147483647,99"} << "2147483647 59 24 0 0 7\n";
+        QTest::addRow("%s: join of the split of 0,986", locale)
+            << l << QStringList{"join", "0", "59", "9", "35", "59", "59"} << "0,9859999987139917\n";
+        QTest::addRow("%s: join 93;8,24", locale) << l << QStringList{"join", "93", "8", "24", "0", "0", "0"} << "93,14\n";
+        QTest::addRow("%s: join with a negative place", locale)
+            << l << QStringList{"join", "1", "-30", "0", "0", "0", "0"} << "0,5\n";
+    }
+}
+
+void CalcTest::splitAndJoin()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, args);
+    QFETCH(QString, expected);
+    const QChar separator = locale == "C" ? '.' : ',';
+    for (QString &arg : args)
+        arg.replace(',', separator);
+    const Run run = Calc(args, locale);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, expected.replace(',', separator));
+}
+
+void CalcTest::badInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("inMessage");
+    QTest::addColumn<int>("linesBefore"); // fields printed before the failure
+
+    QTest::newRow("summer is no number") << QStringList{"days", "94,5", "лето", "365,25"}
+                                         << QStringList{"SUMMER", "\"лето\""} << 0;
+    QTest::newRow("empty spring") << QStringList{"angles", "", "92,2", "365,25"}
+                                  << QStringList{"SPRING", "\"\""} << 0;
+    QTest::newRow("year beyond range") << QStringList{"days", "94,5", "92,5", "1e400"}
+                                       << QStringList{"YEAR", "\"1e400\""} << 0;
+    QTest::newRow("year of 0 days") << QStringList{"days", "94,5", "92,5", "0"}
+                                    << QStringList{"YEAR", "\"0\""} << 0;
+    QTest::newRow("summer arc overflows") << QStringList{"days", "94,5", "1e308", "365,25"}
+                                          << QStringList{"summer_angle", "SUMMER", "\"1e308\""} << 1;
+    QTest::newRow("split beyond 32 bits") << QStringList{"split", "3000000000"}
+                                          << QStringList{"VALUE", "\"3000000000\""} << 0;
+    QTest::newRow("split of letters") << QStringList{"split", "abc"} << QStringList{"VALUE", "\"abc\""} << 0;
+    QTest::newRow("join: 40000 minutes") << QStringList{"join", "0", "40000", "0", "0", "0", "0"}
+                                         << QStringList{"MINUTES", "\"40000\""} << 0;
+    QTest::newRow("join: a fraction") << QStringList{"join", "0", "0", "12,5", "0", "0", "0"}
+                                      << QStringList{"SECONDS", "\"12,5\""} << 0;
+}
+
+void CalcTest::badInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, inMessage);
+    QFETCH(int, linesBefore);
+    const Run run = Calc(args);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.startsWith("velkaris-calc: "), qPrintable(run.err));
+    for (const QString &part : inMessage)
+        QVERIFY2(run.err.contains(part), qPrintable(run.err));
+    QCOMPARE(run.out.count('\n'), linesBefore);
+}
+
+void CalcTest::usage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("nothing") << QStringList{} << 2 << "";
+    QTest::newRow("unknown command") << QStringList{"orbit"} << 2 << "";
+    QTest::newRow("too few numbers") << QStringList{"days", "94,5", "92,5"} << 2 << "";
+    QTest::newRow("too many numbers") << QStringList{"split", "1", "2"} << 2 << "";
+    QTest::newRow("unknown option") << QStringList{"--fast", "days", "1", "2", "3"} << 2 << "";
+    QTest::newRow("notation with split") << QStringList{"--notation", "split", "1"} << 2 << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "velkaris-calc 1.00\n";
+    QTest::newRow("negative value after --") << QStringList{"split", "--", "-2,5"} << 0 << "-2 -30 0 0 0 0\n";
+    QTest::newRow("negative value") << QStringList{"split", "-2,5"} << 0 << "-2 -30 0 0 0 0\n";
+}
+
+void CalcTest::usage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    const Run run = Calc(args);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, out);
+    if (status == 2)
+        QVERIFY(run.err.contains("Usage:"));
+    const Run help = Calc({"--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains("velkaris-calc") && help.out.contains("table"));
+}
+
+void CalcTest::table()
+{
+    const QByteArray input = "days\t94,5\t92,5\t365,25\n"
+                             "angles\t100\t80\t365,25\n"
+                             "days\t94,5\tabc\t365,25\n"
+                             "days\t94,5\t92,5\t0\r\n"
+                             "weeks\t1\t2\t3\n"
+                             "days\t94,5\t92,5\n"
+                             "angles\t94,5\t92,2\t365,25";
+    const Run run = Calc({"table"}, "ru_RU.UTF-8", input);
+    QCOMPARE(run.status, 1);
+    const QStringList rows = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 8);
+    QCOMPARE(rows[0], QString("mode\tspring_days\tsummer_days\tyear_days\tspring_angle\tsummer_angle\t"
+                              "alfa_plus\talfa_minus\tsin_alfa_plus\tsin_alfa_minus\ttg_alfa_a\t"
+                              "alfa_a\teks2\teks\terror"));
+    QCOMPARE(rows[1], QString("days\t94,5\t92,5\t365,25\t93,14168377823\t91,17043121149\t2,15605749486\t"
+                              "0,98562628336\t0,03762142178\t0,01720157542\t2,18709163909\t"
+                              "65,42878366868\t0,04136744582\t0,02068372291\t"));
+    QCOMPARE(rows[2], QString("angles\t101,45833333333\t81,16666666666\t365,25\t100\t80\t0\t10\t0\t"
+                              "0,17364817768\t0\t0\t0,17364817768\t0,08682408884\t"));
+    const auto cells = [&rows](int row) { return rows[row].split('\t'); };
+    // A bad argument: the fields read before it are copied, nothing computed.
+    QCOMPARE(cells(3).mid(0, 15), (QStringList{"days", "94,5", "", "", "", "", "", "", "", "", "", "", "", "", cells(3)[14]}));
+    QVERIFY(cells(3)[14].contains("SUMMER") && cells(3)[14].contains("\"abc\""));
+    QVERIFY(cells(4)[14].contains("YEAR") && cells(4)[14].contains("\"0\""));
+    QCOMPARE(cells(4)[3], QString("0"));
+    QCOMPARE(cells(4)[4], QString(""));
+    QVERIFY(cells(5)[14].contains("weeks"));
+    QCOMPARE(cells(6).size(), 15);
+    QVERIFY(cells(6)[14].contains("found 3"));
+    QCOMPARE(cells(7)[11], QString("71,04464873442"));
+    QCOMPARE(cells(7)[14], QString(""));
+
+    // All lines good: success.
+    const Run good = Calc({"table", "-"}, "C", "days\t94.5\t92.5\t365.25\n");
+    QCOMPARE(good.status, 0);
+    QCOMPARE(good.out.count('\n'), 2);
+
+    // --notation and --seasons add their columns, each value column with its notation.
+    const Run wide = Calc({"--notation", "--seasons", "table"}, "ru_RU.UTF-8", "days\t94,5\t92,5\t365,25\n");
+    const QStringList header = wide.out.section('\n', 0, 0).split('\t');
+    const QStringList values = wide.out.section('\n', 1, 1).split('\t');
+    QCOMPARE(header.size(), values.size());
+    QCOMPARE(header.last(), QString("error"));
+    QVERIFY(!header.contains("year_days_notation"));
+    QCOMPARE(values[header.indexOf("alfa_a_notation")], QString("65;25,43,37,16,20"));
+    QCOMPARE(values[header.indexOf("eks2_parts_notation")], QString("2;28,55,22,5,52"));
+    QCOMPARE(values[header.indexOf("autumn_days")], QString("88,125"));
+    QCOMPARE(values[header.indexOf("spring_days_notation")], QString("94;30,0,0,0,0"));
+}
+
+void CalcTest::tableSurvivesGarbage()
+{
+    QByteArray input = "days\t" + QByteArray(1 << 20, '9') + "\t92,5\t365,25\n";
+    for (int i = 0; i < 256; ++i)
+        input += char(i);
+    input += "\n\t\t\t\n";
+    input += QByteArray("\xff\xfe\t\x00\t1\t2\n", 9);
+    input += "days\t94,5\t92,5\t365,25\n";
+    const Run run = Calc({"table"}, "ru_RU.UTF-8", input);
+    QCOMPARE(run.status, 1);
+    const QStringList rows = run.out.split('\n');
+    // The header, the long line, the garbage (split at its own newline),
+    // the empty-fields line, the binary line, the good line, and the end.
+    QVERIFY2(rows.size() >= 7, qPrintable(QString::number(rows.size())));
+    QVERIFY2(rows[rows.size() - 2].contains("65,42878366868"), qPrintable(rows.join("\n").right(600)));
+    QVERIFY(run.err.isEmpty());
+}
+
+void CalcTest::windowAndCalcShowTheSameTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("angles");
+    QTest::addColumn<QStringList>("inputs");
+    for (const char *locale : {"ru_RU", "en_US"}) {
+        const QString l = locale;
+        QTest::addRow("%s: default days", locale) << l << false << QStringList{"94,5", "92,5", "365,25"};
+        QTest::addRow("%s: default angles", locale) << l << true << QStringList{"94,5", "92,2", "365,25"};
+        QTest::addRow("%s: modern seasons", locale) << l << false << QStringList{"92,76", "93,65", "365,2422"};
+        QTest::addRow("%s: negative Alfa+", locale) << l << true << QStringList{"92", "86", "365,25"};
+        QTest::addRow("%s: ten-digit Pi", locale) << l << true << QStringList{"88", "90", "365,25"};
+        QTest::addRow("%s: tiny differences", locale) << l << false << QStringList{"91,3125", "91,3126", "365,25"};
+    }
+}
+
+void CalcTest::windowAndCalcShowTheSameTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, angles);
+    QFETCH(QStringList, inputs);
+    QLocale::setDefault(QLocale(locale));
+    for (QString &input : inputs)
+        input = InLocale(input);
+
+    Form1 form;
+    form.show();
+    const char *const read[] = {angles ? "Text8" : "Text5", angles ? "Text9" : "Text6", "Text7"};
+    for (int i = 0; i < 3; ++i)
+        SetText(&form, read[i], inputs[i]);
+    if (angles)
+        static_cast<QRadioButton *>(form.control("Option12"))->setChecked(true);
+    Click(&form, "Command18");
+
+    const Run run = Calc(QStringList{angles ? "angles" : "days"} + inputs, locale + ".UTF-8");
+    QCOMPARE(run.status, 0);
+    const char *const fields[] = {angles ? "Text5" : "Text8", angles ? "Text6" : "Text9", "Text10", "Text11",
+                                  "Text16", "Text17", "Text18", "Text20", "Text21", "Text1"};
+    QStringList window;
+    for (const char *field : fields)
+        window << TextOf(&form, field);
+    QStringList calc;
+    for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))
+        calc << line.section('\t', 1, 1);
+    QCOMPARE(calc, window);
+    QLocale::setDefault(QLocale::c());
+}
+
+QTEST_MAIN(CalcTest)
+#include "tst_calc.moc"
