@@ -113,15 +113,14 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
     values.param.YearDays = read[2];
 
     try {
+        report.fields.reserve(17);
         ComputeOrbit(mode, values, [&report](OrbitField field, const QString &text) {
             const char *key = KeyOf(field);
-            for (ReportField &shown : report.fields) {
-                if (std::string_view(shown.key) == key) { // the tangent: "0" first, then the quotient
-                    shown.text = text;
-                    return;
-                }
-            }
-            report.fields.push_back({key, text, {}});
+            // The tangent's field is shown twice: "0" first, then the quotient.
+            if (!report.fields.empty() && report.fields.back().key == key)
+                report.fields.back().text = text;
+            else
+                report.fields.push_back({key, text, {}});
         });
     } catch (const OrbitStepError &failure) {
         const char *key = KeyOf(failure.step);

@@ -2,12 +2,10 @@
 
 #include "core/sexagesimal.h"
 
-#include <QByteArray>
-#include <QHash>
-#include <QList>
-
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -21,17 +19,17 @@ const char *const kPartsColumns[] = {"eks2_parts"};
 const char *const kSeasonColumns[] = {"autumn_angle", "winter_angle", "autumn_days", "winter_days"};
 
 struct Column {
-    QByteArray key;
+    std::string key;
     bool notation; // this is the <key>_notation column
 };
 
-QList<Column> Columns(const ReportOptions &options)
+std::vector<Column> Columns(const ReportOptions &options)
 {
-    QList<Column> columns = {{"mode", false}};
+    std::vector<Column> columns = {{"mode", false}};
     const auto add = [&](const char *key) {
-        columns.append({key, false});
+        columns.push_back({key, false});
         if (options.notation && std::string_view(key) != "year_days")
-            columns.append({key, true});
+            columns.push_back({key, true});
     };
     for (const char *key : kValueColumns)
         add(key);
@@ -41,15 +39,15 @@ QList<Column> Columns(const ReportOptions &options)
     if (options.seasons)
         for (const char *key : kSeasonColumns)
             add(key);
-    columns.append({"error", false});
+    columns.push_back({"error", false});
     return columns;
 }
 
-QByteArray Header(const QList<Column> &columns)
+std::string Header(const std::vector<Column> &columns)
 {
-    QByteArray line;
+    std::string line;
     for (const Column &column : columns) {
-        if (!line.isEmpty())
+        if (!line.empty())
             line += '\t';
         line += column.key;
         if (column.notation)
@@ -58,24 +56,77 @@ QByteArray Header(const QList<Column> &columns)
     return line + '\n';
 }
 
-// One input line's cells by column key: the fields read, copied as given,
+void AppendUtf8(std::string &out, const QString &text)
+{
+    const std::size_t start = out.size();
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out.resize(start);
+            const QByteArray utf8 = text.toUtf8();
+            out.append(utf8.constData(), std::size_t(utf8.size()));
+            return;
+        }
+        out += char(c.unicode());
+    }
+}
+
+// One input line's cells, one per column: the fields read, copied as given,
 // and the fields computed.
-struct Row {
-    QHash<QByteArray, QByteArray> cells;
+class Row
+{
+public:
+    explicit Row(const std::vector<Column> &columns) : columns_(columns), cells_(columns.size()) {}
+
+    void clear()
+    {
+        for (std::string &cell : cells_)
+            cell.clear();
+        failed = false;
+    }
+    std::string &cell(std::string_view key, bool notation = false)
+    {
+        // A linear search: there are a few dozen columns at most.
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            if (columns_[i].notation == notation && columns_[i].key == key)
+                return cells_[i];
+        return spare_;
+    }
+    void appendTo(std::string &line) const
+    {
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            if (i)
+                line += '\t';
+            line += cells_[i];
+        }
+        line += '\n';
+    }
     bool failed = false;
+
+private:
+    const std::vector<Column> &columns_;
+    std::vector<std::string> cells_;
+    std::string spare_; // for a key that has no column
 };
 
-Row ComputeRow(const QByteArray &line, const ReportOptions &options)
+void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
 {
-    Row row;
-    const QList<QByteArray> parts = line.split('\t');
-    if (parts.size() != 4) {
-        row.failed = true;
-        row.cells["error"] = "expected 4 tab-separated fields (MODE SPRING SUMMER YEAR), found "
-            + QByteArray::number(parts.size());
-        return row;
+    std::string_view parts[4];
+    std::size_t count = 0, start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i == line.size() || line[i] == '\t') {
+            if (count < 4)
+                parts[count] = line.substr(start, i - start);
+            ++count;
+            start = i + 1;
+        }
     }
-    row.cells["mode"] = parts[0];
+    if (count != 4) {
+        row.failed = true;
+        row.cell("error") = "expected 4 tab-separated fields (MODE SPRING SUMMER YEAR), found "
+            + std::to_string(count);
+        return;
+    }
+    row.cell("mode") = parts[0];
     SeasonMode mode;
     if (parts[0] == "days") {
         mode = SeasonMode::Days;
@@ -83,12 +134,14 @@ Row ComputeRow(const QByteArray &line, const ReportOptions &options)
         mode = SeasonMode::Angles;
     } else {
         row.failed = true;
-        row.cells["error"] = ("MODE " + Quoted(QString::fromUtf8(parts[0])) + " is neither days nor angles").toUtf8();
-        return row;
+        AppendUtf8(row.cell("error"),
+                   QStringLiteral("MODE ") + Quoted(QString::fromUtf8(parts[0].data(), parts[0].size()))
+                       + QStringLiteral(" is neither days nor angles"));
+        return;
     }
 
-    const OrbitReport report = ReportOrbit(mode, QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]),
-                                           QString::fromUtf8(parts[3]), options);
+    const auto text = [&parts](int i) { return QString::fromUtf8(parts[i].data(), parts[i].size()); };
+    const OrbitReport report = ReportOrbit(mode, text(1), text(2), text(3), options);
     const char *const readKeys[3] = {
         mode == SeasonMode::Days ? "spring_days" : "spring_angle",
         mode == SeasonMode::Days ? "summer_days" : "summer_angle",
@@ -97,57 +150,47 @@ Row ComputeRow(const QByteArray &line, const ReportOptions &options)
     for (int i = 0; i < 3; ++i) {
         if (!report.inputs[i])
             continue;
-        row.cells[readKeys[i]] = parts[1 + i];
+        row.cell(readKeys[i]) = parts[1 + i];
         if (options.notation && i < 2)
-            row.cells[QByteArray(readKeys[i]) + "_notation"] = SexagesimalNotation(*report.inputs[i]).toUtf8();
+            AppendUtf8(row.cell(readKeys[i], true), SexagesimalNotation(*report.inputs[i]));
     }
     for (const ReportField &field : report.fields) {
-        row.cells[field.key] = field.text.toUtf8();
+        AppendUtf8(row.cell(field.key), field.text);
         if (options.notation)
-            row.cells[QByteArray(field.key) + "_notation"] = field.notation.toUtf8();
+            AppendUtf8(row.cell(field.key, true), field.notation);
     }
     if (!report.error.isEmpty()) {
         row.failed = true;
-        row.cells["error"] = report.error.toUtf8();
+        AppendUtf8(row.cell("error"), report.error);
     }
-    return row;
-}
-
-QByteArray Format(const Row &row, const QList<Column> &columns)
-{
-    QByteArray line;
-    bool first = true;
-    for (const Column &column : columns) {
-        if (!first)
-            line += '\t';
-        first = false;
-        line += row.cells.value(column.notation ? column.key + "_notation" : column.key);
-    }
-    return line + '\n';
 }
 
 } // namespace
 
 bool RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
 {
-    const QList<Column> columns = Columns(options);
-    const QByteArray header = Header(columns);
-    std::fwrite(header.constData(), 1, header.size(), out);
+    const std::vector<Column> columns = Columns(options);
+    const std::string header = Header(columns);
+    std::fwrite(header.data(), 1, header.size(), out);
 
     bool allComputed = true;
+    Row row(columns);
+    std::string formatted;
     char *buffer = nullptr;
     std::size_t capacity = 0;
     ssize_t length;
     while ((length = getline(&buffer, &capacity, in)) >= 0) {
-        QByteArray line(buffer, length);
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const Row row = ComputeRow(line, options);
+        std::string_view line(buffer, std::size_t(length));
+        if (!line.empty() && line.back() == '\n')
+            line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        row.clear();
+        ComputeRow(line, options, row);
         allComputed = allComputed && !row.failed;
-        const QByteArray formatted = Format(row, columns);
-        std::fwrite(formatted.constData(), 1, formatted.size(), out);
+        formatted.clear();
+        row.appendTo(formatted);
+        std::fwrite(formatted.data(), 1, formatted.size(), out);
     }
     std::free(buffer);
     return allComputed;

@@ -1,6 +1,7 @@
 #include "core/checked.h"
 #include "core/numbererror.h"
 #include "core/numbertext.h"
+#include "core/numbertextqt.h"
 #include "core/truncation.h"
 
 #include <QLocale>
@@ -47,6 +48,9 @@ private slots:
     void truncateForDisplay_data();
     void truncateForDisplay();
     void truncatedResultsReadBack();
+    void quickConversionsMatchQLocale_data();
+    void quickConversionsMatchQLocale();
+    void localeWithOtherDigits();
     void checkedArithmetic_data();
     void checkedArithmetic();
 };
@@ -324,6 +328,76 @@ void NumberTextTest::truncatedResultsReadBack()
         QVERIFY2(SameDouble(TextToDouble(text), cut) || cut == 0, qPrintable(text));
         x = std::fabs(x);
     }
+}
+
+void NumberTextTest::quickConversionsMatchQLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    // Comma and point, point and comma grouping, a narrow blank as group
+    // separator, a minus sign that is not a hyphen.
+    for (const char *locale : {"ru_RU", "de_DE", "en_US", "C", "fr_FR", "de_CH", "sv_SE"})
+        QTest::newRow(locale) << QString(locale);
+}
+
+void NumberTextTest::quickConversionsMatchQLocale()
+{
+    // The quick conversions must read and write exactly as QLocale does,
+    // within this program's rules.
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    // QLocale writes an exponent that it cannot read back in some locales
+    // ("×10^" in sv_SE); the quick road writes and reads "E" there.
+    const bool exponentE = QLocale().exponential().compare("e", Qt::CaseInsensitive) == 0;
+    quint64 state = 0x9E3779B97F4A7C15ULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        double x;
+        const quint64 bits = next();
+        std::memcpy(&x, &bits, sizeof x);
+        if (i % 3 == 0)
+            x = double(qint64(next() % 2000000001) - 1000000000) / double(1 + next() % 100000);
+        if (!std::isfinite(x))
+            continue;
+        const QString quick = DoubleToText(x);
+        if (exponentE || !quick.contains('E'))
+            QCOMPARE(quick, QtDoubleToText(x).replace('e', 'E'));
+        QVERIFY2(SameDouble(TextToDouble(quick), x == 0 ? 0.0 : x), qPrintable(quick));
+    }
+
+    const QString pieces[] = {"0", "1", "9", "94", "5", ",", ".", "-", "+", "e", "E", " ", "\u00a0",
+                              "\u2212", "\u202f", "x", "'", "\u2019", "e-3", "e400", "00", ""};
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        const int length = int(next() % 7);
+        for (int j = 0; j < length; ++j)
+            text += pieces[next() % std::size(pieces)];
+        if (!exponentE && text.contains('e', Qt::CaseInsensitive))
+            continue;
+        bool quickFailed = false, qtFailed = false;
+        double quick = 0, qt = 0;
+        try { quick = TextToDouble(text); } catch (const NumberError &) { quickFailed = true; }
+        try { qt = QtTextToDouble(text); } catch (const NumberError &) { qtFailed = true; }
+        QVERIFY2(quickFailed == qtFailed && (quickFailed || SameDouble(quick, qt)),
+                 qPrintable(QString("[%1]: %2 vs %3").arg(text, quickFailed ? "fails" : Exact(quick),
+                                                           qtFailed ? "fails" : Exact(qt))));
+    }
+}
+
+void NumberTextTest::localeWithOtherDigits()
+{
+    // Arabic-Indic digits are written, and what is written reads back.
+    QLocale::setDefault(QLocale("ar_EG"));
+    for (double x : {94.5, -2.5, 0.9859999987139917, 1e300, 93.14168377823}) {
+        const QString text = DoubleToText(x);
+        QVERIFY2(!text.contains('9') && !text.contains('5'), qPrintable(text));
+        QVERIFY(SameDouble(TextToDouble(text), x));
+    }
+    QCOMPARE(TextToInt16(Int16ToText(-59)), int16_t(-59));
 }
 
 void NumberTextTest::checkedArithmetic_data()
