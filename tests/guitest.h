@@ -24,7 +24,7 @@ class MessageBoxCloser : public QObject
 public:
     MessageBoxCloser()
     {
-        timer_.setInterval(5);
+        timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { closeOpenBox(); });
         timer_.start();
     }
