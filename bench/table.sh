@@ -6,6 +6,7 @@ set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$top/build}
+"$top/scripts/install-packages.sh" build bench
 calc="$build/cli/velkaris-calc"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

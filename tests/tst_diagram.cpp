@@ -44,6 +44,7 @@ private slots:
     void drawsHollowRings();
     void leavesTheGroundWhite();
     void isShownUnscaledInImage1();
+    void shippedPicturesAreTheDrawnOnes();
     void staysTheSameAfterACalculation();
     void iconHasBothSizesInThe16Colours();
 };
@@ -109,6 +110,18 @@ void DiagramTest::isShownUnscaledInImage1()
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(218, 208));
     QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
              RenderEccentricDiagram(QSize(218, 208), 1).toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void DiagramTest::shippedPicturesAreTheDrawnOnes()
+{
+    for (qreal scale : {1.0, 2.0}) {
+        const QPixmap shipped = EccentricDiagram(QSize(218, 208), scale);
+        QCOMPARE(shipped.devicePixelRatio(), scale);
+        QCOMPARE(shipped.toImage().convertToFormat(QImage::Format_RGB32),
+                 RenderEccentricDiagram(QSize(218, 208), scale).toImage().convertToFormat(QImage::Format_RGB32));
+    }
+    // Another ratio is drawn for it.
+    QCOMPARE(EccentricDiagram(QSize(218, 208), 1.5).size(), QSize(327, 312));
 }
 
 void DiagramTest::staysTheSameAfterACalculation()

@@ -25,7 +25,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     controls_ = BuildControls(this, kForm1Controls, twips);
 
     auto *picture = static_cast<QLabel *>(control("Image1"));
-    picture->setPixmap(RenderEccentricDiagram(picture->size(), devicePixelRatioF()));
+    picture->setPixmap(EccentricDiagram(picture->size(), devicePixelRatioF()));
 
     Option11 = static_cast<QRadioButton *>(control("Option11"));
     Option12 = static_cast<QRadioButton *>(control("Option12"));

@@ -3,7 +3,8 @@
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/velkaris-32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/assets/velkaris-16.xpm"), QSize(16, 16));
+    // The pixel art of assets/velkaris-*.xpm, turned into PNG by the build.
+    icon.addFile(QStringLiteral(":/assets/icons/32x32/velkaris.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/assets/icons/16x16/velkaris.png"), QSize(16, 16));
     return icon;
 }
