@@ -157,21 +157,68 @@ double QuickTextToDouble(const QString &text, const Symbols &s)
     return value;
 }
 
-// Shortest digits as Qt writes them: in full, or with an exponent.
-QString QuickDoubleToText(double x, const Symbols &s)
+// The shortest digits of x that read back as x, and the decimal exponent of
+// the first: 93.14 -> "9314", 1.
+struct ShortestDigits {
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+    bool negative = false;
+};
+
+// A value that the display cut leaves, w / 1e11 for a whole w, has as its
+// shortest digits those of w with trailing zeros dropped, as long as doubles
+// lie closer together than 1e-11 there: below 1e4 in magnitude. Those are
+// most of the numbers that the program writes, and this is much quicker.
+bool CutValueDigits(double x, ShortestDigits &d)
 {
+    if (!(std::fabs(x) < 1e4))
+        return false;
+    const double scaled = std::nearbyint(x * kDisplayScale);
+    if (scaled / kDisplayScale != x || scaled == 0)
+        return false;
+    long long whole = static_cast<long long>(std::fabs(scaled));
+    d.negative = x < 0;
+    char reversed[24] = {};
+    int n = 0;
+    while (whole > 0) {
+        reversed[n++] = char('0' + whole % 10);
+        whole /= 10;
+    }
+    int skipped = 0;
+    while (skipped < n && reversed[skipped] == '0')
+        ++skipped;
+    for (int i = n - 1; i >= skipped; --i)
+        d.digits[d.count++] = reversed[i];
+    d.exponent = n - 1 - 11;
+    return true;
+}
+
+ShortestDigits DigitsOf(double x)
+{
+    ShortestDigits d;
+    if (CutValueDigits(x, d))
+        return d;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
     const std::string_view sci(buffer, result.ptr - buffer); // "-d.ddde+XX"
-    const bool negative = sci.front() == '-';
+    d.negative = sci.front() == '-';
     const std::size_t e = sci.find('e');
-    int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    char digits[24];
-    int count = 0;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), d.exponent);
+    for (std::size_t i = d.negative ? 1 : 0; i < e; ++i)
         if (sci[i] != '.')
-            digits[count++] = sci[i];
+            d.digits[d.count++] = sci[i];
+    return d;
+}
+
+// Shortest digits as Qt writes them: in full, or with an exponent.
+QString QuickDoubleToText(double x, const Symbols &s)
+{
+    const ShortestDigits shortest = DigitsOf(x);
+    const char *digits = shortest.digits;
+    const int count = shortest.count;
+    const int exponent = shortest.exponent;
+    const bool negative = shortest.negative;
 
     // At most a sign of two, "0," with ten zeros and 17 digits, or 21 digits.
     char16_t out[48];

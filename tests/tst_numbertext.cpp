@@ -363,10 +363,13 @@ void NumberTextTest::quickConversionsMatchQLocale()
             x = double(qint64(next() % 2000000001) - 1000000000) / double(1 + next() % 100000);
         if (!std::isfinite(x))
             continue;
-        const QString quick = DoubleToText(x);
-        if (exponentE || !quick.contains('E'))
-            QCOMPARE(quick, QtDoubleToText(x).replace('e', 'E'));
-        QVERIFY2(SameDouble(TextToDouble(quick), x == 0 ? 0.0 : x), qPrintable(quick));
+        // Values as the display cut leaves them are written by a road of their own.
+        for (double value : {x, TruncateForDisplay(x), TruncateForDisplay(std::fmod(x, 1e5))}) {
+            const QString quick = DoubleToText(value);
+            if (exponentE || !quick.contains('E'))
+                QCOMPARE(quick, QtDoubleToText(value).replace('e', 'E'));
+            QVERIFY2(SameDouble(TextToDouble(quick), value == 0 ? 0.0 : value), qPrintable(quick));
+        }
     }
 
     const QString pieces[] = {"0", "1", "9", "94", "5", ",", ".", "-", "+", "e", "E", " ", "\u00a0",
