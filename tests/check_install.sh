@@ -16,9 +16,13 @@ id=org.velkaris.Velkaris
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-[[ -x "$dest/usr/bin/velkaris" ]] || fail "usr/bin/velkaris is missing or not executable"
+for program in velkaris velkaris-calc; do
+    [[ -x "$dest/usr/bin/$program" ]] || fail "usr/bin/$program is missing or not executable"
+done
+[[ "$("$dest/usr/bin/velkaris-calc" --version)" == "velkaris-calc 1.00" ]] || fail "velkaris-calc --version"
 for file in "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
-            "usr/share/man/man1/velkaris.1.gz" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+            "usr/share/man/man1/velkaris.1.gz" "usr/share/man/man1/velkaris-calc.1.gz" \
+            "usr/share/icons/hicolor/scalable/apps/$id.svg" \
             "usr/share/doc/velkaris/copyright"; do
     [[ -s "$dest/$file" ]] || fail "$file is missing"
 done

@@ -20,7 +20,8 @@ for needed in libqt6widgets6 libqt6svg6 libc6 fonts-liberation2; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/velkaris ./usr/share/applications/org.velkaris.Velkaris.desktop \
+for path in ./usr/bin/velkaris ./usr/bin/velkaris-calc ./usr/share/man/man1/velkaris-calc.1.gz \
+            ./usr/share/applications/org.velkaris.Velkaris.desktop \
             ./usr/share/metainfo/org.velkaris.Velkaris.metainfo.xml; do
     [[ "$contents" == *"$path"* ]] || fail "the package lacks $path"
 done
