@@ -93,6 +93,17 @@ int DigitValue(QChar c, const Symbols &s)
 
 using Ascii = QVarLengthArray<char, 64>;
 
+// Copies an optional sign at `i` as '-' or nothing, and moves past it.
+void ReadSign(const QString &text, qsizetype &i, qsizetype end, const Symbols &s, Ascii &out)
+{
+    if (const qsizetype minus = SignAt(text, i, end, s.minus, QLatin1Char('-'))) {
+        out.append('-');
+        i += minus;
+    } else {
+        i += SignAt(text, i, end, s.plus, QLatin1Char('+'));
+    }
+}
+
 // The text as "-ddd.ddde-dd", or false when it is no number: an optional
 // sign, digits with at most one decimal separator, an optional exponent,
 // blanks around.
@@ -103,12 +114,7 @@ bool ToAscii(const QString &text, const Symbols &s, Ascii &out)
         ++i;
     while (end > i && text[end - 1].isSpace())
         --end;
-    if (const qsizetype minus = SignAt(text, i, end, s.minus, QLatin1Char('-'))) {
-        out.append('-');
-        i += minus;
-    } else {
-        i += SignAt(text, i, end, s.plus, QLatin1Char('+'));
-    }
+    ReadSign(text, i, end, s, out);
     int digits = 0;
     bool separator = false;
     for (; i < end; ++i) {
@@ -128,12 +134,7 @@ bool ToAscii(const QString &text, const Symbols &s, Ascii &out)
     if (i < end && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         out.append('e');
         ++i;
-        if (const qsizetype minus = SignAt(text, i, end, s.minus, QLatin1Char('-'))) {
-            out.append('-');
-            i += minus;
-        } else {
-            i += SignAt(text, i, end, s.plus, QLatin1Char('+'));
-        }
+        ReadSign(text, i, end, s, out);
         int exponentDigits = 0;
         for (; i < end && DigitValue(text[i], s) >= 0; ++i, ++exponentDigits)
             out.append(char('0' + DigitValue(text[i], s)));

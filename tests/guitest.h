@@ -69,3 +69,15 @@ inline QString InLocale(QString text)
 {
     return text.replace(',', QLocale().decimalPoint());
 }
+
+// Runs the application's event loop as the program does, and returns its
+// exit code: 0 when it ended because the last window closed, 99 when it had
+// not ended after ten seconds.
+inline int RunEventLoopUntilItEnds()
+{
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    giveUp.start(10000);
+    return QApplication::exec();
+}

@@ -341,11 +341,7 @@ void Form1Test::exitClosesTheWindowAndEndsTheProgram()
     // The event loop runs as in the program; it must end by itself when
     // "Выход" has closed the only window.
     QTimer::singleShot(0, form_, [this] { Click(form_, "Command2"); });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    giveUp.start(10000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(RunEventLoopUntilItEnds(), 0);
     QVERIFY(form_.isNull());
 }
 

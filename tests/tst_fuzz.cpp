@@ -8,6 +8,8 @@
 #include "core/truncation.h"
 
 #include <QLocale>
+#include "seeded.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -15,30 +17,6 @@
 #include <limits>
 
 namespace {
-
-class Random
-{
-public:
-    explicit Random(quint64 seed) : state_(seed | 1) {}
-    quint64 next()
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return state_;
-    }
-    int below(int n) { return int(next() % quint64(n)); }
-
-private:
-    quint64 state_;
-};
-
-quint64 EnvNumber(const char *name, quint64 fallback)
-{
-    bool ok = false;
-    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : fallback;
-}
 
 double AnyFiniteDouble(Random &random)
 {

@@ -241,11 +241,7 @@ void HelpTest::exitLeavesTheHelpWindowUntilItCloses()
         HelpTextBox(help)->setPlainText("ещё открыта");
         Click(help, "Command1");
     });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    giveUp.start(10000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(RunEventLoopUntilItEnds(), 0);
     QVERIFY(help.isNull());
 }
 

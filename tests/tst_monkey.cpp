@@ -4,6 +4,7 @@
 //   VELKARIS_MONKEY_ACTIONS=100000 VELKARIS_MONKEY_SEED=3 build/tests/tst_monkey
 
 #include "guitest.h"
+#include "seeded.h"
 
 #include "core/numbertext.h"
 #include "ui/form1.h"
@@ -26,30 +27,6 @@ constexpr bool kSanitized = false;
 #endif
 
 namespace {
-
-class Random
-{
-public:
-    explicit Random(quint64 seed) : state_(seed | 1) {}
-    quint64 next()
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return state_;
-    }
-    int below(int n) { return int(next() % quint64(n)); }
-
-private:
-    quint64 state_;
-};
-
-quint64 EnvNumber(const char *name, quint64 fallback)
-{
-    bool ok = false;
-    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : fallback;
-}
 
 QString AnyText(Random &random)
 {
