@@ -58,16 +58,20 @@ std::string Header(const std::vector<Column> &columns)
 
 void AppendUtf8(std::string &out, const QString &text)
 {
-    const std::size_t start = out.size();
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            out.resize(start);
-            const QByteArray utf8 = text.toUtf8();
-            out.append(utf8.constData(), std::size_t(utf8.size()));
-            return;
-        }
-        out += char(c.unicode());
+    const qsizetype size = text.size();
+    const ushort *chars = text.utf16();
+    ushort any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= chars[i];
+    if (any >= 0x80) {
+        const QByteArray utf8 = text.toUtf8();
+        out.append(utf8.constData(), std::size_t(utf8.size()));
+        return;
     }
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(size));
+    for (qsizetype i = 0; i < size; ++i)
+        out[start + std::size_t(i)] = char(chars[i]);
 }
 
 // One input line's cells, one per column: the fields read, copied as given,
@@ -83,13 +87,19 @@ public:
             cell.clear();
         failed = false;
     }
-    std::string &cell(std::string_view key, bool notation = false)
+    // The cell of a column, by its key. The keys are string literals, so the
+    // column found for one is remembered by its address.
+    std::string &cell(const char *key, bool notation = false)
     {
-        // A linear search: there are a few dozen columns at most.
-        for (std::size_t i = 0; i < columns_.size(); ++i)
-            if (columns_[i].notation == notation && columns_[i].key == key)
-                return cells_[i];
-        return spare_;
+        for (const Found &found : found_)
+            if (found.key == key && found.notation == notation)
+                return found.column < cells_.size() ? cells_[found.column] : spare_;
+        std::size_t column = 0;
+        while (column < columns_.size()
+               && !(columns_[column].notation == notation && columns_[column].key == key))
+            ++column;
+        found_.push_back({key, notation, column});
+        return column < cells_.size() ? cells_[column] : spare_;
     }
     void appendTo(std::string &line) const
     {
@@ -103,8 +113,14 @@ public:
     bool failed = false;
 
 private:
+    struct Found {
+        const char *key;
+        bool notation;
+        std::size_t column; // columns_.size() when there is none
+    };
     const std::vector<Column> &columns_;
     std::vector<std::string> cells_;
+    std::vector<Found> found_;
     std::string spare_; // for a key that has no column
 };
 
