@@ -326,7 +326,7 @@ QString DoubleToText(double x)
     if (!s.quick || !std::isfinite(x))
         return QtDoubleToText(x);
     if (x == 0)
-        return QStringLiteral("0");
+        return QString(s.zero);
     return QuickDoubleToText(x, s);
 }
 

@@ -401,6 +401,9 @@ void NumberTextTest::localeWithOtherDigits()
         QVERIFY(SameDouble(TextToDouble(text), x));
     }
     QCOMPARE(TextToInt16(Int16ToText(-59)), int16_t(-59));
+    // Zero is written with the locale's digit too, as the tangent's "0" is.
+    QCOMPARE(DoubleToText(0.0), Int16ToText(0));
+    QCOMPARE(DoubleToText(-0.0), QtDoubleToText(0.0));
 }
 
 void NumberTextTest::checkedArithmetic_data()
