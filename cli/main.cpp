@@ -71,14 +71,16 @@ int Failure(const QString &message)
 int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &options)
 {
     const OrbitReport report = ReportOrbit(mode, args[0], args[1], args[2], options);
-    QString out;
+    std::string out;
     for (const ReportField &field : report.fields) {
-        out += QString::fromLatin1(field.key) + QLatin1Char('\t') + field.text;
+        out += field.key;
+        out += '\t';
+        out += field.text;
         if (options.notation)
-            out += QLatin1Char('\t') + field.notation;
-        out += QLatin1Char('\n');
+            out += '\t' + field.notation;
+        out += '\n';
     }
-    Print(stdout, out);
+    std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
     return report.error.isEmpty() ? kSuccess : Failure(report.error);
 }

@@ -13,9 +13,9 @@ namespace {
 
 const char *const kArgumentNames[] = {"SPRING", "SUMMER", "YEAR"};
 
-QString Notation(const QString &text)
+std::string Notation(double value)
 {
-    return SexagesimalNotation(TextToDouble(text));
+    return SexagesimalNotation(value).toStdString();
 }
 
 // Which arguments a failed step was computed from.
@@ -45,8 +45,10 @@ void AddSeasons(OrbitReport &report, const OrbitValues &v)
     const double autumnDays = Div(Mul(p.YearDays, autumn), 360.0);
     const double winterDays = Div(Mul(p.YearDays, winter), 360.0);
     for (const auto &[key, value] : {std::pair{"autumn_angle", autumn}, {"winter_angle", winter},
-                                     {"autumn_days", autumnDays}, {"winter_days", winterDays}})
-        report.fields.push_back({key, DoubleToText(TruncateForDisplay(value)), {}});
+                                     {"autumn_days", autumnDays}, {"winter_days", winterDays}}) {
+        const double shown = TruncateForDisplay(value);
+        report.fields.push_back({key, shown, Utf8Text(shown), {}});
+    }
 }
 
 } // namespace
@@ -69,6 +71,19 @@ const char *KeyOf(OrbitField field)
     case OrbitField::Eks: return "eks";
     }
     return "";
+}
+
+std::string Utf8Text(double x)
+{
+    char16_t buffer[kNumberTextCapacity];
+    const int size = DoubleToText(x, buffer);
+    std::string text(std::size_t(size), '\0');
+    for (int i = 0; i < size; ++i) {
+        if (buffer[i] >= 0x80) // digits or signs of their own: let Qt encode them
+            return QString(reinterpret_cast<const QChar *>(buffer), size).toStdString();
+        text[std::size_t(i)] = char(buffer[i]);
+    }
+    return text;
 }
 
 QString Quoted(const QString &text)
@@ -114,15 +129,19 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
 
     try {
         report.fields.reserve(17);
-        ComputeOrbit(mode, values, [&report](OrbitField field, const QString &text) {
+        ComputeOrbit(mode, values, [&report](OrbitField field, double shown) {
             const char *key = KeyOf(field);
             // The tangent's field is shown twice: "0" first, then the quotient.
             if (!report.fields.empty() && report.fields.back().key == key)
-                report.fields.back().text = text;
+                report.fields.back().value = shown;
             else
-                report.fields.push_back({key, text, {}});
+                report.fields.push_back({key, shown, {}, {}});
         });
+        for (ReportField &field : report.fields)
+            field.text = Utf8Text(field.value);
     } catch (const OrbitStepError &failure) {
+        for (ReportField &field : report.fields)
+            field.text = Utf8Text(field.value);
         const char *key = KeyOf(failure.step);
         if (mode == SeasonMode::Days && values.param.YearDays == 0)
             report.error = QString::fromLatin1(key) + QStringLiteral(": YEAR ") + Quoted(year)
@@ -135,11 +154,11 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
 
     if (options.notation) {
         for (ReportField &field : report.fields)
-            field.notation = Notation(field.text);
+            field.notation = Notation(field.value);
         const auto eks2 = std::find_if(report.fields.begin(), report.fields.end(),
                                        [](const ReportField &f) { return f.key == std::string_view("eks2"); });
-        const double parts = TruncateForDisplay(Mul(TextToDouble(eks2->text), 60.0));
-        report.fields.push_back({"eks2_parts", DoubleToText(parts), SexagesimalNotation(parts)});
+        const double parts = TruncateForDisplay(Mul(eks2->value, 60.0));
+        report.fields.push_back({"eks2_parts", parts, Utf8Text(parts), Notation(parts)});
     }
     if (options.seasons) {
         try {
@@ -150,7 +169,7 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
         }
         if (options.notation) {
             for (std::size_t i = report.fields.size() - 4; i < report.fields.size(); ++i)
-                report.fields[i].notation = Notation(report.fields[i].text);
+                report.fields[i].notation = Notation(report.fields[i].value);
         }
     }
     return report;

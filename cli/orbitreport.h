@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct ReportOptions {
@@ -14,8 +15,9 @@ struct ReportOptions {
 
 struct ReportField {
     const char *key;
-    QString text;     // as the window shows it
-    QString notation; // with --notation; empty if the value is beyond 32 bits
+    double value;         // as the window shows it
+    std::string text;     // the window's text of it, in UTF-8
+    std::string notation; // with --notation; empty if the value is beyond 32 bits
 };
 
 // One orbit calculation from the texts of its three arguments, as the window
@@ -32,6 +34,9 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
 
 // The key of a field in the output: "spring_angle", "tg_alfa_a", ...
 const char *KeyOf(OrbitField field);
+
+// DoubleToText(x) in UTF-8.
+std::string Utf8Text(double x);
 
 // A text quoted for a one-line message: control characters shown as '?',
 // a long text shortened.

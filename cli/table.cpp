@@ -171,9 +171,9 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
             AppendUtf8(row.cell(readKeys[i], true), SexagesimalNotation(*report.inputs[i]));
     }
     for (const ReportField &field : report.fields) {
-        AppendUtf8(row.cell(field.key), field.text);
+        row.cell(field.key) = field.text;
         if (options.notation)
-            AppendUtf8(row.cell(field.key, true), field.notation);
+            row.cell(field.key, true) = field.notation;
     }
     if (!report.error.isEmpty()) {
         row.failed = true;

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -178,19 +179,13 @@ bool CutValueDigits(double x, ShortestDigits &d)
     const double scaled = std::nearbyint(x * kDisplayScale);
     if (scaled / kDisplayScale != x || scaled == 0)
         return false;
-    long long whole = static_cast<long long>(std::fabs(scaled));
+    const auto whole = static_cast<unsigned long long>(std::fabs(scaled));
     d.negative = x < 0;
-    char reversed[24] = {};
-    int n = 0;
-    while (whole > 0) {
-        reversed[n++] = char('0' + whole % 10);
-        whole /= 10;
-    }
-    int skipped = 0;
-    while (skipped < n && reversed[skipped] == '0')
-        ++skipped;
-    for (int i = n - 1; i >= skipped; --i)
-        d.digits[d.count++] = reversed[i];
+    const auto written = std::to_chars(d.digits, d.digits + sizeof d.digits, whole);
+    const int n = int(written.ptr - d.digits);
+    d.count = n;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
     d.exponent = n - 1 - 11;
     return true;
 }
@@ -212,8 +207,10 @@ ShortestDigits DigitsOf(double x)
     return d;
 }
 
-// Shortest digits as Qt writes them: in full, or with an exponent.
-QString QuickDoubleToText(double x, const Symbols &s)
+// Shortest digits as Qt writes them, in full or with an exponent, into
+// `out`; returns the length. At most a sign of two, "0," with ten zeros and
+// 17 digits, or 21 digits.
+int QuickDoubleToText(double x, const Symbols &s, char16_t (&out)[kNumberTextCapacity])
 {
     const ShortestDigits shortest = DigitsOf(x);
     const char *digits = shortest.digits;
@@ -221,8 +218,6 @@ QString QuickDoubleToText(double x, const Symbols &s)
     const int exponent = shortest.exponent;
     const bool negative = shortest.negative;
 
-    // At most a sign of two, "0," with ten zeros and 17 digits, or 21 digits.
-    char16_t out[48];
     int size = 0;
     const char16_t zero = s.zero.unicode();
     const auto put = [&](char digit, int times = 1) {
@@ -264,7 +259,7 @@ QString QuickDoubleToText(double x, const Symbols &s)
         put(char('0' + shown / 10 % 10));
         put(char('0' + shown % 10));
     }
-    return QString(reinterpret_cast<const QChar *>(out), size);
+    return size;
 }
 
 double WholeNumber(const QString &text)
@@ -320,14 +315,22 @@ double TextToDouble(const QString &text)
     return s.quick ? QuickTextToDouble(text, s) : QtTextToDouble(text);
 }
 
-QString DoubleToText(double x)
+int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity])
 {
     const Symbols &s = CurrentSymbols();
-    if (!s.quick || !std::isfinite(x))
-        return QtDoubleToText(x);
-    if (x == 0)
-        return QString(s.zero);
-    return QuickDoubleToText(x, s);
+    if (s.quick && std::isfinite(x) && x != 0)
+        return QuickDoubleToText(x, s, buffer);
+    const QString text = (s.quick && x == 0) ? QString(s.zero) : QtDoubleToText(x);
+    const int size = int(qMin(text.size(), qsizetype(kNumberTextCapacity)));
+    std::copy_n(text.utf16(), size, buffer);
+    return size;
+}
+
+QString DoubleToText(double x)
+{
+    char16_t buffer[kNumberTextCapacity];
+    const int size = DoubleToText(x, buffer);
+    return QString(reinterpret_cast<const QChar *>(buffer), size);
 }
 
 int16_t TextToInt16(const QString &text)

@@ -38,6 +38,11 @@ int32_t TextToInt32(const QString &text);
 // is written "0". Never fails.
 QString DoubleToText(double x);
 
+// The same text into `buffer`, without allocating, for writers of many
+// numbers; returns its length in UTF-16 code units.
+inline constexpr int kNumberTextCapacity = 64;
+int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity]);
+
 // Whole numbers, without group separators: 2147483647 -> "2147483647".
 QString Int16ToText(int16_t x);
 QString Int32ToText(int32_t x);

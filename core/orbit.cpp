@@ -40,7 +40,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
     // The field whose step is running, to tell where a failure happened.
     OrbitField step = OrbitField::SpringAngle;
     const auto showValue = [&show](OrbitField field, double value) {
-        show(field, DoubleToText(TruncateForDisplay(value)));
+        show(field, TruncateForDisplay(value));
     };
 
     try {
@@ -75,7 +75,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
         v.SinAlfaMinus = SinOfDegrees(p.AlfaMinus, v.Pi);
         showValue(OrbitField::SinAlfaMinus, v.SinAlfaMinus);
 
-        show(OrbitField::TgAlfaA, Int16ToText(0));
+        show(OrbitField::TgAlfaA, 0); // the text of Int16ToText(0)
 
         // With T-E zero the line of apsides stands on the solstice line.
         v.AlfaA = 90;
@@ -104,7 +104,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
         step = OrbitField::Eks;
         const double eks =
             Div(TruncateTowardZero(Div(Mul(v.Eks2, v.DisplayScale), 2.0)), v.DisplayScale);
-        show(OrbitField::Eks, DoubleToText(eks));
+        show(OrbitField::Eks, eks);
     } catch (const NumberError &) {
         throw OrbitStepError(step);
     }
@@ -125,8 +125,8 @@ OrbitOutcome CalculateOrbit(SeasonMode mode, double spring, double summer, doubl
 
     OrbitOutcome outcome;
     try {
-        ComputeOrbit(mode, values, [&outcome](OrbitField field, const QString &text) {
-            outcome.shown.push_back({field, text});
+        ComputeOrbit(mode, values, [&outcome](OrbitField field, double shown) {
+            outcome.shown.push_back({field, DoubleToText(shown)});
         });
     } catch (const OrbitStepError &error) {
         outcome.failed = true;

@@ -62,7 +62,8 @@ public:
 };
 
 using ReadField = std::function<QString(OrbitField)>;
-using ShowField = std::function<void(OrbitField, const QString &)>;
+// A result as its field shows it; the field's text is DoubleToText(shown).
+using ShowField = std::function<void(OrbitField, double shown)>;
 
 // Reads the three inputs of the mode through `read` with TextToDouble, and
 // stores each in its slot as soon as it is read: days mode reads SpringDays,
@@ -71,8 +72,8 @@ using ShowField = std::function<void(OrbitField, const QString &)>;
 void ReadOrbitInputs(SeasonMode mode, Param &param, const ReadField &read);
 
 // The calculation proper, on the inputs stored in values.param. Each result
-// is handed to `show` as its text, cut after the eleventh decimal, as soon as
-// its step is done, in this order: the two computed seasons (SpringAngle,
+// is handed to `show`, cut after the eleventh decimal, as soon as its step
+// is done, in this order: the two computed seasons (SpringAngle,
 // SummerAngle in days mode; SpringDays, SummerDays in angles mode), then
 // AlfaPlus, AlfaMinus, SinAlfaPlus, SinAlfaMinus, TgAlfaA ("0" first, and the
 // quotient when it exists), AlfaA, Eks2, Eks.

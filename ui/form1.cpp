@@ -109,8 +109,8 @@ void Form1::CalculateOrbit()
 {
     const SeasonMode mode = Option11->isChecked() ? SeasonMode::Days : SeasonMode::Angles;
     ReadOrbitInputs(mode, orbit_.param, [this](OrbitField field) { return fieldOf(field)->text(); });
-    ComputeOrbit(mode, orbit_, [this](OrbitField field, const QString &text) {
-        write(fieldOf(field), text);
+    ComputeOrbit(mode, orbit_, [this](OrbitField field, double shown) {
+        write(fieldOf(field), DoubleToText(shown));
     });
 }
 
