@@ -98,7 +98,9 @@ void CalcTest::orbit_data()
     }
 }
 
-void CalcTest::orbit()
+// Runs the row's arguments in its locale, the commas of the arguments and
+// of the expected output written with the locale's separator.
+static void CheckRowOutput()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, args);
@@ -110,6 +112,11 @@ void CalcTest::orbit()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, expected.replace(',', separator));
+}
+
+void CalcTest::orbit()
+{
+    CheckRowOutput();
 }
 
 void CalcTest::notationAndSeasons()
@@ -151,15 +158,7 @@ void CalcTest::splitAndJoin_data()
 
 void CalcTest::splitAndJoin()
 {
-    QFETCH(QString, locale);
-    QFETCH(QStringList, args);
-    QFETCH(QString, expected);
-    const QChar separator = locale == "C" ? '.' : ',';
-    for (QString &arg : args)
-        arg.replace(',', separator);
-    const Run run = Calc(args, locale);
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, expected.replace(',', separator));
+    CheckRowOutput();
 }
 
 void CalcTest::badInput_data()
