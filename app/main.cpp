@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 #include "ui/programlook.h"
+#include "version.h"
 
 #include <QApplication>
 
@@ -7,7 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velkaris"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(VELKARIS_VERSION));
     ApplyProgramLook();
 
     // The main window deletes itself when closed; the program ends when its

@@ -6,6 +6,7 @@
 #include "core/numbererror.h"
 #include "core/numbertext.h"
 #include "core/sexagesimal.h"
+#include "version.h"
 
 #include <QByteArray>
 #include <QString>
@@ -149,7 +150,7 @@ int main(int argc, char *argv[])
             std::fputs(kHelpText, stdout);
             return kSuccess;
         } else if (std::strcmp(arg, "--version") == 0) {
-            std::puts("velkaris-calc 1.00");
+            std::puts("velkaris-calc " VELKARIS_VERSION);
             return kSuccess;
         } else {
             std::fprintf(stderr, "velkaris-calc: unknown option %s\n%s", arg, kUsageText);

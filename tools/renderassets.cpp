@@ -1,11 +1,10 @@
 // Renders the pictures that the build ships, so that the program need not
 // draw them while it starts:
-//   renderassets OUTDIR
-// writes OUTDIR/eccentric.bmp and OUTDIR/eccentric@2x.bmp, the diagram at
-// 218 x 208 pixels and at twice that, uncompressed so that they load at
-// once, and OUTDIR/icons/SIZExSIZE/velkaris.png
-// for the icon theme at 16, 32, 48, 64, 128 and 256 pixels: 16 and 32 are
-// the pixel art itself, the larger ones are drawn from its vector form.
+//   renderassets OUTDIR PICTURE...
+// writes each PICTURE into OUTDIR: eccentric.bmp and eccentric@2x.bmp, the
+// diagram at 218 x 208 pixels and at twice that, uncompressed so that they
+// load at once, and icons/SIZExSIZE/velkaris.png for the icon theme: 16 and
+// 32 are the pixel art itself, larger ones are drawn from its vector form.
 
 #include "ui/diagram.h"
 
@@ -13,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -35,27 +35,38 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: renderassets OUTDIR\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: renderassets OUTDIR PICTURE...\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-
-    bool ok = Save(RenderEccentricDiagram(QSize(218, 208), 1).toImage(), out, "eccentric.bmp")
-        && Save(RenderEccentricDiagram(QSize(218, 208), 2).toImage(), out, "eccentric@2x.bmp");
-
     QSvgRenderer vector(QStringLiteral(":/assets/velkaris.svg"));
-    for (int side : {16, 32, 48, 64, 128, 256}) {
+    static const QRegularExpression iconName(QStringLiteral("^icons/(\\d+)x\\1/velkaris\\.png$"));
+
+    bool ok = true;
+    for (int i = 2; i < argc; ++i) {
+        const QString name = QString::fromLocal8Bit(argv[i]);
         QImage image;
-        if (side <= 32) {
-            image = QImage(QStringLiteral(":/assets/velkaris-%1.xpm").arg(side));
+        if (name == QLatin1String("eccentric.bmp")) {
+            image = RenderEccentricDiagram(QSize(218, 208), 1).toImage();
+        } else if (name == QLatin1String("eccentric@2x.bmp")) {
+            image = RenderEccentricDiagram(QSize(218, 208), 2).toImage();
+        } else if (const auto match = iconName.match(name); match.hasMatch()) {
+            const int side = match.captured(1).toInt();
+            if (side <= 32) {
+                image = QImage(QStringLiteral(":/assets/velkaris-%1.xpm").arg(side));
+            } else {
+                image = QImage(side, side, QImage::Format_ARGB32);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                vector.render(&painter);
+            }
         } else {
-            image = QImage(side, side, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            vector.render(&painter);
+            std::fprintf(stderr, "renderassets: no picture is called %s\n", argv[i]);
+            ok = false;
+            continue;
         }
-        ok = Save(image, out, QStringLiteral("icons/%1x%1/velkaris.png").arg(side)) && ok;
+        ok = Save(image, out, name) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "version.h"
+
 // The pieces of the help window's text, in Russian. Each paragraph is one
 // line of its own, without line breaks; the window puts the breaks between
 // them when it composes the text.
@@ -45,4 +47,4 @@ inline constexpr const char *kHelpNotice =
 
 // Who made the program and where to learn more.
 inline constexpr const char *kHelpContactLine =
-    "Velkaris 1.00, проект Velkaris, 2010.  См. файл README.";
+    "Velkaris " VELKARIS_VERSION ", проект Velkaris, 2010.  См. файл README.";
