@@ -1,13 +1,13 @@
 #include "cli/orbitreport.h"
 
-#include "core/checked.h"
 #include "core/numbererror.h"
 #include "core/numbertext.h"
+#include "core/seasons.h"
 #include "core/sexagesimal.h"
 #include "core/truncation.h"
 
 #include <algorithm>
-#include <string_view>
+#include <QStringEncoder>
 
 namespace {
 
@@ -40,49 +40,32 @@ QString ArgumentsOf(SeasonMode mode, OrbitField step, const QString (&texts)[3])
 void AddSeasons(OrbitReport &report, const OrbitValues &v)
 {
     const Param &p = v.param;
-    const double autumn = Sub(Sub(90.0, p.AlfaPlus), p.AlfaMinus);
-    const double winter = Add(Sub(90.0, p.AlfaPlus), p.AlfaMinus);
-    const double autumnDays = Div(Mul(p.YearDays, autumn), 360.0);
-    const double winterDays = Div(Mul(p.YearDays, winter), 360.0);
-    for (const auto &[key, value] : {std::pair{"autumn_angle", autumn}, {"winter_angle", winter},
-                                     {"autumn_days", autumnDays}, {"winter_days", winterDays}}) {
-        const double shown = TruncateForDisplay(value);
-        report.fields.push_back({key, shown, Utf8Text(shown), {}});
+    const SeasonArcs arcs = SeasonArcsOf(p.AlfaPlus, p.AlfaMinus);
+    const double values[] = {arcs.autumn, arcs.winter, DaysOfArc(arcs.autumn, p.YearDays),
+                             DaysOfArc(arcs.winter, p.YearDays)};
+    for (int i = 0; i < 4; ++i) {
+        const double shown = TruncateForDisplay(values[i]);
+        report.fields.push_back({kSeasonKeys[i], shown, Utf8Text(shown), {}});
     }
 }
 
 } // namespace
 
-const char *KeyOf(OrbitField field)
+void AppendUtf8(std::string &out, QStringView text)
 {
-    switch (field) {
-    case OrbitField::SpringDays: return "spring_days";
-    case OrbitField::SummerDays: return "summer_days";
-    case OrbitField::YearDays: return "year_days";
-    case OrbitField::SpringAngle: return "spring_angle";
-    case OrbitField::SummerAngle: return "summer_angle";
-    case OrbitField::AlfaPlus: return "alfa_plus";
-    case OrbitField::AlfaMinus: return "alfa_minus";
-    case OrbitField::SinAlfaPlus: return "sin_alfa_plus";
-    case OrbitField::SinAlfaMinus: return "sin_alfa_minus";
-    case OrbitField::TgAlfaA: return "tg_alfa_a";
-    case OrbitField::AlfaA: return "alfa_a";
-    case OrbitField::Eks2: return "eks2";
-    case OrbitField::Eks: return "eks";
-    }
-    return "";
+    thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(encoder.requiredSpace(text.size())));
+    const char *end = encoder.appendToBuffer(out.data() + start, text);
+    out.resize(std::size_t(end - out.data()));
 }
 
 std::string Utf8Text(double x)
 {
     char16_t buffer[kNumberTextCapacity];
     const int size = DoubleToText(x, buffer);
-    std::string text(std::size_t(size), '\0');
-    for (int i = 0; i < size; ++i) {
-        if (buffer[i] >= 0x80) // digits or signs of their own: let Qt encode them
-            return QString(reinterpret_cast<const QChar *>(buffer), size).toStdString();
-        text[std::size_t(i)] = char(buffer[i]);
-    }
+    std::string text;
+    AppendUtf8(text, QStringView(buffer, size));
     return text;
 }
 
@@ -118,14 +101,8 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
         }
         report.inputs[i] = read[i];
     }
-    if (mode == SeasonMode::Days) {
-        values.param.SpringDays = read[0];
-        values.param.SummerDays = read[1];
-    } else {
-        values.param.SpringAngle = read[0];
-        values.param.SummerAngle = read[1];
-    }
-    values.param.YearDays = read[2];
+    for (int i = 0; i < 3; ++i)
+        InputSlot(mode, values.param, i) = read[i];
 
     try {
         report.fields.reserve(17);
@@ -156,9 +133,9 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
         for (ReportField &field : report.fields)
             field.notation = Notation(field.value);
         const auto eks2 = std::find_if(report.fields.begin(), report.fields.end(),
-                                       [](const ReportField &f) { return f.key == std::string_view("eks2"); });
-        const double parts = TruncateForDisplay(Mul(eks2->value, 60.0));
-        report.fields.push_back({"eks2_parts", parts, Utf8Text(parts), Notation(parts)});
+                                       [](const ReportField &f) { return f.key == KeyOf(OrbitField::Eks2); });
+        const double parts = TruncateForDisplay(EccentricityInParts(eks2->value));
+        report.fields.push_back({kPartsKey, parts, Utf8Text(parts), Notation(parts)});
     }
     if (options.seasons) {
         try {

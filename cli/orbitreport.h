@@ -3,6 +3,7 @@
 #include "core/orbit.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <string>
@@ -12,6 +13,23 @@ struct ReportOptions {
     bool notation = false; // each value also in sexagesimal notation, and eks2_parts
     bool seasons = false;  // the autumn and winter that the model predicts
 };
+
+// The key of each field in the output, in the order of OrbitField, which is
+// also the order of the table's columns.
+inline constexpr const char *kOrbitKeys[] = {
+    "spring_days", "summer_days", "year_days", "spring_angle", "summer_angle", "alfa_plus",
+    "alfa_minus", "sin_alfa_plus", "sin_alfa_minus", "tg_alfa_a", "alfa_a", "eks2", "eks",
+};
+// The keys that the options add after the fields, in their order.
+inline constexpr const char *kPartsKey = "eks2_parts";
+inline constexpr const char *kSeasonKeys[] = {"autumn_angle", "winter_angle", "autumn_days",
+                                              "winter_days"};
+
+// The key of a field in the output: "spring_angle", "tg_alfa_a", ...
+inline const char *KeyOf(OrbitField field)
+{
+    return kOrbitKeys[int(field)];
+}
 
 struct ReportField {
     const char *key;
@@ -32,8 +50,8 @@ struct OrbitReport {
 OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &summer,
                         const QString &year, const ReportOptions &options);
 
-// The key of a field in the output: "spring_angle", "tg_alfa_a", ...
-const char *KeyOf(OrbitField field);
+// `text` in UTF-8 at the end of `out`.
+void AppendUtf8(std::string &out, QStringView text);
 
 // DoubleToText(x) in UTF-8.
 std::string Utf8Text(double x);

@@ -2,21 +2,13 @@
 
 #include "core/sexagesimal.h"
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-// The value columns, in order; year_days is never a result and has no
-// notation column.
-const char *const kValueColumns[] = {
-    "spring_days", "summer_days", "year_days", "spring_angle", "summer_angle", "alfa_plus",
-    "alfa_minus", "sin_alfa_plus", "sin_alfa_minus", "tg_alfa_a", "alfa_a", "eks2", "eks",
-};
-const char *const kPartsColumns[] = {"eks2_parts"};
-const char *const kSeasonColumns[] = {"autumn_angle", "winter_angle", "autumn_days", "winter_days"};
 
 struct Column {
     std::string key;
@@ -28,16 +20,16 @@ std::vector<Column> Columns(const ReportOptions &options)
     std::vector<Column> columns = {{"mode", false}};
     const auto add = [&](const char *key) {
         columns.push_back({key, false});
-        if (options.notation && std::string_view(key) != "year_days")
+        // year_days is never a result and has no notation column.
+        if (options.notation && key != KeyOf(OrbitField::YearDays))
             columns.push_back({key, true});
     };
-    for (const char *key : kValueColumns)
+    for (const char *key : kOrbitKeys)
         add(key);
     if (options.notation)
-        for (const char *key : kPartsColumns)
-            add(key);
+        add(kPartsKey);
     if (options.seasons)
-        for (const char *key : kSeasonColumns)
+        for (const char *key : kSeasonKeys)
             add(key);
     columns.push_back({"error", false});
     return columns;
@@ -54,24 +46,6 @@ std::string Header(const std::vector<Column> &columns)
             line += "_notation";
     }
     return line + '\n';
-}
-
-void AppendUtf8(std::string &out, const QString &text)
-{
-    const qsizetype size = text.size();
-    const ushort *chars = text.utf16();
-    ushort any = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        any |= chars[i];
-    if (any >= 0x80) {
-        const QByteArray utf8 = text.toUtf8();
-        out.append(utf8.constData(), std::size_t(utf8.size()));
-        return;
-    }
-    const std::size_t start = out.size();
-    out.resize(start + std::size_t(size));
-    for (qsizetype i = 0; i < size; ++i)
-        out[start + std::size_t(i)] = char(chars[i]);
 }
 
 // One input line's cells, one per column: the fields read, copied as given,
@@ -158,17 +132,13 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
 
     const auto text = [&parts](int i) { return QString::fromUtf8(parts[i].data(), parts[i].size()); };
     const OrbitReport report = ReportOrbit(mode, text(1), text(2), text(3), options);
-    const char *const readKeys[3] = {
-        mode == SeasonMode::Days ? "spring_days" : "spring_angle",
-        mode == SeasonMode::Days ? "summer_days" : "summer_angle",
-        "year_days",
-    };
+    const std::array<OrbitField, 3> inputs = InputFields(mode);
     for (int i = 0; i < 3; ++i) {
         if (!report.inputs[i])
             continue;
-        row.cell(readKeys[i]) = parts[1 + i];
+        row.cell(KeyOf(inputs[i])) = parts[1 + i];
         if (options.notation && i < 2)
-            AppendUtf8(row.cell(readKeys[i], true), SexagesimalNotation(*report.inputs[i]));
+            AppendUtf8(row.cell(KeyOf(inputs[i]), true), SexagesimalNotation(*report.inputs[i]));
     }
     for (const ReportField &field : report.fields) {
         row.cell(field.key) = field.text;

@@ -35,7 +35,8 @@ int32_t TextToInt32(const QString &text);
 // with the locale's decimal separator and no group separators. Magnitudes
 // from 1e-11 up to 1e21 are written out in full ("93,14168377823",
 // "0,00000000001"), others with an exponent ("1E+300"). Zero of either sign
-// is written "0". Never fails.
+// is written as the locale's zero digit alone ("0"; "٠" in ar_EG), as
+// Int16ToText writes it. Never fails.
 QString DoubleToText(double x);
 
 // The same text into `buffer`, without allocating, for writers of many

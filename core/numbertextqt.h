@@ -1,8 +1,11 @@
 #pragma once
 
-// The conversions done by QLocale alone. They serve locales whose digits are
-// not the ASCII ones and are the reference that the quick conversions of
-// numbertext.cpp are tested against. Same contract as numbertext.h.
+// The conversions done by QLocale alone, with the contract of numbertext.h.
+// numbertext.cpp takes this road for locales whose digits, signs or
+// separator are not single UTF-16 characters; the core offers them beside
+// it because they are also the reference that the quick conversions are
+// tested against, in every locale. The program itself calls TextToDouble
+// and DoubleToText, never these.
 
 #include <QString>
 

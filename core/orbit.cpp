@@ -3,6 +3,7 @@
 #include "core/checked.h"
 #include "core/numbererror.h"
 #include "core/numbertext.h"
+#include "core/seasons.h"
 #include "core/truncation.h"
 
 #include <cmath>
@@ -13,16 +14,28 @@ void LoadOrbitConstants(OrbitValues &values)
     values.DisplayScale = kDisplayScale;
 }
 
+std::array<OrbitField, 3> InputFields(SeasonMode mode)
+{
+    if (mode == SeasonMode::Days)
+        return {OrbitField::SpringDays, OrbitField::SummerDays, OrbitField::YearDays};
+    return {OrbitField::SpringAngle, OrbitField::SummerAngle, OrbitField::YearDays};
+}
+
+double &InputSlot(SeasonMode mode, Param &param, int i)
+{
+    const bool days = mode == SeasonMode::Days;
+    switch (i) {
+    case 0: return days ? param.SpringDays : param.SpringAngle;
+    case 1: return days ? param.SummerDays : param.SummerAngle;
+    default: return param.YearDays;
+    }
+}
+
 void ReadOrbitInputs(SeasonMode mode, Param &param, const ReadField &read)
 {
-    if (mode == SeasonMode::Days) {
-        param.SpringDays = TextToDouble(read(OrbitField::SpringDays));
-        param.SummerDays = TextToDouble(read(OrbitField::SummerDays));
-    } else {
-        param.SpringAngle = TextToDouble(read(OrbitField::SpringAngle));
-        param.SummerAngle = TextToDouble(read(OrbitField::SummerAngle));
-    }
-    param.YearDays = TextToDouble(read(OrbitField::YearDays));
+    const std::array<OrbitField, 3> fields = InputFields(mode);
+    for (int i = 0; i < 3; ++i)
+        InputSlot(mode, param, i) = TextToDouble(read(fields[i]));
 }
 
 namespace {
@@ -54,10 +67,10 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
         }
         if (mode == SeasonMode::Angles) {
             step = OrbitField::SpringDays;
-            p.SpringDays = Div(Mul(p.YearDays, p.SpringAngle), 360.0);
+            p.SpringDays = DaysOfArc(p.SpringAngle, p.YearDays);
             showValue(OrbitField::SpringDays, p.SpringDays);
             step = OrbitField::SummerDays;
-            p.SummerDays = Div(Mul(p.YearDays, p.SummerAngle), 360.0);
+            p.SummerDays = DaysOfArc(p.SummerAngle, p.YearDays);
             showValue(OrbitField::SummerDays, p.SummerDays);
         }
 
@@ -110,27 +123,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
     }
 }
 
-OrbitOutcome CalculateOrbit(SeasonMode mode, double spring, double summer, double year)
+double EccentricityInParts(double eks2)
 {
-    OrbitValues values;
-    LoadOrbitConstants(values);
-    if (mode == SeasonMode::Days) {
-        values.param.SpringDays = spring;
-        values.param.SummerDays = summer;
-    } else {
-        values.param.SpringAngle = spring;
-        values.param.SummerAngle = summer;
-    }
-    values.param.YearDays = year;
-
-    OrbitOutcome outcome;
-    try {
-        ComputeOrbit(mode, values, [&outcome](OrbitField field, double shown) {
-            outcome.shown.push_back({field, DoubleToText(shown)});
-        });
-    } catch (const OrbitStepError &error) {
-        outcome.failed = true;
-        outcome.failedStep = error.step;
-    }
-    return outcome;
+    return Mul(eks2, 60.0);
 }

@@ -4,8 +4,8 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
-#include <vector>
 
 // The simple-eccentric model of the Sun's yearly motion from the lengths of
 // spring and summer (Hipparchus's method). Angles are in degrees, seasons and
@@ -38,8 +38,9 @@ struct Param {
     double YearDays = 0;
 };
 
-// What the main window holds of the calculation between clicks. Pi and
-// DisplayScale are zero until LoadOrbitConstants has run.
+// The values of one calculation, kept between calculations by whoever runs
+// them (the main window, velkaris-calc). Pi and DisplayScale are zero until
+// LoadOrbitConstants has run.
 struct OrbitValues {
     double Pi = 0;
     Param param;
@@ -60,6 +61,14 @@ public:
     explicit OrbitStepError(OrbitField failedStep) : step(failedStep) {}
     OrbitField step;
 };
+
+// The three inputs of a mode, in the order they are read: the two seasons of
+// the mode (SpringDays, SummerDays in days mode; SpringAngle, SummerAngle in
+// angles mode), then YearDays.
+std::array<OrbitField, 3> InputFields(SeasonMode mode);
+
+// The slot of `param` that holds the i-th input of the mode (0, 1 or 2).
+double &InputSlot(SeasonMode mode, Param &param, int i);
 
 using ReadField = std::function<QString(OrbitField)>;
 // A result as its field shows it; the field's text is DoubleToText(shown).
@@ -82,16 +91,6 @@ void ReadOrbitInputs(SeasonMode mode, Param &param, const ReadField &read);
 // the step computes; what was shown before stays shown.
 void ComputeOrbit(SeasonMode mode, OrbitValues &values, const ShowField &show);
 
-// The same as a function of the mode and the three input numbers (the two
-// seasons of the mode and the year), for a fresh window: the texts shown, in
-// order, and whether the calculation failed after them.
-struct OrbitOutcome {
-    struct Shown {
-        OrbitField field;
-        QString text;
-    };
-    std::vector<Shown> shown;
-    bool failed = false;
-    OrbitField failedStep = OrbitField::SpringAngle; // when failed
-};
-OrbitOutcome CalculateOrbit(SeasonMode mode, double spring, double summer, double year);
+// The eccentricity in parts of a radius of 60, as the ancient tables give
+// it: Eks2 * 60, checked. 0.04136744582 -> 2.4820467492 (2;28,55,22,5,52).
+double EccentricityInParts(double eks2);

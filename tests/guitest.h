@@ -5,9 +5,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <exception>
+#include <utility>
 
 // What a modal message box showed.
 struct SeenMessage {
@@ -15,7 +20,15 @@ struct SeenMessage {
     QString text;
     QStringList buttons;
     bool hasIcon = false;
+    bool shownInsideCatch = false; // an exception was being handled
 };
+
+// How many MessageBoxClosers live: while one does, boxes are expected.
+inline int &ExpectedBoxScopes()
+{
+    static int scopes = 0;
+    return scopes;
+}
 
 // While it lives, closes every modal message box that appears (with its
 // first button) and records what each one showed.
@@ -24,10 +37,12 @@ class MessageBoxCloser : public QObject
 public:
     MessageBoxCloser()
     {
+        ++ExpectedBoxScopes();
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { closeOpenBox(); });
         timer_.start();
     }
+    ~MessageBoxCloser() override { --ExpectedBoxScopes(); }
     const QList<SeenMessage> &seen() const { return seen_; }
 
 private:
@@ -37,7 +52,8 @@ private:
         if (!box || !box->isVisible() || box->property("seen").toBool())
             return;
         box->setProperty("seen", true);
-        SeenMessage message{box->windowTitle(), box->text(), {}, !box->iconPixmap().isNull()};
+        SeenMessage message{box->windowTitle(), box->text(), {}, !box->iconPixmap().isNull(),
+                            std::current_exception() != nullptr};
         for (QAbstractButton *button : box->buttons())
             message.buttons << button->text();
         seen_ << message;
@@ -46,6 +62,74 @@ private:
 
     QTimer timer_;
     QList<SeenMessage> seen_;
+};
+
+// For the whole run of a GUI test program: a modal window that appears where
+// no MessageBoxCloser expects one is closed at once, and the test that
+// brought it up fails, naming its text. So a broken calculation fails its
+// test in milliseconds instead of blocking the suite on a box nobody closes.
+class StrayModalGuard : public QObject
+{
+public:
+    StrayModalGuard()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, this, [] { closeStrayModal(); });
+        timer_.start();
+    }
+
+private:
+    static void closeStrayModal()
+    {
+        if (ExpectedBoxScopes() > 0)
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        const QString text = box ? box->text() : modal->windowTitle();
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTest::qFail(qPrintable(QStringLiteral("unexpected modal window: \"%1\"").arg(text)),
+                     __FILE__, __LINE__);
+    }
+
+    QTimer timer_;
+};
+
+// The main() of a GUI test program: QTEST_MAIN's, with the StrayModalGuard.
+#define VELKARIS_GUI_TEST_MAIN(TestObject)                                                        \
+    int main(int argc, char *argv[])                                                              \
+    {                                                                                             \
+        QApplication app(argc, argv);                                                             \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                  \
+        StrayModalGuard guard;                                                                    \
+        TestObject test;                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&test, argc, argv);                                                   \
+    }
+
+// A window made as the program makes it, on the heap (the windows delete
+// themselves when closed), and deleted at the end of the scope unless it has
+// gone already.
+template <typename Window>
+class OpenedWindow
+{
+public:
+    template <typename... Args>
+    explicit OpenedWindow(Args &&...args) : window_(new Window(std::forward<Args>(args)...)) {}
+    ~OpenedWindow() { delete window_.data(); }
+    OpenedWindow(const OpenedWindow &) = delete;
+    OpenedWindow &operator=(const OpenedWindow &) = delete;
+
+    Window *get() const { return window_.data(); }
+    Window *operator->() const { return window_.data(); }
+    operator Window *() const { return window_.data(); }
+
+private:
+    QPointer<Window> window_;
 };
 
 inline QString TextOf(QWidget *window, const char *name)

@@ -326,14 +326,14 @@ void CalcTest::windowAndCalcShowTheSameTexts()
     for (QString &input : inputs)
         input = InLocale(input);
 
-    Form1 form;
-    form.show();
+    OpenedWindow<Form1> form;
+    form->show();
     const char *const read[] = {angles ? "Text8" : "Text5", angles ? "Text9" : "Text6", "Text7"};
     for (int i = 0; i < 3; ++i)
-        SetText(&form, read[i], inputs[i]);
+        SetText(form, read[i], inputs[i]);
     if (angles)
-        static_cast<QRadioButton *>(form.control("Option12"))->setChecked(true);
-    Click(&form, "Command18");
+        static_cast<QRadioButton *>(form->control("Option12"))->setChecked(true);
+    Click(form, "Command18");
 
     const Run run = Calc(QStringList{angles ? "angles" : "days"} + inputs, locale + ".UTF-8");
     QCOMPARE(run.status, 0);
@@ -341,7 +341,7 @@ void CalcTest::windowAndCalcShowTheSameTexts()
                                   "Text16", "Text17", "Text18", "Text20", "Text21", "Text1"};
     QStringList window;
     for (const char *field : fields)
-        window << TextOf(&form, field);
+        window << TextOf(form, field);
     QStringList calc;
     for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))
         calc << line.section('\t', 1, 1);
@@ -349,5 +349,5 @@ void CalcTest::windowAndCalcShowTheSameTexts()
     QLocale::setDefault(QLocale::c());
 }
 
-QTEST_MAIN(CalcTest)
+VELKARIS_GUI_TEST_MAIN(CalcTest)
 #include "tst_calc.moc"

@@ -1,6 +1,8 @@
 // Every caption and initial text must be whole in its box, in the program's
 // font, on the fonts that the set-up installs.
 
+#include "guitest.h"
+
 #include "ui/controltable.h"
 #include "ui/form1.h"
 #include "ui/form1controls.h"
@@ -104,9 +106,9 @@ void CaptionsTest::mainWindowTextsFit()
 {
     QFETCH(QString, name);
     QLocale::setDefault(QLocale("ru_RU"));
-    Form1 form;
-    form.show();
-    QWidget *control = form.control(name);
+    OpenedWindow<Form1> form;
+    form->show();
+    QWidget *control = form->control(name);
     QVERIFY(control);
     const QString text = TextOf(control);
     const QFontMetrics metrics = control->fontMetrics();
@@ -124,8 +126,8 @@ void CaptionsTest::resultTextsFit()
     // result fields whole.
     for (const char *locale : {"ru_RU", "en_US"}) {
         QLocale::setDefault(QLocale(locale));
-        Form1 form;
-        auto *field = static_cast<QLineEdit *>(form.control("Text20"));
+        OpenedWindow<Form1> form;
+        auto *field = static_cast<QLineEdit *>(form->control("Text20"));
         for (const QString &text : {QString("146,30321845959"), QString("-0,05516918355"),
                                     QString("101,45833333333")}) {
             const QString shown = QString(text).replace(',', QLocale().decimalPoint());
@@ -137,18 +139,18 @@ void CaptionsTest::resultTextsFit()
 
 void CaptionsTest::helpWindowTextsFit()
 {
-    Form3 help;
-    help.show();
+    OpenedWindow<Form3> help;
+    help->show();
     for (const char *name : {"Label2", "Command1"}) {
-        QWidget *control = help.control(name);
+        QWidget *control = help->control(name);
         const int width = control->fontMetrics().horizontalAdvance(TextOf(control));
         QVERIFY2(width <= TextRoom(control).width(), name);
     }
     // The contact line fits its label, wrapping if it must.
-    auto *contact = static_cast<QLabel *>(help.control("Label1"));
+    auto *contact = static_cast<QLabel *>(help->control("Label1"));
     const int needed = contact->heightForWidth(contact->width());
     QVERIFY2(needed <= contact->height(), qPrintable(QString::number(needed)));
 }
 
-QTEST_MAIN(CaptionsTest)
+VELKARIS_GUI_TEST_MAIN(CaptionsTest)
 #include "tst_captions.moc"

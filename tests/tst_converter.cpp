@@ -310,5 +310,5 @@ void ConverterTest::joinAfterSplitOf0986()
     }
 }
 
-QTEST_MAIN(ConverterTest)
+VELKARIS_GUI_TEST_MAIN(ConverterTest)
 #include "tst_converter.moc"

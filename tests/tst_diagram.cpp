@@ -100,9 +100,9 @@ void DiagramTest::leavesTheGroundWhite()
 
 void DiagramTest::isShownUnscaledInImage1()
 {
-    Form1 form;
-    form.show();
-    auto *picture = static_cast<QLabel *>(form.control("Image1"));
+    OpenedWindow<Form1> form;
+    form->show();
+    auto *picture = static_cast<QLabel *>(form->control("Image1"));
     QCOMPARE(picture->geometry(), QRect(424, 0, 218, 208));
     QCOMPARE(picture->frameShape(), QFrame::NoFrame);
     QVERIFY(!picture->hasScaledContents());
@@ -115,26 +115,35 @@ void DiagramTest::isShownUnscaledInImage1()
 void DiagramTest::shippedPicturesAreTheDrawnOnes()
 {
     for (qreal scale : {1.0, 2.0}) {
-        const QPixmap shipped = EccentricDiagram(QSize(218, 208), scale);
+        // The build's renderings must be there and used, not drawn anew.
+        const QPixmap shipped = ShippedEccentricDiagram(scale);
+        QVERIFY2(!shipped.isNull(), qPrintable(QString("no shipped picture at %1x").arg(scale)));
         QCOMPARE(shipped.devicePixelRatio(), scale);
+        bool fromShipped = false;
+        EccentricDiagram(QSize(218, 208), scale, &fromShipped);
+        QVERIFY(fromShipped);
+        // And they are what the SVG draws today, not a stale rendering.
         QCOMPARE(shipped.toImage().convertToFormat(QImage::Format_RGB32),
                  RenderEccentricDiagram(QSize(218, 208), scale).toImage().convertToFormat(QImage::Format_RGB32));
     }
     // Another ratio is drawn for it.
-    QCOMPARE(EccentricDiagram(QSize(218, 208), 1.5).size(), QSize(327, 312));
+    QVERIFY(ShippedEccentricDiagram(1.5).isNull());
+    bool fromShipped = true;
+    QCOMPARE(EccentricDiagram(QSize(218, 208), 1.5, &fromShipped).size(), QSize(327, 312));
+    QVERIFY(!fromShipped);
 }
 
 void DiagramTest::staysTheSameAfterACalculation()
 {
     QLocale::setDefault(QLocale("ru_RU"));
-    Form1 form;
-    form.show();
-    QWidget *picture = form.control("Image1");
+    OpenedWindow<Form1> form;
+    form->show();
+    QWidget *picture = form->control("Image1");
     const QImage before = picture->grab().toImage();
-    Click(&form, "Command18");
+    Click(form, "Command18");
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 100));
-    SetText(&form, "Text2", "93,14");
-    Click(&form, "Command1");
+    SetText(form, "Text2", "93,14");
+    Click(form, "Command1");
     QCOMPARE(picture->grab().toImage(), before);
     QLocale::setDefault(QLocale::c());
 }
@@ -163,9 +172,9 @@ void DiagramTest::iconHasBothSizesInThe16Colours()
         QCOMPARE(image.pixel(2, side / 4) & 0xFFFFFF, QRgb(0xC0C0C0));
         QCOMPARE(image.pixel(side / 2, side / 2) & 0xFFFFFF, QRgb(0xC0C0C0));
     }
-    Form1 form;
-    QCOMPARE(form.windowIcon().availableSizes(), icon.availableSizes());
+    OpenedWindow<Form1> form;
+    QCOMPARE(form->windowIcon().availableSizes(), icon.availableSizes());
 }
 
-QTEST_MAIN(DiagramTest)
+VELKARIS_GUI_TEST_MAIN(DiagramTest)
 #include "tst_diagram.moc"

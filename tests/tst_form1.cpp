@@ -345,5 +345,5 @@ void Form1Test::exitClosesTheWindowAndEndsTheProgram()
     QVERIFY(form_.isNull());
 }
 
-QTEST_MAIN(Form1Test)
+VELKARIS_GUI_TEST_MAIN(Form1Test)
 #include "tst_form1.moc"

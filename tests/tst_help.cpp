@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "core/orbit.h"
+#include "tests/orbitoutcome.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
 #include "ui/helptext.h"
@@ -245,5 +246,5 @@ void HelpTest::exitLeavesTheHelpWindowUntilItCloses()
     QVERIFY(help.isNull());
 }
 
-QTEST_MAIN(HelpTest)
+VELKARIS_GUI_TEST_MAIN(HelpTest)
 #include "tst_help.moc"

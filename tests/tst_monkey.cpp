@@ -174,20 +174,20 @@ void MonkeyTest::randomActions()
 
 void MonkeyTest::helpWindowOpenedAndClosedAThousandTimes()
 {
-    Form1 form;
-    form.show();
+    OpenedWindow<Form1> form;
+    form->show();
     const auto cycle = [&form] {
-        Click(&form, "Command3");
-        QTest::mouseClick(form.helpWindow()->control("Command1"), Qt::LeftButton);
+        Click(form, "Command3");
+        QTest::mouseClick(form->helpWindow()->control("Command1"), Qt::LeftButton);
         SettleDeletes();
     };
     for (int i = 0; i < 100; ++i)
         cycle();
-    QVERIFY(!form.helpWindow());
+    QVERIFY(!form->helpWindow());
     const qint64 before = ResidentBytes();
     for (int i = 0; i < 1000; ++i)
         cycle();
-    QVERIFY(!form.helpWindow());
+    QVERIFY(!form->helpWindow());
     const qint64 growth = ResidentBytes() - before;
     // Under AddressSanitizer freed memory is held back on purpose; its leak
     // check at the end of the run is the measure there.
@@ -195,5 +195,5 @@ void MonkeyTest::helpWindowOpenedAndClosedAThousandTimes()
         QVERIFY2(growth < 2 * 1024 * 1024, qPrintable(QString("grew by %1 KiB").arg(growth / 1024)));
 }
 
-QTEST_MAIN(MonkeyTest)
+VELKARIS_GUI_TEST_MAIN(MonkeyTest)
 #include "tst_monkey.moc"

@@ -1,5 +1,6 @@
 #include "core/numbererror.h"
 #include "core/orbit.h"
+#include "tests/orbitoutcome.h"
 
 #include <QLocale>
 #include <QMap>

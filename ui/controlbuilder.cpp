@@ -13,6 +13,13 @@
 
 #include <limits>
 
+void ControlLookupFailed(const char *name, const char *wantedKind, const QWidget *found)
+{
+    if (!found)
+        qFatal("no control called %s in the window's table", name);
+    qFatal("control %s is a %s, not a %s", name, found->metaObject()->className(), wantedKind);
+}
+
 QString LocalizedDesignText(const char *designText)
 {
     QString text = QString::fromUtf8(designText);
@@ -87,7 +94,7 @@ QHash<QString, QWidget *> BuildControls(QWidget *window, std::span<const Control
     for (const ControlRow &row : rows) {
         if (row.kind != ControlKind::Label)
             continue;
-        auto *label = static_cast<QLabel *>(controls.value(row.name));
+        auto *label = FindControl<QLabel>(controls, row.name);
         label->lower();
         if (QWidget *field = row.related ? controls.value(row.related) : nullptr) {
             label->setBuddy(field);

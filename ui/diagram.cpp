@@ -14,15 +14,22 @@ QPixmap RenderEccentricDiagram(QSize size, qreal devicePixelRatio)
     return pixmap;
 }
 
-QPixmap EccentricDiagram(QSize size, qreal devicePixelRatio)
+QPixmap ShippedEccentricDiagram(qreal devicePixelRatio)
 {
-    if (size == QSize(218, 208) && (devicePixelRatio == 1 || devicePixelRatio == 2)) {
-        QPixmap pixmap(devicePixelRatio == 1 ? QStringLiteral(":/assets/eccentric.bmp")
-                                             : QStringLiteral(":/assets/eccentric@2x.bmp"));
-        if (!pixmap.isNull()) {
-            pixmap.setDevicePixelRatio(devicePixelRatio);
-            return pixmap;
-        }
-    }
-    return RenderEccentricDiagram(size, devicePixelRatio);
+    if (devicePixelRatio != 1 && devicePixelRatio != 2)
+        return {};
+    QPixmap pixmap(devicePixelRatio == 1 ? QStringLiteral(":/assets/eccentric.bmp")
+                                         : QStringLiteral(":/assets/eccentric@2x.bmp"));
+    if (pixmap.size() != kDiagramSize * devicePixelRatio)
+        return {};
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QPixmap EccentricDiagram(QSize size, qreal devicePixelRatio, bool *fromShipped)
+{
+    const QPixmap shipped = size == kDiagramSize ? ShippedEccentricDiagram(devicePixelRatio) : QPixmap();
+    if (fromShipped)
+        *fromShipped = !shipped.isNull();
+    return shipped.isNull() ? RenderEccentricDiagram(size, devicePixelRatio) : shipped;
 }

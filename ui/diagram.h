@@ -3,12 +3,18 @@
 #include <QPixmap>
 #include <QSize>
 
+// The size of the diagram in the design, in device-independent pixels.
+inline constexpr QSize kDiagramSize(218, 208);
+
 // The eccentric diagram drawn from its SVG at `size` in device-independent
-// pixels, sharp on a screen with the given device pixel ratio. The design
-// is 218 x 208.
+// pixels, sharp on a screen with the given device pixel ratio.
 QPixmap RenderEccentricDiagram(QSize size, qreal devicePixelRatio);
 
-// The same picture, taken from the renderings that the build made for the
-// design size at one and two device pixels per pixel when they fit, so that
-// starting the program draws nothing; drawn for any other size or ratio.
-QPixmap EccentricDiagram(QSize size, qreal devicePixelRatio);
+// The rendering that the build made of the design size for a device pixel
+// ratio of 1 or 2; a null pixmap for another ratio or when it is missing.
+QPixmap ShippedEccentricDiagram(qreal devicePixelRatio);
+
+// The picture for `size` and the ratio: the shipped rendering where there is
+// one, so that starting the program draws nothing; drawn otherwise.
+// `fromShipped`, if given, tells which it was.
+QPixmap EccentricDiagram(QSize size, qreal devicePixelRatio, bool *fromShipped = nullptr);

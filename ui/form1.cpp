@@ -14,6 +14,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// The field of each orbit value, in the order of OrbitField.
+constexpr const char *kOrbitFieldNames[] = {
+    "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
+    "Text16", "Text17", "Text18", "Text20", "Text21", "Text1",
+};
+// The field of each sexagesimal place, from Parts to Fifths.
+constexpr const char *kPlaceFieldNames[] = {"Text12", "Text13", "Text14", "Text15", "Text3", "Text4"};
+static_assert(std::size(kOrbitFieldNames) == int(OrbitField::Eks) + 1);
+static_assert(std::size(kPlaceFieldNames) == int(SexagesimalPlace::Fifths) + 1);
+
+} // namespace
+
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -24,28 +38,35 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     resize(twips.size(kForm1Width, kForm1Height));
     controls_ = BuildControls(this, kForm1Controls, twips);
 
-    auto *picture = static_cast<QLabel *>(control("Image1"));
+    for (std::size_t i = 0; i < orbitFields_.size(); ++i)
+        orbitFields_[i] = FindControl<QLineEdit>(controls_, kOrbitFieldNames[i]);
+    for (std::size_t i = 0; i < placeFields_.size(); ++i)
+        placeFields_[i] = FindControl<QLineEdit>(controls_, kPlaceFieldNames[i]);
+    Text2 = FindControl<QLineEdit>(controls_, "Text2");
+    Option11 = FindControl<QRadioButton>(controls_, "Option11");
+    Option12 = FindControl<QRadioButton>(controls_, "Option12");
+
+    auto *picture = FindControl<QLabel>(controls_, "Image1");
     picture->setPixmap(EccentricDiagram(picture->size(), devicePixelRatioF()));
 
-    Option11 = static_cast<QRadioButton *>(control("Option11"));
-    Option12 = static_cast<QRadioButton *>(control("Option12"));
     Option11->setChecked(true);
     keepTabStopOnSelectedOption();
-    setTabOrder();
+    chainTabOrder();
 
     connectButton("Command18", &Form1::Command18_Click);
     connectButton("Command2", &Form1::Command2_Click);
     connectButton("Command3", &Form1::Command3_Click);
     connectButton("Command5", &Form1::Command5_Click);
     for (const SplitButton &split : kSplitButtons) {
-        connect(static_cast<QPushButton *>(control(split.button)), &QPushButton::clicked, this,
-                [this, field = split.field] { SplitButton_Click(field); });
+        QLineEdit *field = FindControl<QLineEdit>(controls_, split.field);
+        connect(FindControl<QPushButton>(controls_, split.button), &QPushButton::clicked, this,
+                [this, field] { SplitButton_Click(field); });
     }
 
-    textBox("Text2")->setAccessibleName(QStringLiteral("Десятичное значение"));
+    Text2->setAccessibleName(QStringLiteral("Десятичное значение"));
 
     Load();
-    textBox("Text2")->setFocus();
+    Text2->setFocus();
 }
 
 void Form1::Load()
@@ -55,7 +76,7 @@ void Form1::Load()
 
 void Form1::Command18_Click()
 {
-    RunTrapped(this, [this] { CalculateOrbit(); });
+    RunTrapped(this, [this] { runOrbitCalculation(); });
 }
 
 void Form1::Command2_Click()
@@ -75,10 +96,10 @@ void Form1::Command3_Click()
 }
 
 // "10->60": splits the value of the field beside the button.
-void Form1::SplitButton_Click(const char *field)
+void Form1::SplitButton_Click(QLineEdit *field)
 {
     RunTrapped(this, [this, field] {
-        ConverterValue = TextToDouble(textBox(field)->text());
+        ConverterValue = TextToDouble(field->text());
         ShowSexagesimal();
     });
 }
@@ -86,15 +107,16 @@ void Form1::SplitButton_Click(const char *field)
 // "60->10": joins the six places as they stand in their fields.
 void Form1::Command5_Click()
 {
+    using P = SexagesimalPlace;
     RunTrapped(this, [this] {
-        Places.Parts = TextToInt32(textBox("Text12")->text());
-        Places.Minutes = TextToInt16(textBox("Text13")->text());
-        Places.Seconds = TextToInt16(textBox("Text14")->text());
-        Places.Thirds = TextToInt16(textBox("Text15")->text());
-        Places.Fourths = TextToInt16(textBox("Text3")->text());
-        Places.Fifths = TextToInt16(textBox("Text4")->text());
+        Places.Parts = TextToInt32(placeField(P::Parts)->text());
+        Places.Minutes = TextToInt16(placeField(P::Minutes)->text());
+        Places.Seconds = TextToInt16(placeField(P::Seconds)->text());
+        Places.Thirds = TextToInt16(placeField(P::Thirds)->text());
+        Places.Fourths = TextToInt16(placeField(P::Fourths)->text());
+        Places.Fifths = TextToInt16(placeField(P::Fifths)->text());
         JoinedValue = JoinSexagesimal(Places);
-        write(textBox("Text2"), DoubleToText(JoinedValue));
+        write(Text2, DoubleToText(JoinedValue));
     });
 }
 
@@ -105,51 +127,13 @@ void Form1::ShowSexagesimal()
     });
 }
 
-void Form1::CalculateOrbit()
+void Form1::runOrbitCalculation()
 {
     const SeasonMode mode = Option11->isChecked() ? SeasonMode::Days : SeasonMode::Angles;
     ReadOrbitInputs(mode, orbit_.param, [this](OrbitField field) { return fieldOf(field)->text(); });
     ComputeOrbit(mode, orbit_, [this](OrbitField field, double shown) {
         write(fieldOf(field), DoubleToText(shown));
     });
-}
-
-QLineEdit *Form1::textBox(const QString &name) const
-{
-    return static_cast<QLineEdit *>(control(name));
-}
-
-QLineEdit *Form1::fieldOf(OrbitField field) const
-{
-    switch (field) {
-    case OrbitField::SpringDays: return textBox("Text5");
-    case OrbitField::SummerDays: return textBox("Text6");
-    case OrbitField::YearDays: return textBox("Text7");
-    case OrbitField::SpringAngle: return textBox("Text8");
-    case OrbitField::SummerAngle: return textBox("Text9");
-    case OrbitField::AlfaPlus: return textBox("Text10");
-    case OrbitField::AlfaMinus: return textBox("Text11");
-    case OrbitField::SinAlfaPlus: return textBox("Text16");
-    case OrbitField::SinAlfaMinus: return textBox("Text17");
-    case OrbitField::TgAlfaA: return textBox("Text18");
-    case OrbitField::AlfaA: return textBox("Text20");
-    case OrbitField::Eks2: return textBox("Text21");
-    case OrbitField::Eks: return textBox("Text1");
-    }
-    Q_UNREACHABLE();
-}
-
-QLineEdit *Form1::placeField(SexagesimalPlace place) const
-{
-    switch (place) {
-    case SexagesimalPlace::Parts: return textBox("Text12");
-    case SexagesimalPlace::Minutes: return textBox("Text13");
-    case SexagesimalPlace::Seconds: return textBox("Text14");
-    case SexagesimalPlace::Thirds: return textBox("Text15");
-    case SexagesimalPlace::Fourths: return textBox("Text3");
-    case SexagesimalPlace::Fifths: return textBox("Text4");
-    }
-    Q_UNREACHABLE();
 }
 
 void Form1::write(QLineEdit *box, const QString &text)
@@ -160,10 +144,10 @@ void Form1::write(QLineEdit *box, const QString &text)
 
 void Form1::connectButton(const char *name, void (Form1::*handler)())
 {
-    connect(static_cast<QPushButton *>(control(name)), &QPushButton::clicked, this, handler);
+    connect(FindControl<QPushButton>(controls_, name), &QPushButton::clicked, this, handler);
 }
 
-void Form1::setTabOrder()
+void Form1::chainTabOrder()
 {
     QWidget *previous = nullptr;
     const auto chain = [&previous](QWidget *next) {
@@ -176,11 +160,10 @@ void Form1::setTabOrder()
             chain(Option11);
             chain(Option12);
         } else {
-            chain(control(name));
+            chain(FindControl<QWidget>(controls_, name));
         }
     }
 }
-
 void Form1::keepTabStopOnSelectedOption()
 {
     // The two options are one Tab stop, at the selected one. Qt would always

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
 class Form3;
 class QLineEdit;
 class QRadioButton;
@@ -15,6 +17,11 @@ class QRadioButton;
 // The main window: the seasons, the orbit parameters computed from them, the
 // sexagesimal converter and the diagram. Its layout is fixed; it is built
 // from the table of its controls.
+//
+// Names in the window's design keep their form here: the window (Form1), its
+// controls (Text5, Command18, Option11), its handlers (Load, Command18_Click)
+// and the values that it holds (ConverterValue, JoinedValue, Places).
+// Everything else follows Qt's style: lowerCamelCase, members ending in '_'.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -37,19 +44,22 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command5_Click();
-    void SplitButton_Click(const char *field);
+    void SplitButton_Click(QLineEdit *field);
     void ShowSexagesimal();
 
-    void CalculateOrbit();
-    QLineEdit *textBox(const QString &name) const;
-    QLineEdit *fieldOf(OrbitField field) const;
-    QLineEdit *placeField(SexagesimalPlace place) const;
+    void runOrbitCalculation();
+    QLineEdit *fieldOf(OrbitField field) const { return orbitFields_[std::size_t(field)]; }
+    QLineEdit *placeField(SexagesimalPlace place) const { return placeFields_[std::size_t(place)]; }
     void write(QLineEdit *box, const QString &text);
     void connectButton(const char *name, void (Form1::*handler)());
-    void setTabOrder();
+    void chainTabOrder();
     void keepTabStopOnSelectedOption();
 
     QHash<QString, QWidget *> controls_;
+    // Resolved once, when the window is built.
+    std::array<QLineEdit *, 13> orbitFields_{}; // by OrbitField
+    std::array<QLineEdit *, 6> placeFields_{};  // by SexagesimalPlace
+    QLineEdit *Text2 = nullptr;                 // the converter's decimal value
     QRadioButton *Option11 = nullptr;
     QRadioButton *Option12 = nullptr;
     OrbitValues orbit_;

@@ -25,15 +25,16 @@ Form3::Form3()
     const Twips twips = Twips::ForScreen(screen());
     setGeometry(twips.rect(kForm3Left, kForm3Top, kForm3Width, kForm3Height));
     controls_ = BuildControls(this, kForm3Controls, twips);
-    static_cast<QLabel *>(control("Label2"))->setText(QString::fromUtf8(kHelpNotice));
-    static_cast<QLabel *>(control("Label1"))->setText(QString::fromUtf8(kHelpContactLine));
-    control("Text1")->setAccessibleName(QStringLiteral("Справка"));
-    QWidget::setTabOrder(control("Text1"), control("Command1"));
-    connect(static_cast<QPushButton *>(control("Command1")), &QPushButton::clicked, this,
-            &Form3::Command1_Click);
+    Text1 = FindControl<QPlainTextEdit>(controls_, "Text1");
+    auto *closeButton = FindControl<QPushButton>(controls_, "Command1");
+    FindControl<QLabel>(controls_, "Label2")->setText(QString::fromUtf8(kHelpNotice));
+    FindControl<QLabel>(controls_, "Label1")->setText(QString::fromUtf8(kHelpContactLine));
+    Text1->setAccessibleName(QStringLiteral("Справка"));
+    QWidget::setTabOrder(Text1, closeButton);
+    connect(closeButton, &QPushButton::clicked, this, &Form3::Command1_Click);
 
     Load();
-    control("Text1")->setFocus();
+    Text1->setFocus();
 }
 
 void Form3::Load()
@@ -43,9 +44,8 @@ void Form3::Load()
         HelpText = HelpText + QString::fromUtf8(paragraph) + kLineBreak + kLineBreak;
     HelpText = HelpText + QString::fromUtf8(kHelpClosingLine);
 
-    auto *text = static_cast<QPlainTextEdit *>(control("Text1"));
-    text->setPlainText(HelpText);
-    text->moveCursor(QTextCursor::Start); // at the start, nothing selected
+    Text1->setPlainText(HelpText);
+    Text1->moveCursor(QTextCursor::Start); // at the start, nothing selected
 }
 
 void Form3::Command1_Click()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -17,7 +16,6 @@ public:
 
     int x(int twips) const;
     int y(int twips) const;
-    QPoint point(int left, int top) const { return {x(left), y(top)}; }
     QSize size(int width, int height) const { return {x(width), y(height)}; }
     QRect rect(int left, int top, int width, int height) const;
 
