@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up of Velkaris against a bare Qt window, under an Xvfb of its own:
-# the time from starting each program until its window is mapped and
-# visible, alternating A B A B, and the peak resident memory of each.
+# Start-up of Velkaris against a bare Qt window and against one that shows
+# one label, under an Xvfb of its own: the time from starting each program
+# until its window is mapped and visible, in turns, and the peak resident
+# memory of each.
 # A benchmark, not a test.
 #   bench/startup.sh [BUILD_DIR] [PAIRS]
 set -euo pipefail
@@ -28,7 +29,7 @@ for _ in $(seq 1 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.05; done
 measure() {
     local program=$1 title=$2 start end pid
     start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$work/rss" "$program" > /dev/null 2>&1 &
+    /usr/bin/time -f '%M' -o "$work/rss" $program > /dev/null 2>&1 &
     pid=$!
     until xdotool search --onlyvisible --name "^$title\$" > /dev/null 2>&1; do
         sleep 0.002
@@ -44,20 +45,24 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] :
 
 measure "$build/bench/bare" Bare > /dev/null # warm the caches
 measure "$build/app/velkaris" Velkaris > /dev/null
-: > "$work/a"; : > "$work/b"; : > "$work/ratio"
+: > "$work/a"; : > "$work/b"; : > "$work/c"; : > "$work/ratio_b"; : > "$work/ratio_c"
 for _ in $(seq 1 "$pairs"); do
     read -r a_us a_kib < <(measure "$build/app/velkaris" Velkaris)
     read -r b_us b_kib < <(measure "$build/bench/bare" Bare)
+    read -r c_us c_kib < <(measure "$build/bench/bare label" BareLabel)
     echo "$a_us $a_kib" >> "$work/a"
     echo "$b_us $b_kib" >> "$work/b"
-    echo "$a_us $b_us" | awk '{ print $1 / $2 }' >> "$work/ratio"
+    echo "$c_us $c_kib" >> "$work/c"
+    echo "$a_us $b_us" | awk '{ print $1 / $2 }' >> "$work/ratio_b"
+    echo "$a_us $c_us" | awk '{ print $1 / $2 }' >> "$work/ratio_c"
 done
 
-a_ms=$(cut -d' ' -f1 "$work/a" | median | awk '{ printf "%.1f", $1 / 1000 }')
-b_ms=$(cut -d' ' -f1 "$work/b" | median | awk '{ printf "%.1f", $1 / 1000 }')
-a_mib=$(cut -d' ' -f2 "$work/a" | median | awk '{ printf "%.1f", $1 / 1024 }')
-b_mib=$(cut -d' ' -f2 "$work/b" | median | awk '{ printf "%.1f", $1 / 1024 }')
-ratio=$(median < "$work/ratio" | awk '{ printf "%.2f", $1 }')
-echo "window visible after (median of $pairs): velkaris $a_ms ms, bare Qt window $b_ms ms"
-echo "median of the pair ratios: $ratio"
-echo "peak resident memory (median): velkaris $a_mib MiB, bare Qt window $b_mib MiB"
+ms() { cut -d' ' -f1 "$work/$1" | median | awk '{ printf "%.1f", $1 / 1000 }'; }
+mib() { cut -d' ' -f2 "$work/$1" | median | awk '{ printf "%.1f", $1 / 1024 }'; }
+ratio() { median < "$work/$1" | awk '{ printf "%.2f", $1 }'; }
+echo "window visible after (median of $pairs): velkaris $(ms a) ms," \
+     "bare Qt window $(ms b) ms, one-label window $(ms c) ms"
+echo "median ratio against the bare window: $(ratio ratio_b)"
+echo "median ratio against the one-label window: $(ratio ratio_c)"
+echo "peak resident memory (median): velkaris $(mib a) MiB, bare Qt window $(mib b) MiB," \
+     "one-label window $(mib c) MiB"

@@ -25,11 +25,6 @@ void SetPlaces(QWidget *window, const QStringList &texts)
         SetText(window, kPlaceFields[i], texts[i]);
 }
 
-QString Exact(double x)
-{
-    return QString::number(x, 'g', 17);
-}
-
 } // namespace
 
 class ConverterTest : public QObject
@@ -128,11 +123,15 @@ void ConverterTest::splitsTheShownResult()
     QCOMPARE(TextOf(form_, "Text20"), InLocale("65,42878366868"));
     Click(form_, "Command13");
     QCOMPARE(PlaceTexts(form_), (QStringList{"65", "25", "43", "37", "16", "20"}));
-    // The cut value that the field shows was split, not the value computed.
-    QVERIFY2(form_->converterValue() < 60, qPrintable(Exact(form_->converterValue())));
-    Click(form_, "Command9"); // Alfa+ 2,15605749486
-    QCOMPARE(PlaceTexts(form_).first(), QString("2"));
-    QCOMPARE(PlaceTexts(form_)[1], QString("9"));
+
+    // 90 and 90,5 days give an AlfaA of 76,75880818544833, shown cut as
+    // 76,75880818544. The two split apart in the fifths: 5 uncut, 4 cut.
+    SetText(form_, "Text5", InLocale("90"));
+    SetText(form_, "Text6", InLocale("90,5"));
+    Click(form_, "Command18");
+    QCOMPARE(TextOf(form_, "Text20"), InLocale("76,75880818544"));
+    Click(form_, "Command13");
+    QCOMPARE(PlaceTexts(form_), (QStringList{"76", "45", "31", "42", "34", "4"}));
 }
 
 void ConverterTest::splitWritesThePlacesInOrder()

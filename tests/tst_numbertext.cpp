@@ -412,13 +412,17 @@ void NumberTextTest::checkedArithmetic_data()
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("c");
     QTest::addColumn<bool>("fails");
-    // (a * b) / c, the shape of the arcs from days.
-    QTest::newRow("94.5 * 360 / 0") << 94.5 << 360.0 << 0.0 << true;
-    QTest::newRow("0 * 360 / 0") << 0.0 << 360.0 << 0.0 << true;
-    QTest::newRow("product overflows") << 1e308 << 360.0 << 1e10 << true;
-    QTest::newRow("quotient overflows") << 1e300 << 360.0 << 1e-20 << true;
-    QTest::newRow("underflow is no failure") << 1e-300 << 1e-10 << 1e100 << false;
-    QTest::newRow("ordinary") << 94.5 << 360.0 << 365.25 << false;
+    QTest::addColumn<double>("value"); // when it does not fail
+    // Div(Mul(a, b), c): the shape of the arcs from days, each operation checked.
+    QTest::newRow("94.5 * 360 / 0") << 94.5 << 360.0 << 0.0 << true << 0.0;
+    QTest::newRow("0 * 360 / 0") << 0.0 << 360.0 << 0.0 << true << 0.0;
+    // The quotient would fit again; the product's overflow must not hide.
+    QTest::newRow("product overflows") << 1e308 << 360.0 << 1e10 << true << 0.0;
+    QTest::newRow("quotient overflows") << 1e300 << 360.0 << 1e-20 << true << 0.0;
+    // Underflow to zero is no failure.
+    QTest::newRow("underflow gives 0") << 1e-300 << 1e-10 << 1e100 << false << 0.0;
+    // The product first: 92.5 * (360 / 365.25) would be 91.17043121149896.
+    QTest::newRow("product before quotient") << 92.5 << 360.0 << 365.25 << false << 91.17043121149898;
 }
 
 void NumberTextTest::checkedArithmetic()
@@ -427,11 +431,12 @@ void NumberTextTest::checkedArithmetic()
     QFETCH(double, b);
     QFETCH(double, c);
     QFETCH(bool, fails);
+    QFETCH(double, value);
     if (fails) {
         QVERIFY_THROWS_EXCEPTION(NumberError, Div(Mul(a, b), c));
     } else {
         const double got = Div(Mul(a, b), c);
-        QVERIFY(got == (a * b) / c);
+        QVERIFY2(SameDouble(got, value), qPrintable(Exact(got)));
     }
 }
 

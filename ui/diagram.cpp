@@ -1,16 +1,21 @@
 #include "ui/diagram.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
+// Drawn through Qt's SVG image plugin, which is loaded only when a picture
+// is drawn: the program, which shows the shipped renderings, never loads
+// QtSvg at all.
 QPixmap RenderEccentricDiagram(QSize size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size * devicePixelRatio);
+    QImageReader reader(QStringLiteral(":/assets/eccentric.svg"), "svg");
+    reader.setScaledSize(size * devicePixelRatio);
+    reader.setBackgroundColor(Qt::white);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    if (pixmap.isNull()) { // no SVG plugin: a white picture rather than none
+        pixmap = QPixmap(size * devicePixelRatio);
+        pixmap.fill(Qt::white);
+    }
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::white);
-    QSvgRenderer renderer(QStringLiteral(":/assets/eccentric.svg"));
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 
