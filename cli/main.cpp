@@ -88,16 +88,17 @@ int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &opti
 
 int RunSplit(const QString &text)
 {
-    double value;
     try {
-        value = TextToDouble(text);
+        TextToDouble(text);
     } catch (const NumberError &) {
         return Failure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" is not a valid number"));
     }
+    double value = 0;
     Sexagesimal record;
     QStringList places;
     try {
-        SplitSexagesimal(value, record, [&places](SexagesimalPlace, const QString &place) { places << place; });
+        SplitSexagesimalText(text, value, record,
+                             [&places](SexagesimalPlace, const QString &place) { places << place; });
     } catch (const NumberError &) {
         return Failure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" has a whole part beyond 32 bits"));
     }

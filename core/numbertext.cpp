@@ -1,5 +1,6 @@
 #include "core/numbertext.h"
 
+#include "core/notation.h"
 #include "core/numbererror.h"
 #include "core/numbertextqt.h"
 #include "core/truncation.h"
@@ -264,7 +265,7 @@ int QuickDoubleToText(double x, const Symbols &s, char16_t (&out)[kNumberTextCap
 
 double WholeNumber(const QString &text)
 {
-    const double value = TextToDouble(text);
+    const double value = TextToPlainDouble(text);
     if (value != TruncateTowardZero(value))
         throw NumberError();
     return value;
@@ -309,10 +310,17 @@ QString QtDoubleToText(double x)
     return locale.toString(x, format, QLocale::FloatingPointShortest);
 }
 
-double TextToDouble(const QString &text)
+double TextToPlainDouble(const QString &text)
 {
     const Symbols &s = CurrentSymbols();
     return s.quick ? QuickTextToDouble(text, s) : QtTextToDouble(text);
+}
+
+double TextToDouble(const QString &text)
+{
+    if (const std::optional<double> notation = ReadSexagesimalNotation(text))
+        return *notation;
+    return TextToPlainDouble(text);
 }
 
 int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity])

@@ -22,10 +22,17 @@
 // A value too small for a double that would have to read as zero ("1e-400")
 // is refused as well: a non-zero entry never becomes 0 unnoticed. Values
 // within the subnormal range ("1e-320") read as the nearest subnormal.
+//
+// The historians' notation is read too ("93;9", "65°25′39″"): notation.h
+// tells how, and which texts that have its marks are refused.
 double TextToDouble(const QString &text);
 
-// The text read as by TextToDouble, which must be a whole number and fit the
-// type. A text with a fraction is refused rather than cut: "59,5" ->
+// The same for decimal numbers alone: a text with a mark of the notation is
+// no number here.
+double TextToPlainDouble(const QString &text);
+
+// The text read as by TextToPlainDouble, which must be a whole number and fit
+// the type; the notation is not read here. A text with a fraction is refused rather than cut: "59,5" ->
 // NumberError, while "59", "59,0" and "5,9e1" -> 59. Out of range: "32768"
 // for 16 bits, "2147483648" for 32 bits -> NumberError.
 int16_t TextToInt16(const QString &text);

@@ -1,6 +1,7 @@
 #include "core/sexagesimal.h"
 
 #include "core/checked.h"
+#include "core/notation.h"
 #include "core/numbererror.h"
 #include "core/numbertext.h"
 #include "core/truncation.h"
@@ -24,15 +25,46 @@ void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show)
     nextPlace(record.Fifths, SexagesimalPlace::Fifths);
 }
 
+void SplitSexagesimalText(const QString &text, double &value, Sexagesimal &record,
+                          const ShowPlace &show)
+{
+    const double read = TextToDouble(text);
+    const std::optional<Sexagesimal> written = ReadNotationPlaces(text);
+    value = read;
+    if (!written) {
+        SplitSexagesimal(value, record, show);
+        return;
+    }
+    const Sexagesimal &w = *written;
+    using P = SexagesimalPlace;
+    record.Parts = w.Parts;
+    show(P::Parts, Int32ToText(w.Parts));
+    const std::pair<int16_t Sexagesimal::*, P> lower[] = {
+        {&Sexagesimal::Minutes, P::Minutes}, {&Sexagesimal::Seconds, P::Seconds},
+        {&Sexagesimal::Thirds, P::Thirds},   {&Sexagesimal::Fourths, P::Fourths},
+        {&Sexagesimal::Fifths, P::Fifths},
+    };
+    for (const auto &[place, which] : lower) {
+        record.*place = w.*place;
+        show(which, Int16ToText(w.*place));
+    }
+}
+
+double JoinPlaces(double parts, double minutes, double seconds, double thirds, double fourths,
+                  double fifths)
+{
+    double s = Div(seconds, 60.0);
+    s = Add(s, minutes);
+    s = Add(s, Div(thirds, 3600.0));
+    s = Add(s, Div(Div(fourths, 60.0), 3600.0));
+    s = Add(s, Div(Div(fifths, 3600.0), 3600.0));
+    s = Div(s, 60.0);
+    return Add(s, parts);
+}
+
 double JoinSexagesimal(const Sexagesimal &r)
 {
-    double s = Div(r.Seconds, 60.0);
-    s = Add(s, r.Minutes);
-    s = Add(s, Div(r.Thirds, 3600.0));
-    s = Add(s, Div(Div(r.Fourths, 60.0), 3600.0));
-    s = Add(s, Div(Div(r.Fifths, 3600.0), 3600.0));
-    s = Div(s, 60.0);
-    return Add(s, r.Parts);
+    return JoinPlaces(r.Parts, r.Minutes, r.Seconds, r.Thirds, r.Fourths, r.Fifths);
 }
 
 QString SexagesimalNotation(double value)

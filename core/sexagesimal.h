@@ -32,12 +32,27 @@ using ShowPlace = std::function<void(SexagesimalPlace, const QString &)>;
 // (2147483648), before anything is stored or shown.
 void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show);
 
+// Reads `text` by TextToDouble into `value` and splits it as
+// SplitSexagesimal does, but for a text in the historians' notation, whose
+// places are shown as written: "65;25,43,37,16,20" splits into 65, 25, 43,
+// 37, 16, 20, where the split of its double would end in 19. Throws
+// NumberError, with `value` and `record` unchanged, for a text that is no
+// number; as SplitSexagesimal otherwise.
+void SplitSexagesimalText(const QString &text, double &value, Sexagesimal &record,
+                          const ShowPlace &show);
+
 // Parts + Minutes/60 + Seconds/3600 + ... + Fifths/777600000, summed in a
 // fixed order from Seconds outward; the rounding is that order's:
 //   0, 59, 9, 35, 59, 59 -> 0.9859999987139917
 //   0, 75, 0, 0, 0, 0 -> 1.25      1, -30, 0, 0, 0, 0 -> 0.5
 // Never fails: for any places the result stays below 2147484204 in magnitude.
 double JoinSexagesimal(const Sexagesimal &record);
+
+// The same sum of places given as doubles, which may carry fractions, in the
+// same order and with the same rounding; JoinSexagesimal is this of its
+// record. Throws NumberError only if the sum overflows.
+double JoinPlaces(double parts, double minutes, double seconds, double thirds = 0,
+                  double fourths = 0, double fifths = 0);
 
 // The value in the historians' notation, its places cut toward zero as the
 // split cuts them: "65;25,43,37,16,20". A negative value has one leading

@@ -95,13 +95,11 @@ void Form1::Command3_Click()
     helpWindow_->activateWindow();
 }
 
-// "10->60": splits the value of the field beside the button.
+// "10->60": splits the value of the field beside the button; a field in
+// the historians' notation shows the places written there.
 void Form1::SplitButton_Click(QLineEdit *field)
 {
-    RunTrapped(this, [this, field] {
-        ConverterValue = TextToDouble(field->text());
-        ShowSexagesimal();
-    });
+    RunTrapped(this, [this, field] { ShowSexagesimal(field->text()); });
 }
 
 // "60->10": joins the six places as they stand in their fields.
@@ -120,10 +118,12 @@ void Form1::Command5_Click()
     });
 }
 
-void Form1::ShowSexagesimal()
+// Reads the text into ConverterValue, splits it and shows each place as it
+// is computed.
+void Form1::ShowSexagesimal(const QString &text)
 {
-    SplitSexagesimal(ConverterValue, Places, [this](SexagesimalPlace place, const QString &text) {
-        write(placeField(place), text);
+    SplitSexagesimalText(text, ConverterValue, Places, [this](SexagesimalPlace place, const QString &shown) {
+        write(placeField(place), shown);
     });
 }
 

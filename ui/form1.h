@@ -45,7 +45,7 @@ private:
     void Command3_Click();
     void Command5_Click();
     void SplitButton_Click(QLineEdit *field);
-    void ShowSexagesimal();
+    void ShowSexagesimal(const QString &text);
 
     void runOrbitCalculation();
     QLineEdit *fieldOf(OrbitField field) const { return orbitFields_[std::size_t(field)]; }

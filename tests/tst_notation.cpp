@@ -1,0 +1,188 @@
+// The historians' notation as TextToDouble reads it: the value of each form,
+// exactly the join of the same places, and every kind of text refused.
+
+#include "core/numbererror.h"
+#include "core/numbertext.h"
+#include "core/sexagesimal.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+QString Exact(double x)
+{
+    return QString::number(x, 'g', 17);
+}
+
+bool SameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+const char *const kLocales[] = {"ru_RU", "en_US"};
+
+} // namespace
+
+class NotationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void reads_data();
+    void reads();
+    void readsTheLocalesFraction();
+    void refuses_data();
+    void refuses();
+    void placeFieldsReadNoNotation();
+    void notationReadsBackAsTheSplitPlaces();
+    void splitOfANotationTextShowsItsPlaces_data();
+    void splitOfANotationTextShowsItsPlaces();
+};
+
+void NotationTest::reads_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    // The value is the join of these places, negated when `negative`.
+    QTest::addColumn<QList<double>>("places");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<double>("value"); // written out, to see the join's rounding
+
+    for (const char *locale : kLocales) {
+        const QString l = locale;
+        const auto row = [&](const char *name, const QString &text, QList<double> places, bool negative,
+                             double value) {
+            QTest::addRow("%s: %s", locale, name) << l << text << places << negative << value;
+        };
+        row("Ptolemy's spring", "93;9", {93, 9}, false, 93.15);
+        row("Ptolemy's summer", "91;11", {91, 11}, false, 91.18333333333334);
+        row("Ptolemy's year", "365;14,48", {365, 14, 48}, false, 365.24666666666667);
+        row("five places", "0;59,9,35,59,59", {0, 59, 9, 35, 59, 59}, false, 0.9859999987139917);
+        row("negative, one sign", "-0;0,0,21,35,59", {0, 0, 0, 21, 35, 59}, true, -9.9998713991769557e-05);
+        row("blanks after the separators", " 93; 8, 30 ", {93, 8, 30}, false, 93.14166666666667);
+        row("plus sign", "+2;29,30", {2, 29, 30}, false, 2.4916666666666667);
+        row("largest whole part", "2147483647;59", {2147483647, 59}, false, 2147483647.9833333);
+        row("degrees, minutes, seconds", "65°25′39″", {65, 25, 39}, false, 65.4275);
+        row("with blanks", "65° 25′ 39″", {65, 25, 39}, false, 65.4275);
+        row("ASCII primes", "65°25'39\"", {65, 25, 39}, false, 65.4275);
+        row("degrees and minutes", "2°23′", {2, 23}, false, 2.3833333333333333);
+        row("degrees alone", "90°", {90}, false, 90.0);
+        row("negative degrees", "-1°30′", {1, 30}, true, -1.5);
+    }
+}
+
+void NotationTest::reads()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QList<double>, places);
+    QFETCH(bool, negative);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+    places.resize(6);
+    const double joined = JoinPlaces(places[0], places[1], places[2], places[3], places[4], places[5]);
+    const double got = TextToDouble(text);
+    QVERIFY2(SameDouble(got, negative ? -joined : joined), qPrintable(Exact(got) + " vs " + Exact(joined)));
+    QVERIFY2(qAbs(got - value) <= 1e-15 * qAbs(value) + 1e-19, qPrintable(Exact(got)));
+}
+
+void NotationTest::readsTheLocalesFraction()
+{
+    QLocale::setDefault(QLocale("ru_RU"));
+    QVERIFY(SameDouble(TextToDouble("2°23,3′"), JoinPlaces(2, 23.3, 0)));
+    QVERIFY(SameDouble(TextToDouble("2°23′3,5″"), JoinPlaces(2, 23, 3.5)));
+    QVERIFY_THROWS_EXCEPTION(NumberError, TextToDouble("2,5°30′")); // only the last unit
+    QLocale::setDefault(QLocale("en_US"));
+    QVERIFY(SameDouble(TextToDouble("2°23.3′"), JoinPlaces(2, 23.3, 0)));
+    QVERIFY_THROWS_EXCEPTION(NumberError, TextToDouble("2°23,3′")); // en_US groups with the comma
+    // The semicolon notation's comma separates places in every locale.
+    QVERIFY(SameDouble(TextToDouble("365;14,48"), JoinPlaces(365, 14, 48)));
+}
+
+void NotationTest::refuses_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    for (const char *locale : kLocales) {
+        const QString l = locale;
+        for (const char *text : {"93;60", "93;8,75", "93;-8", "93;8.5", "93;8,5,5,5,5,5", "93;,30", "93;",
+                                 "93;8,", ";30", "--93;8", "-+93;8", "93;8°", "65°25;39", "2147483648;0",
+                                 "93 ;8", "93;8;30", "x;30", "93;8 30", "65°60′", "65°25′60″", "25′",
+                                 "65°25″", "65°25′39″10", "65″25′", "2°23,3′4″", "°", "65°-25′",
+                                 "4294967296°"}) {
+            QTest::addRow("%s: %s", locale, text) << l << QString::fromUtf8(text);
+        }
+    }
+}
+
+void NotationTest::refuses()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    QVERIFY_THROWS_EXCEPTION(NumberError, TextToDouble(text));
+}
+
+void NotationTest::placeFieldsReadNoNotation()
+{
+    QLocale::setDefault(QLocale("ru_RU"));
+    QCOMPARE(TextToInt32("59"), 59);
+    QVERIFY_THROWS_EXCEPTION(NumberError, TextToInt32("59;0"));
+    QVERIFY_THROWS_EXCEPTION(NumberError, TextToInt16("1°"));
+    QVERIFY_THROWS_EXCEPTION(NumberError, TextToPlainDouble("93;9"));
+}
+
+void NotationTest::notationReadsBackAsTheSplitPlaces()
+{
+    // What the notation of a value says splits into those very places.
+    for (double x : {65.42878366868, 93.14168377823, -0.0001, 0.986, 2.4820467492, 365.25}) {
+        const QString notation = SexagesimalNotation(x);
+        double fromNotation = 0, original = x;
+        Sexagesimal a, b;
+        SplitSexagesimal(original, a, [](SexagesimalPlace, const QString &) {});
+        SplitSexagesimalText(notation, fromNotation, b, [](SexagesimalPlace, const QString &) {});
+        QVERIFY(SameDouble(fromNotation, TextToDouble(notation)));
+        const QList<int> pa = {a.Parts, a.Minutes, a.Seconds, a.Thirds, a.Fourths, a.Fifths};
+        const QList<int> pb = {b.Parts, b.Minutes, b.Seconds, b.Thirds, b.Fourths, b.Fifths};
+        QVERIFY2(pa == pb, qPrintable(notation));
+    }
+}
+
+void NotationTest::splitOfANotationTextShowsItsPlaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("the places as written") << "65;25,43,37,16,20" << QStringList{"65", "25", "43", "37", "16", "20"};
+    QTest::newRow("fewer places") << "93;9" << QStringList{"93", "9", "0", "0", "0", "0"};
+    QTest::newRow("negative") << "-1°30′" << QStringList{"-1", "-30", "0", "0", "0", "0"};
+    QTest::newRow("a fraction: the value's split") << "2°23,5′" << QStringList{"2", "23", "29", "59", "59", "59"};
+    QTest::newRow("decimal: the value's split") << "0,986" << QStringList{"0", "59", "9", "35", "59", "59"};
+}
+
+void NotationTest::splitOfANotationTextShowsItsPlaces()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+    QLocale::setDefault(QLocale("ru_RU"));
+    double value = 0;
+    Sexagesimal record;
+    QStringList got;
+    SplitSexagesimalText(text, value, record, [&got](SexagesimalPlace, const QString &place) { got << place; });
+    QCOMPARE(got, shown);
+    QCOMPARE(QString::number(record.Parts), shown[0]);
+    QCOMPARE(QString::number(record.Fifths), shown[5]);
+
+    // A text that is no number changes nothing.
+    double kept = value;
+    QVERIFY_THROWS_EXCEPTION(NumberError, SplitSexagesimalText("93;60", kept, record, [](SexagesimalPlace, const QString &) {}));
+    QVERIFY(SameDouble(kept, value));
+    QCOMPARE(QString::number(record.Parts), shown[0]);
+}
+
+QTEST_APPLESS_MAIN(NotationTest)
+#include "tst_notation.moc"
