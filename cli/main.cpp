@@ -49,6 +49,8 @@ const char kHelpText[] =
     "  --          ends the options (for a negative first value)\n"
     "\n"
     "Numbers are read and written in the locale of LC_ALL, LC_NUMERIC or LANG.\n"
+    "Any real number may also be given in the historians' notation, 93;8,30 or\n"
+    "93°8′30″ (93°8'30\"): velkaris-calc angles '93;9' '91;11' '365;14,48'.\n"
     "Exit status: 0 success, 1 a number or a calculation failed, 2 a usage error.\n";
 
 void Print(std::FILE *stream, const QString &text)

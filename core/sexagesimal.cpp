@@ -67,6 +67,21 @@ double JoinSexagesimal(const Sexagesimal &r)
     return JoinPlaces(r.Parts, r.Minutes, r.Seconds, r.Thirds, r.Fourths, r.Fifths);
 }
 
+namespace {
+
+QString NotationOf(const Sexagesimal &r)
+{
+    const bool negative = r.Parts < 0 || r.Minutes < 0 || r.Seconds < 0 || r.Thirds < 0
+        || r.Fourths < 0 || r.Fifths < 0;
+    const auto magnitude = [](qint64 place) { return QString::number(place < 0 ? -place : place); };
+    return (negative ? QStringLiteral("-") : QString()) + magnitude(r.Parts) + QLatin1Char(';')
+        + magnitude(r.Minutes) + QLatin1Char(',') + magnitude(r.Seconds) + QLatin1Char(',')
+        + magnitude(r.Thirds) + QLatin1Char(',') + magnitude(r.Fourths) + QLatin1Char(',')
+        + magnitude(r.Fifths);
+}
+
+} // namespace
+
 QString SexagesimalNotation(double value)
 {
     Sexagesimal r;
@@ -75,11 +90,17 @@ QString SexagesimalNotation(double value)
     } catch (const NumberError &) {
         return {};
     }
-    const bool negative = r.Parts < 0 || r.Minutes < 0 || r.Seconds < 0 || r.Thirds < 0
-        || r.Fourths < 0 || r.Fifths < 0;
-    const auto magnitude = [](qint64 place) { return QString::number(place < 0 ? -place : place); };
-    return (negative ? QStringLiteral("-") : QString()) + magnitude(r.Parts) + QLatin1Char(';')
-        + magnitude(r.Minutes) + QLatin1Char(',') + magnitude(r.Seconds) + QLatin1Char(',')
-        + magnitude(r.Thirds) + QLatin1Char(',') + magnitude(r.Fourths) + QLatin1Char(',')
-        + magnitude(r.Fifths);
+    return NotationOf(r);
+}
+
+QString SexagesimalNotationOfText(const QString &text)
+{
+    double value = 0;
+    Sexagesimal r;
+    try {
+        SplitSexagesimalText(text, value, r, [](SexagesimalPlace, const QString &) {});
+    } catch (const NumberError &) {
+        return {};
+    }
+    return NotationOf(r);
 }

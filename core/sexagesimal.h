@@ -59,3 +59,8 @@ double JoinPlaces(double parts, double minutes, double seconds, double thirds = 
 // minus and unsigned places: -0.0001 -> "-0;0,0,21,35,59". Empty when the
 // whole part does not fit 32 bits.
 QString SexagesimalNotation(double value);
+
+// The notation of a field's text: that of the places a notation text writes
+// ("93;9" -> "93;9,0,0,0,0"), that of the value of any other number, empty
+// for a text that is no number or a value beyond 32 bits. Never fails.
+QString SexagesimalNotationOfText(const QString &text);

@@ -1,7 +1,8 @@
 // Saves pictures of the windows for the README and for looking at them:
 //   screenshots DIR
-// The main window is shown after a calculation with its default texts, the
-// help window as it opens.
+// The main window is shown after a calculation with its default texts, with
+// the right-click menus of a field and of the window, and the help window as
+// it opens.
 
 #include "ui/form1.h"
 #include "ui/form3.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
@@ -40,6 +42,25 @@ int main(int argc, char *argv[])
     static_cast<QAbstractButton *>(form->control("Command18"))->click();
     QApplication::processEvents();
     bool saved = save(form, "main-window.png");
+
+    // The right-click menu of a field, and the window's own.
+    const auto grabMenu = [&save](const char *objectName, const char *file) {
+        QApplication::processEvents();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(objectName) && widget->isVisible()) {
+                const bool ok = save(widget, file);
+                widget->close();
+                return ok;
+            }
+        }
+        std::fprintf(stderr, "screenshots: no %s was shown\n", objectName);
+        return false;
+    };
+    emit form->control("Text20")->customContextMenuRequested(QPoint(10, 10));
+    saved = grabMenu("FieldMenu", "field-menu.png") && saved;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 5), form->mapToGlobal(QPoint(300, 5)));
+    QApplication::sendEvent(form, &event);
+    saved = grabMenu("WindowMenu", "window-menu.png") && saved;
 
     static_cast<QAbstractButton *>(form->control("Command3"))->click();
     QWidget *help = form->helpWindow();

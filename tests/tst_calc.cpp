@@ -133,6 +133,11 @@ void CalcTest::notationAndSeasons()
     QCOMPARE(lines.size(), 10 + 1 + 4);
     QVERIFY(lines.last().startsWith("winter_days"));
 
+    // Ptolemy's figures in notation compute as their decimals do.
+    const Run ptolemy = Calc({"angles", "93;9", "91;11", "365;14,48"});
+    QCOMPARE(ptolemy.status, 0);
+    QCOMPARE(ptolemy.out, Calc({"angles", "93,15", "91,18333333333334", "365,24666666666667"}).out);
+
     const Run negative = Calc({"--notation", "angles", "92", "86", "365,25"});
     QVERIFY(negative.out.contains("eks2\t-0,05516918355\t-0;3,18,36,32,37\n"));
 }
@@ -214,6 +219,9 @@ void CalcTest::usage_data()
     QTest::newRow("version") << QStringList{"--version"} << 0 << "velkaris-calc 1.00\n";
     QTest::newRow("negative value after --") << QStringList{"split", "--", "-2,5"} << 0 << "-2 -30 0 0 0 0\n";
     QTest::newRow("negative value") << QStringList{"split", "-2,5"} << 0 << "-2 -30 0 0 0 0\n";
+    QTest::newRow("split of notation") << QStringList{"split", "65;25,43,37,16,20"} << 0 << "65 25 43 37 16 20\n";
+    QTest::newRow("split of degrees") << QStringList{"split", "-1°30′"} << 0 << "-1 -30 0 0 0 0\n";
+    QTest::newRow("bad notation") << QStringList{"split", "65;60"} << 1 << "";
 }
 
 void CalcTest::usage()

@@ -3,7 +3,10 @@
 #include "ui/form1.h"
 #include "ui/programlook.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -53,6 +56,12 @@ private slots:
     void tabWalksTheWholeOrder_data();
     void tabWalksTheWholeOrder();
     void exitClosesTheWindowAndEndsTheProgram();
+    void notationComputesAsItsDecimals_data();
+    void notationComputesAsItsDecimals();
+    void badNotationChangesNothing();
+    void fieldMenuCopiesTheNotation_data();
+    void fieldMenuCopiesTheNotation();
+    void copiesAllValuesAsATable();
 
 private:
     void setLocale(const char *name);
@@ -343,6 +352,128 @@ void Form1Test::exitClosesTheWindowAndEndsTheProgram()
     QTimer::singleShot(0, form_, [this] { Click(form_, "Command2"); });
     QCOMPARE(RunEventLoopUntilItEnds(), 0);
     QVERIFY(form_.isNull());
+}
+
+void Form1Test::notationComputesAsItsDecimals_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("comma") << "ru_RU";
+    QTest::newRow("point") << "en_US";
+}
+
+void Form1Test::notationComputesAsItsDecimals()
+{
+    QFETCH(QString, locale);
+    setLocale(qPrintable(locale));
+    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+    // The decimals that "60->10" gives for Ptolemy's figures.
+    SetText(form_, "Text8", InLocale("93,15"));
+    SetText(form_, "Text9", InLocale("91,18333333333334"));
+    SetText(form_, "Text7", InLocale("365,24666666666667"));
+    MessageBoxCloser closer;
+    Click(form_, "Command18");
+    const auto decimals = AllTexts(form_);
+
+    SetText(form_, "Text8", "93;9");
+    SetText(form_, "Text9", "91;11");
+    SetText(form_, "Text7", "365;14,48");
+    Click(form_, "Command18");
+    QVERIFY(closer.seen().isEmpty());
+    auto notation = AllTexts(form_);
+    // The fields typed keep their notation; every field written is the same.
+    QCOMPARE(notation.take("Text8"), QString("93;9"));
+    QCOMPARE(notation.take("Text9"), QString("91;11"));
+    QCOMPARE(notation.take("Text7"), QString("365;14,48"));
+    for (auto it = notation.begin(); it != notation.end(); ++it)
+        QVERIFY2(it.value() == decimals[it.key()], qPrintable(it.key() + ": " + it.value()));
+    QCOMPARE(TextOf(form_, "Text20"), decimals["Text20"]);
+
+    // "10->60" beside a field in notation shows the places written.
+    SetText(form_, "Text2", "65;25,43,37,16,20");
+    Click(form_, "Command1");
+    QStringList places;
+    for (const char *name : {"Text12", "Text13", "Text14", "Text15", "Text3", "Text4"})
+        places << TextOf(form_, name);
+    QCOMPARE(places, (QStringList{"65", "25", "43", "37", "16", "20"}));
+}
+
+void Form1Test::badNotationChangesNothing()
+{
+    for (const char *bad : {"93;60", "93;", "93;8°", "--93;8"}) {
+        SetText(form_, "Text5", QString::fromUtf8(bad));
+        const auto before = AllTexts(form_);
+        MessageBoxCloser closer;
+        Click(form_, "Command18");
+        Click(form_, "Command4");
+        QCOMPARE(closer.seen().size(), 2);
+        QCOMPARE(closer.seen().first().text, QString("Введите правильно данные"));
+        QCOMPARE(AllTexts(form_), before);
+    }
+}
+
+void Form1Test::fieldMenuCopiesTheNotation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("copied"); // empty: the item is disabled
+    QTest::newRow("a decimal") << "65,42878366868" << "65;25,43,37,16,20";
+    QTest::newRow("negative") << "-0,0001" << "-0;0,0,21,35,59";
+    QTest::newRow("notation as written") << "93;9" << "93;9,0,0,0,0";
+    QTest::newRow("no number") << "весна" << "";
+    QTest::newRow("beyond 32 bits") << "3000000000" << "";
+}
+
+void Form1Test::fieldMenuCopiesTheNotation()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, copied);
+    QGuiApplication::clipboard()->setText("before");
+    auto *field = form_->findChild<QLineEdit *>("Text20");
+    field->setText(text);
+    emit field->customContextMenuRequested(QPoint(5, 5));
+    QMenu *menu = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "FieldMenu" && widget->isVisible())
+            menu = qobject_cast<QMenu *>(widget);
+    QVERIFY(menu);
+    QAction *copy = menu->findChild<QAction *>("CopyNotation");
+    QVERIFY(copy);
+    QCOMPARE(copy->text(), QString("Копировать в шестидесятеричной записи"));
+    QCOMPARE(copy->isEnabled(), !copied.isEmpty());
+    QVERIFY(menu->actions().size() > 3); // the field's own items are there too
+    if (copy->isEnabled()) {
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+    menu->close();
+}
+
+void Form1Test::copiesAllValuesAsATable()
+{
+    Click(form_, "Command18");
+    QGuiApplication::clipboard()->setText("before");
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QTest::keyClick(form_->control("Text2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines[0], QString("Весна, дни\t94,5\t94;30,0,0,0,0"));
+    QCOMPARE(lines[2], QString("дней в году\t365,25\t365;15,0,0,0,0"));
+    QCOMPARE(lines[10], QString("AlfaA\t65,42878366868\t65;25,43,37,16,20"));
+    QCOMPARE(lines[12], QString("Eks\t0,02068372291\t0;1,14,27,41,2"));
+
+    // The window's own context menu has the same item.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 5), form_->mapToGlobal(QPoint(300, 5)));
+    QApplication::sendEvent(form_, &event);
+    QMenu *menu = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "WindowMenu" && widget->isVisible())
+            menu = qobject_cast<QMenu *>(widget);
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().value(0)->text(), QString("Копировать все значения"));
+    QGuiApplication::clipboard()->setText("before");
+    menu->actions().value(0)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 13);
+    menu->close();
 }
 
 VELKARIS_GUI_TEST_MAIN(Form1Test)

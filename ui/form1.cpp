@@ -9,8 +9,13 @@
 #include "ui/programicon.h"
 #include "ui/twips.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -64,6 +69,14 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     }
 
     Text2->setAccessibleName(QStringLiteral("Десятичное значение"));
+
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        addNotationCopy(field);
+    copyAllValues_ = new QAction(QStringLiteral("Копировать все значения"), this);
+    copyAllValues_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyAllValues_->setShortcutContext(Qt::WindowShortcut);
+    connect(copyAllValues_, &QAction::triggered, this, &Form1::copyAllValues);
+    addAction(copyAllValues_);
 
     Load();
     Text2->setFocus();
@@ -164,6 +177,49 @@ void Form1::chainTabOrder()
         }
     }
 }
+// The field's own menu, and one item more: its value in the historians'
+// notation, as velkaris-calc --notation writes it.
+void Form1::addNotationCopy(QLineEdit *field)
+{
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this, [field](const QPoint &at) {
+        QMenu *menu = field->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setObjectName(QStringLiteral("FieldMenu"));
+        menu->addSeparator();
+        const QString notation = SexagesimalNotationOfText(field->text());
+        QAction *copy = menu->addAction(QStringLiteral("Копировать в шестидесятеричной записи"), menu,
+                                        [notation] { QGuiApplication::clipboard()->setText(notation); });
+        copy->setObjectName(QStringLiteral("CopyNotation"));
+        copy->setEnabled(!notation.isEmpty());
+        menu->popup(field->mapToGlobal(at));
+    });
+}
+
+QString Form1::valuesAsTable() const
+{
+    QString table;
+    for (QLineEdit *field : orbitFields_) {
+        table += field->accessibleName() + QLatin1Char('\t') + field->text() + QLatin1Char('\t')
+            + SexagesimalNotationOfText(field->text()) + QLatin1Char('\n');
+    }
+    return table;
+}
+
+void Form1::copyAllValues()
+{
+    QGuiApplication::clipboard()->setText(valuesAsTable());
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("WindowMenu"));
+    menu->addAction(copyAllValues_);
+    menu->popup(event->globalPos());
+}
+
 void Form1::keepTabStopOnSelectedOption()
 {
     // The two options are one Tab stop, at the selected one. Qt would always

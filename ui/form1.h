@@ -11,6 +11,8 @@
 #include <array>
 
 class Form3;
+class QAction;
+class QContextMenuEvent;
 class QLineEdit;
 class QRadioButton;
 
@@ -33,10 +35,17 @@ public:
     QWidget *control(const QString &name) const { return controls_.value(name); }
     Form3 *helpWindow() const; // the open help window, if any
 
+    // The thirteen values of the calculation as tab-separated lines of
+    // caption, text and notation, as "Копировать все значения" copies them.
+    QString valuesAsTable() const;
+
     // What the converter holds, for looking at it.
     double converterValue() const { return ConverterValue; }
     double joinedValue() const { return JoinedValue; }
     const Sexagesimal &places() const { return Places; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void Load();
@@ -54,6 +63,8 @@ private:
     void connectButton(const char *name, void (Form1::*handler)());
     void chainTabOrder();
     void keepTabStopOnSelectedOption();
+    void addNotationCopy(QLineEdit *field);
+    void copyAllValues();
 
     QHash<QString, QWidget *> controls_;
     // Resolved once, when the window is built.
@@ -64,6 +75,7 @@ private:
     QRadioButton *Option12 = nullptr;
     OrbitValues orbit_;
     QPointer<Form3> helpWindow_; // made when "About" is first clicked
+    QAction *copyAllValues_ = nullptr;
 
     double ConverterValue = 0; // the value being split, and its remainder
     double JoinedValue = 0;    // the result of the last join
