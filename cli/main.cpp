@@ -1,6 +1,7 @@
 // velkaris-calc: the calculations of the Velkaris window from the command
 // line, printing exactly the texts that the window shows.
 
+#include "cli/anomaly.h"
 #include "cli/orbitreport.h"
 #include "cli/table.h"
 #include "core/numbererror.h"
@@ -20,11 +21,14 @@ namespace {
 enum ExitStatus { kSuccess = 0, kFailure = 1, kUsage = 2 };
 
 const char kUsageText[] =
-    "Usage: velkaris-calc [--notation] [--seasons] days SPRING SUMMER YEAR\n"
-    "       velkaris-calc [--notation] [--seasons] angles SPRING SUMMER YEAR\n"
+    "Usage: velkaris-calc [--notation] [--seasons] [--anomaly] days SPRING SUMMER YEAR\n"
+    "       velkaris-calc [--notation] [--seasons] [--anomaly] angles SPRING SUMMER YEAR\n"
     "       velkaris-calc split VALUE\n"
     "       velkaris-calc join PARTS MINUTES SECONDS THIRDS FOURTHS FIFTHS\n"
-    "       velkaris-calc [--notation] [--seasons] table [-] < LINES\n";
+    "       velkaris-calc [--notation] [--seasons] [--anomaly] table [-] < LINES\n"
+    "       velkaris-calc [--notation] [--step S] anomaly days|angles SPRING SUMMER YEAR\n"
+    "       velkaris-calc [--notation] [--step S] anomaly --eks2 E\n"
+    "       velkaris-calc [--notation] seasons EKS2 ALFA_A [YEAR]\n";
 
 const char kHelpText[] =
     "\n"
@@ -40,10 +44,21 @@ const char kHelpText[] =
     "  table     reads lines MODE<TAB>SPRING<TAB>SUMMER<TAB>YEAR (MODE days or\n"
     "            angles) and writes a tab-separated table, one row per line; a\n"
     "            line that fails fills the error column and the run goes on\n"
+    "  anomaly   the table of the Sun's anomaly: for each mean anomaly (6, 12, ...\n"
+    "            90, then 93, 96, ... 180 degrees) the argument, 360 less it, and\n"
+    "            the equation atan(Eks2 sin a / (1 + Eks2 cos a)) in degrees, for\n"
+    "            the Eks2 of a season set or of --eks2 E\n"
+    "  seasons   the four arcs of mean motion between the equinoxes and solstices\n"
+    "            of the model EKS2, ALFA_A, and the seasons in days of YEAR\n"
+    "            (365,25 when left out)\n"
     "\n"
     "  --notation  every value also in sexagesimal notation (65;25,43,37,16,20),\n"
     "              and eks2_parts, the eccentricity in parts of a radius of 60\n"
     "  --seasons   also the autumn and winter that the model predicts\n"
+    "  --anomaly   also max_equation, the greatest equation asin(Eks2), and\n"
+    "              max_equation_at, its mean anomaly\n"
+    "  --eks2 E    anomaly: the eccentricity itself instead of a season set\n"
+    "  --step S    anomaly: arguments 0, S, 2S, ... up to 180 instead\n"
     "  --help      this text\n"
     "  --version   the version\n"
     "  --          ends the options (for a negative first value)\n"
@@ -134,6 +149,7 @@ int RunJoin(const QStringList &args)
 int main(int argc, char *argv[])
 {
     ReportOptions options;
+    AnomalyOptions anomaly;
     QStringList words;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -148,6 +164,12 @@ int main(int argc, char *argv[])
             options.notation = true;
         } else if (std::strcmp(arg, "--seasons") == 0) {
             options.seasons = true;
+        } else if (std::strcmp(arg, "--anomaly") == 0) {
+            options.anomaly = true;
+        } else if (std::strcmp(arg, "--eks2") == 0 || std::strcmp(arg, "--step") == 0) {
+            if (i + 1 == argc)
+                return UsageError(qPrintable(QStringLiteral("%1 takes a value").arg(QLatin1String(arg))));
+            (arg[2] == 'e' ? anomaly.eks2 : anomaly.step) = QString::fromLocal8Bit(argv[++i]);
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             std::fputs(kUsageText, stdout);
             std::fputs(kHelpText, stdout);
@@ -165,8 +187,27 @@ int main(int argc, char *argv[])
 
     const QString command = words.takeFirst();
     const bool orbit = command == QLatin1String("days") || command == QLatin1String("angles");
-    if ((options.notation || options.seasons) && !orbit && command != QLatin1String("table"))
-        return UsageError("--notation and --seasons go with days, angles and table");
+    const bool table = command == QLatin1String("table");
+    const bool tables = command == QLatin1String("anomaly") || command == QLatin1String("seasons");
+    if ((options.seasons || options.anomaly) && !orbit && !table)
+        return UsageError("--seasons and --anomaly go with days, angles and table");
+    if (options.notation && !orbit && !table && !tables)
+        return UsageError("--notation goes with days, angles, table, anomaly and seasons");
+    if ((anomaly.eks2 || anomaly.step) && command != QLatin1String("anomaly"))
+        return UsageError("--eks2 and --step go with anomaly");
+    if (command == QLatin1String("anomaly")) {
+        anomaly.notation = options.notation;
+        const bool seasonSet = words.size() == 4
+            && (words[0] == QLatin1String("days") || words[0] == QLatin1String("angles"));
+        if (anomaly.eks2 ? !words.isEmpty() : !seasonSet)
+            return UsageError("anomaly takes days or angles SPRING SUMMER YEAR, or --eks2 E alone");
+        return RunAnomaly(words, anomaly);
+    }
+    if (command == QLatin1String("seasons")) {
+        if (words.size() != 2 && words.size() != 3)
+            return UsageError("seasons takes EKS2 ALFA_A [YEAR]");
+        return RunSeasons(words, options.notation);
+    }
     if (orbit) {
         if (words.size() != 3)
             return UsageError("days and angles take SPRING SUMMER YEAR");

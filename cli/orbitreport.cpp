@@ -1,5 +1,6 @@
 #include "cli/orbitreport.h"
 
+#include "core/anomaly.h"
 #include "core/numbererror.h"
 #include "core/numbertext.h"
 #include "core/seasons.h"
@@ -147,6 +148,24 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
         if (options.notation) {
             for (std::size_t i = report.fields.size() - 4; i < report.fields.size(); ++i)
                 report.fields[i].notation = Notation(report.fields[i].value);
+        }
+    }
+    if (options.anomaly) {
+        // From the eccentricity as shown, so that anomaly --eks2 with the
+        // printed eks2 gives the same figures.
+        const double eks2 = TruncateForDisplay(values.Eks2);
+        if (!IsModelEccentricity(eks2)) {
+            report.error = QStringLiteral("anomaly: eks2 ") + QString::fromStdString(Utf8Text(eks2))
+                + QStringLiteral(" is no eccentricity of a model (at least 0, below 1) for ")
+                + ArgumentsOf(mode, OrbitField::AlfaPlus, texts);
+            return report;
+        }
+        const GreatestEquation greatest = GreatestEquationOf(eks2);
+        const double figures[] = {greatest.equation, greatest.at};
+        for (int i = 0; i < 2; ++i) {
+            const double shown = TruncateForDisplay(figures[i]);
+            report.fields.push_back({kAnomalyKeys[i], shown, Utf8Text(shown),
+                                     options.notation ? Notation(shown) : std::string()});
         }
     }
     return report;

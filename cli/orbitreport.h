@@ -12,6 +12,7 @@
 struct ReportOptions {
     bool notation = false; // each value also in sexagesimal notation, and eks2_parts
     bool seasons = false;  // the autumn and winter that the model predicts
+    bool anomaly = false;  // the greatest equation of the anomaly and its argument
 };
 
 // The key of each field in the output, in the order of OrbitField, which is
@@ -24,6 +25,7 @@ inline constexpr const char *kOrbitKeys[] = {
 inline constexpr const char *kPartsKey = "eks2_parts";
 inline constexpr const char *kSeasonKeys[] = {"autumn_angle", "winter_angle", "autumn_days",
                                               "winter_days"};
+inline constexpr const char *kAnomalyKeys[] = {"max_equation", "max_equation_at"};
 
 // The key of a field in the output: "spring_angle", "tg_alfa_a", ...
 inline const char *KeyOf(OrbitField field)

@@ -31,6 +31,9 @@ std::vector<Column> Columns(const ReportOptions &options)
     if (options.seasons)
         for (const char *key : kSeasonKeys)
             add(key);
+    if (options.anomaly)
+        for (const char *key : kAnomalyKeys)
+            add(key);
     columns.push_back({"error", false});
     return columns;
 }

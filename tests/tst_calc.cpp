@@ -58,6 +58,9 @@ private slots:
     void badInput();
     void usage_data();
     void usage();
+    void anomalyAndSeasons();
+    void anomalyAndSeasonsRefuse_data();
+    void anomalyAndSeasonsRefuse();
     void table();
     void tableSurvivesGarbage();
     void windowAndCalcShowTheSameTexts_data();
@@ -237,6 +240,73 @@ void CalcTest::usage()
     const Run help = Calc({"--help"});
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains("velkaris-calc") && help.out.contains("table"));
+}
+
+void CalcTest::anomalyAndSeasons()
+{
+    for (const QStringList &args : {QStringList{"anomaly", "--eks2", "0,041666666666666664"},
+                                    QStringList{"anomaly", "days", "94,5", "92,5", "365,25"}}) {
+        const Run run = Calc(args);
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 45);
+        QCOMPARE(lines[0], QString("argument\targument_360\tequation"));
+        QVERIFY(lines[1].startsWith("6\t354\t"));
+        QVERIFY(lines[15].startsWith("90\t270\t"));
+        QVERIFY(lines[16].startsWith("93\t267\t"));
+        QCOMPARE(lines[45], QString("180\t180\t0"));
+    }
+    QVERIFY(Calc({"anomaly", "--eks2", "0,041666666666666664"}).out.contains("\n90\t270\t2,38594403038\n"));
+    const Run uniform = Calc({"--notation", "--step", "45", "anomaly", "--eks2", "0;2,30"});
+    QCOMPARE(uniform.status, 0);
+    QCOMPARE(uniform.out.split('\n', Qt::SkipEmptyParts).size(), 1 + 5);
+    QVERIFY(uniform.out.startsWith("argument\targument_notation\targument_360\targument_360_notation\t"
+                                   "equation\tequation_notation\n0\t0;0,0,0,0,0\t360\t360;0,0,0,0,0\t0"));
+
+    // The greatest equation beside the model.
+    const Run max = Calc({"--anomaly", "days", "94,5", "92,5", "365,25"});
+    QVERIFY(max.out.endsWith("max_equation\t2,37085657676\nmax_equation_at\t92,37085657676\n"));
+
+    // The inverse problem gives the seasons back from the printed model.
+    const Run seasons = Calc({"seasons", "0,04136744582", "65,42878366868"});
+    QCOMPARE(seasons.status, 0);
+    QCOMPARE(seasons.out, Lines({"spring_angle\t93,1416837781", "summer_angle\t91,17043121145",
+                                 "autumn_angle\t86,85831622189", "winter_angle\t88,82956878854",
+                                 "spring_days\t94,49999999987", "summer_days\t92,49999999995",
+                                 "autumn_days\t88,12500000012", "winter_days\t90,12500000004"}));
+}
+
+void CalcTest::anomalyAndSeasonsRefuse_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("inMessage");
+    QTest::newRow("eccentricity of 1") << QStringList{"anomaly", "--eks2", "1"} << 1 << "EKS2 \"1\"";
+    QTest::newRow("negative eccentricity") << QStringList{"seasons", "-0,1", "65"} << 1 << "EKS2 \"-0,1\"";
+    QTest::newRow("seasons: eccentricity of 2") << QStringList{"seasons", "2", "65"} << 1 << "EKS2 \"2\"";
+    QTest::newRow("year of zero") << QStringList{"seasons", "0,04", "65", "0"} << 1 << "YEAR \"0\"";
+    QTest::newRow("step of zero") << QStringList{"--step", "0", "anomaly", "--eks2", "0,04"} << 1 << "STEP \"0\"";
+    QTest::newRow("negative step") << QStringList{"--step", "-5", "anomaly", "--eks2", "0,04"} << 1 << "STEP \"-5\"";
+    QTest::newRow("step above 180") << QStringList{"--step", "181", "anomaly", "--eks2", "0,04"} << 1 << "STEP \"181\"";
+    QTest::newRow("bad alfa_a") << QStringList{"seasons", "0,04", "юг"} << 1 << "ALFA_A \"юг\"";
+    QTest::newRow("seasons of a model with a negative Eks2")
+        << QStringList{"anomaly", "angles", "92", "86", "365,25"} << 1 << "no eccentricity";
+    QTest::newRow("anomaly without its eccentricity") << QStringList{"anomaly"} << 2 << "Usage:";
+    QTest::newRow("both a season set and --eks2")
+        << QStringList{"anomaly", "--eks2", "0,04", "days", "94", "92", "365"} << 2 << "Usage:";
+    QTest::newRow("--step without a value") << QStringList{"anomaly", "--eks2", "0,04", "--step"} << 2 << "Usage:";
+    QTest::newRow("seasons with one argument") << QStringList{"seasons", "0,04"} << 2 << "Usage:";
+}
+
+void CalcTest::anomalyAndSeasonsRefuse()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, inMessage);
+    const Run run = Calc(args);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(inMessage), qPrintable(run.err));
+    QVERIFY(!run.out.contains("nan"));
 }
 
 void CalcTest::table()

@@ -1,0 +1,184 @@
+#include "cli/anomaly.h"
+
+#include "cli/orbitreport.h"
+#include "core/anomaly.h"
+#include "core/numbererror.h"
+#include "core/numbertext.h"
+#include "core/sexagesimal.h"
+#include "core/truncation.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum ExitStatus { kSuccess = 0, kFailure = 1 };
+
+int Failure(const QString &message)
+{
+    const QByteArray bytes = (QStringLiteral("velkaris-calc: ") + message + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    return kFailure;
+}
+
+QString Named(const char *name, const QString &text)
+{
+    return QString::fromLatin1(name) + QLatin1Char(' ') + Quoted(text);
+}
+
+// Reads an argument, or says why it is no number.
+std::optional<double> ReadArgument(const char *name, const QString &text, QString &error)
+{
+    try {
+        return TextToDouble(text);
+    } catch (const NumberError &) {
+        error = Named(name, text) + QStringLiteral(" is not a valid number");
+        return std::nullopt;
+    }
+}
+
+QString NoModel(const char *name, const QString &text)
+{
+    return Named(name, text)
+        + QStringLiteral(" is no eccentricity of a model: it must be at least 0 and below 1");
+}
+
+// Appends a value cut after the eleventh decimal, and its notation when asked.
+void AppendCell(std::string &line, double value, bool notation)
+{
+    const double shown = TruncateForDisplay(value);
+    if (!line.empty() && line.back() != '\n')
+        line += '\t';
+    line += Utf8Text(shown);
+    if (notation) {
+        line += '\t';
+        AppendUtf8(line, SexagesimalNotation(shown));
+    }
+}
+
+void AppendHeader(std::string &out, std::initializer_list<const char *> keys, bool notation)
+{
+    bool first = true;
+    for (const char *key : keys) {
+        if (!first)
+            out += '\t';
+        first = false;
+        out += key;
+        if (notation) {
+            out += '\t';
+            out += key;
+            out += "_notation";
+        }
+    }
+    out += '\n';
+}
+
+// The arguments of the ancient table: every 6 degrees up to 90, then every 3.
+std::vector<double> AncientArguments()
+{
+    std::vector<double> arguments;
+    for (int a = 6; a <= 90; a += 6)
+        arguments.push_back(a);
+    for (int a = 93; a <= 180; a += 3)
+        arguments.push_back(a);
+    return arguments;
+}
+
+int Print(const std::string &out)
+{
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kSuccess : Failure(QStringLiteral("cannot write the output"));
+}
+
+} // namespace
+
+int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
+{
+    QString error;
+    double eks2 = 0;
+    if (options.eks2) {
+        const std::optional<double> read = ReadArgument("EKS2", *options.eks2, error);
+        if (!read)
+            return Failure(error);
+        eks2 = *read;
+        if (!IsModelEccentricity(eks2))
+            return Failure(NoModel("EKS2", *options.eks2));
+    } else {
+        const SeasonMode mode = words[0] == QLatin1String("days") ? SeasonMode::Days : SeasonMode::Angles;
+        const OrbitReport report = ReportOrbit(mode, words[1], words[2], words[3], {});
+        if (!report.error.isEmpty())
+            return Failure(report.error);
+        for (const ReportField &field : report.fields)
+            if (field.key == KeyOf(OrbitField::Eks2))
+                eks2 = field.value;
+        if (!IsModelEccentricity(eks2))
+            return Failure(QStringLiteral("the seasons give Eks2 ") + QString::fromStdString(Utf8Text(eks2))
+                           + QStringLiteral(", no eccentricity of a model: it must be at least 0 and below 1"));
+    }
+
+    std::vector<double> arguments;
+    if (options.step) {
+        const std::optional<double> step = ReadArgument("STEP", *options.step, error);
+        if (!step)
+            return Failure(error);
+        if (!(*step > 0 && *step <= 180))
+            return Failure(Named("STEP", *options.step) + QStringLiteral(" must be above 0 and at most 180"));
+        for (int i = 0; i * *step <= 180; ++i)
+            arguments.push_back(i * *step);
+    } else {
+        arguments = AncientArguments();
+    }
+
+    std::string out;
+    AppendHeader(out, {"argument", "argument_360", "equation"}, options.notation);
+    try {
+        for (double argument : arguments) {
+            std::string line;
+            AppendCell(line, argument, options.notation);
+            AppendCell(line, 360 - argument, options.notation);
+            AppendCell(line, EquationOfCentre(eks2, argument), options.notation);
+            out += line + '\n';
+        }
+    } catch (const NumberError &) {
+        return Failure(QStringLiteral("the equation overflows for Eks2 ") + QString::fromStdString(Utf8Text(eks2)));
+    }
+    return Print(out);
+}
+
+int RunSeasons(const QStringList &words, bool notation)
+{
+    static const char *const names[] = {"EKS2", "ALFA_A", "YEAR"};
+    double values[3] = {0, 0, 365.25};
+    QString error;
+    for (int i = 0; i < int(words.size()); ++i) {
+        const std::optional<double> read = ReadArgument(names[i], words[i], error);
+        if (!read)
+            return Failure(error);
+        values[i] = *read;
+    }
+    if (!IsModelEccentricity(values[0]))
+        return Failure(NoModel("EKS2", words[0]));
+    if (!(values[2] > 0))
+        return Failure(Named("YEAR", words[2]) + QStringLiteral(" is no year: it must be above 0 days"));
+
+    std::string out;
+    try {
+        const SeasonArcs arcs = SeasonArcsOfModel(values[0], values[1]);
+        const std::pair<const char *, double> rows[] = {
+            {"spring_angle", arcs.spring}, {"summer_angle", arcs.summer},
+            {"autumn_angle", arcs.autumn}, {"winter_angle", arcs.winter},
+            {"spring_days", DaysOfArc(arcs.spring, values[2])}, {"summer_days", DaysOfArc(arcs.summer, values[2])},
+            {"autumn_days", DaysOfArc(arcs.autumn, values[2])}, {"winter_days", DaysOfArc(arcs.winter, values[2])},
+        };
+        for (const auto &[key, value] : rows) {
+            std::string line = key;
+            AppendCell(line, value, notation);
+            out += line + '\n';
+        }
+    } catch (const NumberError &) {
+        return Failure(QStringLiteral("the seasons overflow for ") + Named("EKS2", words[0]) + QStringLiteral(" and ")
+                       + Named("ALFA_A", words[1]));
+    }
+    return Print(out);
+}

@@ -1,0 +1,61 @@
+#include "core/anomaly.h"
+
+#include "core/checked.h"
+#include "core/orbit.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The table of the anomaly is a function of the angle alone and takes pi
+// itself, so that it vanishes at 180 degrees; the seasons of a model invert
+// the window's arithmetic and take its ten-digit Pi.
+constexpr double kTruePi = std::numbers::pi;
+
+double Radians(double degrees, double pi = kTruePi) { return Div(Mul(degrees, pi), 180.0); }
+double Degrees(double radians, double pi = kTruePi) { return Div(Mul(radians, 180.0), pi); }
+
+double AsinDegrees(double x, double pi = kTruePi)
+{
+    if (!(x >= -1 && x <= 1))
+        throw NumberError();
+    return Degrees(Checked(std::asin(x)), pi);
+}
+
+} // namespace
+
+bool IsModelEccentricity(double eks2)
+{
+    return eks2 >= 0 && eks2 < 1;
+}
+
+double EquationOfCentre(double eks2, double meanAnomaly)
+{
+    const double a = Radians(meanAnomaly);
+    const double numerator = Mul(eks2, Checked(std::sin(a)));
+    const double denominator = Add(1.0, Mul(eks2, Checked(std::cos(a))));
+    return Degrees(Checked(std::atan(Div(numerator, denominator))));
+}
+
+double MeanAnomalyOf(double eks2, double trueAnomaly)
+{
+    return Add(trueAnomaly, AsinDegrees(Mul(eks2, Checked(std::sin(Radians(trueAnomaly))))));
+}
+
+
+GreatestEquation GreatestEquationOf(double eks2)
+{
+    GreatestEquation greatest;
+    greatest.equation = AsinDegrees(eks2);
+    greatest.at = Add(90.0, greatest.equation);
+    return greatest;
+}
+
+SeasonArcs SeasonArcsOfModel(double eks2, double alfaA)
+{
+    const double a = Radians(alfaA, kPi);
+    const double alfaPlus = AsinDegrees(Mul(eks2, Checked(std::sin(a))), kPi);
+    const double alfaMinus = AsinDegrees(Mul(eks2, Checked(std::cos(a))), kPi);
+    return SeasonArcsOf(alfaPlus, alfaMinus);
+}
