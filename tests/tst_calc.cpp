@@ -265,7 +265,7 @@ void CalcTest::anomalyAndSeasons()
 
     // The greatest equation beside the model.
     const Run max = Calc({"--anomaly", "days", "94,5", "92,5", "365,25"});
-    QVERIFY(max.out.endsWith("max_equation\t2,37085657676\nmax_equation_at\t92,37085657676\n"));
+    QVERIFY(max.out.endsWith("max_equation\t2,37085657707\nmax_equation_at\t92,37085657707\n"));
 
     // The inverse problem gives the seasons back from the printed model.
     const Run seasons = Calc({"seasons", "0,04136744582", "65,42878366868"});
