@@ -13,13 +13,11 @@
 
 namespace {
 
-enum ExitStatus { kSuccess = 0, kFailure = 1 };
+enum ExitStatus { kSuccess = 0 };
 
 int Failure(const QString &message)
 {
-    const QByteArray bytes = (QStringLiteral("velkaris-calc: ") + message + QLatin1Char('\n')).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
-    return kFailure;
+    return ReportFailure(message);
 }
 
 QString Named(const char *name, const QString &text)

@@ -82,8 +82,7 @@ int UsageError(const char *problem)
 
 int Failure(const QString &message)
 {
-    Print(stderr, QStringLiteral("velkaris-calc: ") + message + QLatin1Char('\n'));
-    return kFailure;
+    return ReportFailure(message);
 }
 
 int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &options)

@@ -8,6 +8,7 @@
 #include "core/truncation.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <QStringEncoder>
 
 namespace {
@@ -68,6 +69,13 @@ std::string Utf8Text(double x)
     std::string text;
     AppendUtf8(text, QStringView(buffer, size));
     return text;
+}
+
+int ReportFailure(const QString &message)
+{
+    const QByteArray bytes = (QStringLiteral("velkaris-calc: ") + message + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    return 1;
 }
 
 QString Quoted(const QString &text)

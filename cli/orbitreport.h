@@ -58,6 +58,10 @@ void AppendUtf8(std::string &out, QStringView text);
 // DoubleToText(x) in UTF-8.
 std::string Utf8Text(double x);
 
+// Writes "velkaris-calc: MESSAGE" to stderr and returns the exit status of
+// a failed number or calculation, 1.
+int ReportFailure(const QString &message);
+
 // A text quoted for a one-line message: control characters shown as '?',
 // a long text shortened.
 QString Quoted(const QString &text);
