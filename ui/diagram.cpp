@@ -1,5 +1,7 @@
 #include "ui/diagram.h"
 
+#include "ui/shippedimage.h"
+
 #include <QImageReader>
 
 // Drawn through Qt's SVG image plugin, which is loaded only when a picture
@@ -23,8 +25,10 @@ QPixmap ShippedEccentricDiagram(qreal devicePixelRatio)
 {
     if (devicePixelRatio != 1 && devicePixelRatio != 2)
         return {};
-    QPixmap pixmap(devicePixelRatio == 1 ? QStringLiteral(":/assets/eccentric.bmp")
-                                         : QStringLiteral(":/assets/eccentric@2x.bmp"));
+    QPixmap pixmap = QPixmap::fromImage(
+        ReadShippedImage(devicePixelRatio == 1 ? QStringLiteral(":/assets/eccentric.bmp")
+                                               : QStringLiteral(":/assets/eccentric@2x.bmp"),
+                         "bmp"));
     if (pixmap.size() != kDiagramSize * devicePixelRatio)
         return {};
     pixmap.setDevicePixelRatio(devicePixelRatio);

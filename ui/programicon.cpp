@@ -1,10 +1,16 @@
 #include "ui/programicon.h"
 
+#include "ui/shippedimage.h"
+
+#include <QPixmap>
+
 QIcon ProgramIcon()
 {
-    QIcon icon;
     // The pixel art of assets/velkaris-*.xpm, turned into PNG by the build.
-    icon.addFile(QStringLiteral(":/assets/icons/32x32/velkaris.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/assets/icons/16x16/velkaris.png"), QSize(16, 16));
+    QIcon icon;
+    for (const char *side : {"32x32", "16x16"}) {
+        const QString path = QStringLiteral(":/assets/icons/%1/velkaris.png").arg(QLatin1String(side));
+        icon.addPixmap(QPixmap::fromImage(ReadShippedImage(path, "png")));
+    }
     return icon;
 }
