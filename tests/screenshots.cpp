@@ -1,8 +1,8 @@
 // Saves pictures of the windows for the README and for looking at them:
 //   screenshots DIR
 // The main window is shown after a calculation with its default texts, with
-// the right-click menus of a field and of the window, and the help window as
-// it opens.
+// the right-click menus of a field and of the window, the option frame
+// enlarged, and the help window as it opens.
 
 #include "ui/form1.h"
 #include "ui/form3.h"
@@ -42,6 +42,18 @@ int main(int argc, char *argv[])
     static_cast<QAbstractButton *>(form->control("Command18"))->click();
     QApplication::processEvents();
     bool saved = save(form, "main-window.png");
+
+    // The option frame and its surroundings, four times as large, pixel for
+    // pixel, to see where its lines run.
+    QWidget *frame = form->control("Frame4");
+    const QRect around = frame->geometry().adjusted(-8, -8, 8, 8);
+    QPixmap enlarged = form->grab(around);
+    enlarged = enlarged.scaled(enlarged.size() * 4);
+    enlarged.setDevicePixelRatio(1);
+    if (!enlarged.save(dir.filePath(QStringLiteral("option-frame.png")))) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(dir.filePath(QStringLiteral("option-frame.png"))));
+        saved = false;
+    }
 
     // The right-click menu of a field, and the window's own.
     const auto grabMenu = [&save](const char *objectName, const char *file) {

@@ -83,6 +83,7 @@ private slots:
     void mainWindowTextsFit();
     void resultTextsFit();
     void helpWindowTextsFit();
+    void optionsLieInsideTheirFrame();
 };
 
 void CaptionsTest::programFontIsInstalled()
@@ -150,6 +151,39 @@ void CaptionsTest::helpWindowTextsFit()
     auto *contact = static_cast<QLabel *>(help->control("Label1"));
     const int needed = contact->heightForWidth(contact->width());
     QVERIFY2(needed <= contact->height(), qPrintable(QString::number(needed)));
+}
+
+void CaptionsTest::optionsLieInsideTheirFrame()
+{
+    OpenedWindow<Form1> form;
+    form->show();
+    auto *frame = qobject_cast<QGroupBox *>(form->control("Frame4"));
+    QVERIFY(frame);
+
+    // QGroupBox takes its contents margins from the style's contents rectangle.
+    const QRect contents = frame->contentsRect();
+    for (const char *name : {"Option11", "Option12"}) {
+        const QRect option = form->control(name)->geometry();
+        QVERIFY2(contents.contains(option),
+                 qPrintable(QString("%1 at %2,%3 %4x%5 leaves the frame's contents at %6,%7 %8x%9")
+                                .arg(name).arg(option.x()).arg(option.y()).arg(option.width())
+                                .arg(option.height()).arg(contents.x()).arg(contents.y())
+                                .arg(contents.width()).arg(contents.height())));
+    }
+
+    // The caption stands in the frame's top line, inside the frame's box.
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect line = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxFrame, frame);
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame);
+    QVERIFY(frame->rect().contains(caption));
+    QVERIFY2(caption.top() < line.top() && line.top() < caption.bottom(),
+             qPrintable(QString("line at %1, caption from %2 to %3")
+                            .arg(line.top()).arg(caption.top()).arg(caption.bottom())));
 }
 
 VELKARIS_GUI_TEST_MAIN(CaptionsTest)

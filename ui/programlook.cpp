@@ -1,15 +1,15 @@
 #include "ui/programlook.h"
 
+#include "ui/programstyle.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QStyle>
-#include <QStyleFactory>
 
 void ApplyProgramLook()
 {
     // Fusion draws the same everywhere; the fixed sizes were checked with it.
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    // The frames of option groups are drawn as the window was designed.
+    QApplication::setStyle(new ProgramStyle);
 
     // A narrow sans serif of 8 points with Cyrillic letters: the longest
     // captions ("Рассчитать параметры для", the seasons' legend) fit their
