@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 #include "ui/programlook.h"
+#include "ui/qtrussian.h"
 #include "version.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Velkaris"));
     QApplication::setApplicationVersion(QStringLiteral(VELKARIS_VERSION));
     ApplyProgramLook();
+    InstallQtRussianTexts();
 
     // The main window deletes itself when closed; the program ends when its
     // last window has closed.

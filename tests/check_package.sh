@@ -19,6 +19,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6svg6 libc6 fonts-liberation2; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-translations-l10n* ]] ||
+    fail "Recommends lacks qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/velkaris ./usr/bin/velkaris-calc ./usr/share/man/man1/velkaris-calc.1.gz \
             ./usr/share/applications/org.velkaris.Velkaris.desktop \

@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 #include "ui/form3.h"
 #include "ui/programlook.h"
+#include "ui/qtrussian.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ApplyProgramLook();
+    InstallQtRussianTexts();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!dir.exists()) {
         std::fprintf(stderr, "screenshots: no folder %s\n", qPrintable(dir.path()));

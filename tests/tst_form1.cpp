@@ -2,6 +2,7 @@
 
 #include "ui/form1.h"
 #include "ui/programlook.h"
+#include "ui/qtrussian.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -37,7 +38,7 @@ class Form1Test : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ApplyProgramLook(); }
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -67,6 +68,12 @@ private:
     void setLocale(const char *name);
     QPointer<Form1> form_;
 };
+
+void Form1Test::initTestCase()
+{
+    ApplyProgramLook();
+    QVERIFY2(InstallQtRussianTexts(), "Qt's Russian catalogue is not installed");
+}
 
 void Form1Test::setLocale(const char *name)
 {
@@ -439,7 +446,12 @@ void Form1Test::fieldMenuCopiesTheNotation()
     QVERIFY(copy);
     QCOMPARE(copy->text(), QString("Копировать в шестидесятеричной записи"));
     QCOMPARE(copy->isEnabled(), !copied.isEmpty());
-    QVERIFY(menu->actions().size() > 3); // the field's own items are there too
+    // The field's own items are there too, in Russian.
+    QStringList items;
+    for (QAction *action : menu->actions())
+        items << action->text().remove('&').section('\t', 0, 0);
+    QVERIFY2(items.contains("Копировать") && items.contains("Вставить") && !items.contains("Copy"),
+             qPrintable(items.join(", ")));
     if (copy->isEnabled()) {
         copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
