@@ -153,6 +153,10 @@ void HelpTest::aboutOpensOneWindowAtItsPlace()
     QCOMPARE(help->control("Command1")->geometry(), QRect(336, 256, 65, 25));
     const QString notice = static_cast<QLabel *>(help->control("Label2"))->text();
     QVERIFY(notice.endsWith(" ") && !notice.endsWith("  "));
+    // The licence is MIT's, which sets no limit on the purpose.
+    QVERIFY2(notice.contains("свободная программа") && notice.contains("лицензии MIT")
+                 && !notice.contains("некоммерческ"),
+             qPrintable(notice));
     const QString contact = static_cast<QLabel *>(help->control("Label1"))->text();
     QVERIFY(contact.contains("Velkaris") && contact.contains("1.00") && contact.contains("2010")
             && contact.contains("README"));

@@ -3,6 +3,7 @@
 #include "core/numbertext.h"
 #include "ui/twips.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,9 +34,9 @@ namespace {
 // Labels and text boxes of one line are 255 and 285 twips high.
 constexpr int kOneLineHeight = 285;
 
-QWidget *CreateControl(const ControlRow &row, QWidget *parent)
+QWidget *CreateControl(const ControlRow &row, QWidget *parent, const char *context)
 {
-    const QString text = QString::fromUtf8(row.text);
+    const QString text = QCoreApplication::translate(context, row.text);
     switch (row.kind) {
     case ControlKind::Label: {
         auto *label = new QLabel(text, parent);
@@ -48,7 +49,7 @@ QWidget *CreateControl(const ControlRow &row, QWidget *parent)
         return label;
     }
     case ControlKind::TextBox: {
-        auto *box = new QLineEdit(parent);
+        auto *box = new QLineEdit(parent); // its initial text is a number, not translated
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setText(LocalizedDesignText(row.text));
         box->setCursorPosition(0);
@@ -60,7 +61,7 @@ QWidget *CreateControl(const ControlRow &row, QWidget *parent)
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
-        box->setPlainText(text);
+        box->setPlainText(QString::fromUtf8(row.text));
         return box;
     }
     case ControlKind::Button: {
@@ -83,10 +84,12 @@ QWidget *CreateControl(const ControlRow &row, QWidget *parent)
 QHash<QString, QWidget *> BuildControls(QWidget *window, std::span<const ControlRow> rows,
                                         const Twips &twips)
 {
+    // The context of the window's own tr().
+    const char *context = window->metaObject()->className();
     QHash<QString, QWidget *> controls;
     for (const ControlRow &row : rows) {
         QWidget *parent = row.kind == ControlKind::Option ? controls.value(row.related) : window;
-        QWidget *control = CreateControl(row, parent ? parent : window);
+        QWidget *control = CreateControl(row, parent ? parent : window, context);
         control->setObjectName(row.name);
         control->setGeometry(twips.rect(row.left, row.top, row.width, row.height));
         controls.insert(row.name, control);

@@ -12,6 +12,7 @@ class Twips;
 
 // Creates the controls of `rows` as children of `window`, each named after
 // its row, at its place and with its initial text, and returns them by name.
+// Captions are translated in the context of the window's class.
 // Labels go beneath the other controls; a label lends its caption to the
 // text box that it captions as that box's accessible name. Text boxes take
 // texts of any length.

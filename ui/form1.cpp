@@ -36,7 +36,7 @@ static_assert(std::size(kPlaceFieldNames) == int(SexagesimalPlace::Fifths) + 1);
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Velkaris"));
+    setWindowTitle(tr("Velkaris"));
     setWindowIcon(ProgramIcon());
 
     const Twips twips = Twips::ForScreen(screen());
@@ -68,11 +68,11 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
                 [this, field] { SplitButton_Click(field); });
     }
 
-    Text2->setAccessibleName(QStringLiteral("Десятичное значение"));
+    Text2->setAccessibleName(tr("Десятичное значение"));
 
     for (QLineEdit *field : findChildren<QLineEdit *>())
         addNotationCopy(field);
-    copyAllValues_ = new QAction(QStringLiteral("Копировать все значения"), this);
+    copyAllValues_ = new QAction(tr("Копировать все значения"), this);
     copyAllValues_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyAllValues_->setShortcutContext(Qt::WindowShortcut);
     connect(copyAllValues_, &QAction::triggered, this, &Form1::copyAllValues);
@@ -188,7 +188,7 @@ void Form1::addNotationCopy(QLineEdit *field)
         menu->setObjectName(QStringLiteral("FieldMenu"));
         menu->addSeparator();
         const QString notation = SexagesimalNotationOfText(field->text());
-        QAction *copy = menu->addAction(QStringLiteral("Копировать в шестидесятеричной записи"), menu,
+        QAction *copy = menu->addAction(tr("Копировать в шестидесятеричной записи"), menu,
                                         [notation] { QGuiApplication::clipboard()->setText(notation); });
         copy->setObjectName(QStringLiteral("CopyNotation"));
         copy->setEnabled(!notation.isEmpty());

@@ -5,6 +5,7 @@
 #include "ui/helptext.h"
 #include "ui/programicon.h"
 #include "ui/twips.h"
+#include "version.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,7 +20,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 Form3::Form3()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Справка по работе программы Velkaris1"));
+    setWindowTitle(tr("Справка по работе программы Velkaris1"));
     setWindowIcon(ProgramIcon());
 
     const Twips twips = Twips::ForScreen(screen());
@@ -27,9 +28,10 @@ Form3::Form3()
     controls_ = BuildControls(this, kForm3Controls, twips);
     Text1 = FindControl<QPlainTextEdit>(controls_, "Text1");
     auto *closeButton = FindControl<QPushButton>(controls_, "Command1");
-    FindControl<QLabel>(controls_, "Label2")->setText(QString::fromUtf8(kHelpNotice));
-    FindControl<QLabel>(controls_, "Label1")->setText(QString::fromUtf8(kHelpContactLine));
-    Text1->setAccessibleName(QStringLiteral("Справка"));
+    FindControl<QLabel>(controls_, "Label2")->setText(tr(kHelpNotice));
+    FindControl<QLabel>(controls_, "Label1")->setText(
+        tr(kHelpContactLine).arg(QLatin1String(VELKARIS_VERSION)));
+    Text1->setAccessibleName(tr("Справка"));
     QWidget::setTabOrder(Text1, closeButton);
     connect(closeButton, &QPushButton::clicked, this, &Form3::Command1_Click);
 
@@ -41,8 +43,8 @@ void Form3::Load()
 {
     HelpText = QString::fromUtf8(kHelpLeadLine) + kLineBreak;
     for (const char *paragraph : kHelpParagraphs)
-        HelpText = HelpText + QString::fromUtf8(paragraph) + kLineBreak + kLineBreak;
-    HelpText = HelpText + QString::fromUtf8(kHelpClosingLine);
+        HelpText = HelpText + tr(paragraph) + kLineBreak + kLineBreak;
+    HelpText = HelpText + tr(kHelpClosingLine);
 
     Text1->setPlainText(HelpText);
     Text1->moveCursor(QTextCursor::Start); // at the start, nothing selected

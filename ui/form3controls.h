@@ -9,7 +9,7 @@ inline constexpr ControlRow kForm3Controls[] = {
     {"Text1",    ControlKind::MultiLineText, 0,    0,    6015, 3495, ""},
     {"Label2",   ControlKind::Label,         240,  3600, 5775, 255,  " "},
     {"Label1",   ControlKind::Label,         0,    3840, 4575, 375,  ""},
-    {"Command1", ControlKind::Button,        5040, 3840, 975,  375,  "Закрыть"},
+    {"Command1", ControlKind::Button,        5040, 3840, 975,  375,  QT_TRANSLATE_NOOP("Form3", "Закрыть")},
 };
 
 // Client area and its fixed place on the screen, in twips.

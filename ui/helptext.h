@@ -1,51 +1,58 @@
 #pragma once
 
-#include "version.h"
+// The pieces of the help window's text, in Russian, marked for translation
+// in the help window's context. Each paragraph is one line of its own,
+// without line breaks; the window puts the breaks between them when it
+// composes the text.
 
-// The pieces of the help window's text, in Russian. Each paragraph is one
-// line of its own, without line breaks; the window puts the breaks between
-// them when it composes the text.
+#include <QtGlobal>
 
 inline constexpr const char *kHelpLeadLine = "  ";
 
 inline constexpr const char *kHelpParagraphs[] = {
+    QT_TRANSLATE_NOOP("Form3",
     "               Программа Velkaris вычисляет параметры орбиты Земли по продолжительности "
     "двух времён года — весны и лета. Она следует классической теории простого эксцентра, "
     "которая описывает видимое неравномерное движение Солнца вокруг Земли и равносильна "
     "теории эпицикла, движущегося по деференту. В этой теории Солнце равномерно движется по "
     "эксцентру, центр которого O смещён от центра мира, где находится Земля, на "
-    "эксцентриситет эксцентра — отрезок OT.",
+    "эксцентриситет эксцентра — отрезок OT."),
 
+    QT_TRANSLATE_NOOP("Form3",
     "  Из центра эклиптики (центра мира) T, где находится Земля, видно, что в своём афелии A "
     "Солнце движется медленнее, чем в перигелии D. Для гелиоцентрической орбиты Земли вокруг "
     "Солнца верно то же самое, только точка A тогда — перигелий Земли, а D — её афелий. "
     "На рисунке точка 1 отмечает весеннее равноденствие (начало весны), точка 2 — летнее "
     "солнцестояние (начало лета), точка 3 — осеннее равноденствие (начало осени), точка 4 — "
-    "зимнее солнцестояние (начало зимы).",
+    "зимнее солнцестояние (начало зимы)."),
 
+    QT_TRANSLATE_NOOP("Form3",
     "  Расчёт начинается с того, что продолжительности весны (дуга 1-2) и лета (дуга 2-3) "
     "переводятся в градусы по длине года: для классических 94,5 и 92,5 суток при годе в "
     "365,25 суток получается 93,14 и 91,17 градуса. Их сумма без 180 градусов, делённая "
     "пополам, даёт 2,156 градуса — это дуга 1-C (Alfa+). Угол весны без 90 градусов и без "
     "дуги 1-C даёт дугу d-2 (Alfa-), 0,986 градуса. Если радиус эксцентра принять за "
-    "единицу (OA=1), отрезки 1-K = O-E и 2-N = T-E равны синусам этих двух дуг.",
+    "единицу (OA=1), отрезки 1-K = O-E и 2-N = T-E равны синусам этих двух дуг."),
 
+    QT_TRANSLATE_NOOP("Form3",
     "  По теореме Пифагора находится гипотенуза T-O: это и есть эксцентриситет эксцентра "
     "(Eks2). Зная три стороны треугольника TOE, угол 1TA — долготу афелия (AlfaA) — "
     "находят из отношения любых двух из них. Древние астрономы давали свои данные в "
     "шестидесятеричных числах, поэтому программа переводит такие данные в десятичные "
     "(кнопка «60->10»), а любой десятичный результат можно перевести в шестидесятеричные "
     "доли (кнопки «10->60»), чтобы сравнить его с древними расчётами. Любое поле принимает и "
-    "значение, записанное в шестидесятеричной записи, например «93;8,30» или «93°8′30″».",
+    "значение, записанное в шестидесятеричной записи, например «93;8,30» или «93°8′30″»."),
 };
 
-inline constexpr const char *kHelpClosingLine =
-    "                           Желаем успехов и ясного неба! Проект Velkaris.";
+inline constexpr const char *kHelpClosingLine = QT_TRANSLATE_NOOP("Form3",
+    "                           Желаем успехов и ясного неба! Проект Velkaris.");
 
-// The notice under the text; it ends with one blank.
-inline constexpr const char *kHelpNotice =
-    "Программу можно свободно передавать для некоммерческих целей. ";
+// The notice under the text, on one line; it ends with one blank. The
+// licence is MIT's (the file LICENSE), which lets anyone use, change and pass
+// on the program, for any purpose.
+inline constexpr const char *kHelpNotice = QT_TRANSLATE_NOOP("Form3",
+    "Velkaris — свободная программа, распространяется по лицензии MIT. ");
 
-// Who made the program and where to learn more.
-inline constexpr const char *kHelpContactLine =
-    "Velkaris " VELKARIS_VERSION ", проект Velkaris, 2010.  См. файл README.";
+// Who made the program and where to learn more; %1 is the version.
+inline constexpr const char *kHelpContactLine = QT_TRANSLATE_NOOP("Form3",
+    "Velkaris %1, проект Velkaris, 2010.  См. файл README.");
