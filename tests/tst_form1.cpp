@@ -13,6 +13,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,9 @@ private slots:
     void writtenFieldsShowTheirBeginning();
     void textBoxesTakeLongTexts();
     void textBoxesHaveAccessibleNames();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterInATextBoxPressesNothing();
     void tabWalksTheWholeOrder_data();
     void tabWalksTheWholeOrder();
     void exitClosesTheWindowAndEndsTheProgram();
@@ -142,7 +149,7 @@ void Form1Test::windowAndControls()
     QVERIFY(qobject_cast<QPushButton *>(form_->control("Command17")));
     QVERIFY(qobject_cast<QGroupBox *>(form_->control("Frame4")));
     for (QPushButton *button : form_->findChildren<QPushButton *>())
-        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
 
     // Enlarging the window moves nothing.
     const QRect before = form_->control("Text21")->geometry();
@@ -416,6 +423,49 @@ void Form1Test::badNotationChangesNothing()
         QCOMPARE(closer.seen().first().text, QString("Введите правильно данные"));
         QCOMPARE(AllTexts(form_), before);
     }
+}
+
+void Form1Test::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char *button : {"Command18", "Command4", "Command1", "Command5"}) {
+        QTest::addRow("%s Return", button) << button << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s keypad Enter", button) << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+void Form1Test::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto *pressed = qobject_cast<QPushButton *>(form_->control(button));
+    QVERIFY(pressed);
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicks.size(), 1);
+}
+
+void Form1Test::enterInATextBoxPressesNothing()
+{
+    // No button is the window's default.
+    std::vector<std::pair<QPushButton *, std::unique_ptr<QSignalSpy>>> clicks;
+    for (QPushButton *button : form_->findChildren<QPushButton *>())
+        clicks.emplace_back(button, std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    for (const char *field : {"Text5", "Text2"}) {
+        form_->control(field)->setFocus();
+        QTest::keyClick(form_->control(field), Qt::Key_Return);
+        QTest::keyClick(form_->control(field), Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    for (const auto &[button, spy] : clicks)
+        QVERIFY2(spy->isEmpty(), qPrintable(button->objectName()));
 }
 
 void Form1Test::fieldMenuCopiesTheNotation_data()

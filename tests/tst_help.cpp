@@ -215,8 +215,15 @@ void HelpTest::tabOrderAndFocus()
     // No default button: Enter starts a new line.
     const int lines = text->blockCount();
     QTest::keyClick(text, Qt::Key_Return);
-    QCOMPARE(text->blockCount(), lines + 1);
+    QTest::keyClick(text, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(text->blockCount(), lines + 2);
     QVERIFY(help->isVisible());
+
+    // Enter on "Закрыть" closes the window, as Space and a click do.
+    QPointer<Form3> closing = help;
+    help->control("Command1")->setFocus();
+    QTest::keyClick(help->control("Command1"), Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_VERIFY(closing.isNull());
 }
 
 void HelpTest::enlargingMovesNothing()

@@ -66,7 +66,10 @@ QWidget *CreateControl(const ControlRow &row, QWidget *parent, const char *conte
     }
     case ControlKind::Button: {
         auto *button = new QPushButton(text, parent);
-        button->setAutoDefault(false);
+        // Return and Enter press the button that has the focus, as Space
+        // does. Outside a dialog this makes no button the window's default:
+        // Enter elsewhere still presses nothing.
+        button->setAutoDefault(true);
         return button;
     }
     case ControlKind::Frame:
