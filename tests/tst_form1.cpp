@@ -4,6 +4,7 @@
 #include "ui/programlook.h"
 #include "ui/qtrussian.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -58,6 +59,7 @@ private slots:
     void writtenFieldsShowTheirBeginning();
     void textBoxesTakeLongTexts();
     void textBoxesHaveAccessibleNames();
+    void buttonsHaveTheirOwnAccessibleNames();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void enterInATextBoxPressesNothing();
@@ -423,6 +425,28 @@ void Form1Test::badNotationChangesNothing()
         QCOMPARE(closer.seen().first().text, QString("Введите правильно данные"));
         QCOMPARE(AllTexts(form_), before);
     }
+}
+
+void Form1Test::buttonsHaveTheirOwnAccessibleNames()
+{
+    // What a screen reader is told, through Qt's accessibility interfaces.
+    const auto told = [this](const char *name, QAccessible::Text what) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form_->control(name));
+        return button ? button->text(what) : QString();
+    };
+    QCOMPARE(told("Command4", QAccessible::Name), QString("10->60: Весна, дни"));
+    QCOMPARE(told("Command17", QAccessible::Name), QString("10->60: дней в году"));
+    QCOMPARE(told("Command13", QAccessible::Name), QString("10->60: AlfaA"));
+    QCOMPARE(told("Command14", QAccessible::Name), QString("10->60: Eks2"));
+    QCOMPARE(told("Command1", QAccessible::Name), QString("10->60: Десятичное значение"));
+    QVERIFY(told("Command4", QAccessible::Description).contains("«Весна, дни»"));
+    QCOMPARE(told("Command5", QAccessible::Name), QString("60->10"));
+    QVERIFY(told("Command5", QAccessible::Description).contains("«Десятичное значение»"));
+
+    QSet<QString> names;
+    for (QPushButton *button : form_->findChildren<QPushButton *>())
+        names << told(qPrintable(button->objectName()), QAccessible::Name);
+    QCOMPARE(names.size(), int(form_->findChildren<QPushButton *>().size()));
 }
 
 void Form1Test::enterPressesTheFocusedButton_data()

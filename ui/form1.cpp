@@ -62,13 +62,21 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     connectButton("Command2", &Form1::Command2_Click);
     connectButton("Command3", &Form1::Command3_Click);
     connectButton("Command5", &Form1::Command5_Click);
+    Text2->setAccessibleName(tr("Десятичное значение"));
     for (const SplitButton &split : kSplitButtons) {
         QLineEdit *field = FindControl<QLineEdit>(controls_, split.field);
-        connect(FindControl<QPushButton>(controls_, split.button), &QPushButton::clicked, this,
-                [this, field] { SplitButton_Click(field); });
+        auto *button = FindControl<QPushButton>(controls_, split.button);
+        connect(button, &QPushButton::clicked, this, [this, field] { SplitButton_Click(field); });
+        // Twelve buttons read "10->60": a screen reader tells them apart by
+        // the field that each splits.
+        button->setAccessibleName(button->text() + QStringLiteral(": ") + field->accessibleName());
+        button->setAccessibleDescription(
+            tr("Разложить значение поля «%1» на шесть шестидесятеричных разрядов")
+                .arg(field->accessibleName()));
     }
-
-    Text2->setAccessibleName(tr("Десятичное значение"));
+    FindControl<QPushButton>(controls_, "Command5")
+        ->setAccessibleDescription(tr("Собрать шесть шестидесятеричных разрядов в поле «%1»")
+                                       .arg(Text2->accessibleName()));
 
     for (QLineEdit *field : findChildren<QLineEdit *>())
         addNotationCopy(field);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Starts the program under Xvfb with a session bus and the accessibility
+# bus of its own, and reads its buttons as a screen reader does, over
+# AT-SPI.
+#   check_atspi.sh PROGRAM
+set -uo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
+program=$1
+
+launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2> /dev/null | head -n 1)
+[[ -n "$launcher" ]] || { echo "atspi: no at-spi-bus-launcher"; exit 1; }
+"$launcher" --launch-immediately > /dev/null 2>&1 &
+bus=$!
+
+LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    bash -c '"$1" & program=$!; /usr/bin/python3 "$2"; status=$?; kill $program; wait $program; exit $status' \
+    _ "$program" "$here/atspi_buttons.py"
+status=$?
+kill "$bus" 2> /dev/null
+wait "$bus" 2> /dev/null
+exit $status
