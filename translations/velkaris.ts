@@ -162,6 +162,14 @@
         <source>1-2 весна   2-3 лето  3-4 осень  4-1 зима</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Разложить значение поля «%1» на шесть шестидесятеричных разрядов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Собрать шесть шестидесятеричных разрядов в поле «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
