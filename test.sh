@@ -14,7 +14,9 @@ ctest --test-dir "$top/build" --output-on-failure --parallel "$(nproc)"
 
 echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 "$top/scripts/build.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVELKARIS_SANITIZE=ON
+# The tests on a real X display stay out: libxkbcommon-x11, read by Qt's
+# xcb platform, reads past a string's end under strict_string_checks.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir "$top/build-asan" --output-on-failure --parallel "$(nproc)" \
-          --label-exclude packaging
+          --label-exclude "packaging|desktop"
