@@ -86,7 +86,7 @@ std::vector<double> AncientArguments()
 int Print(const std::string &out)
 {
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kSuccess : Failure(QStringLiteral("cannot write the output"));
+    return FlushStandardOutput();
 }
 
 } // namespace

@@ -10,9 +10,11 @@
 #include "version.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -25,7 +27,7 @@ const char kUsageText[] =
     "       velkaris-calc [--notation] [--seasons] [--anomaly] angles SPRING SUMMER YEAR\n"
     "       velkaris-calc split VALUE\n"
     "       velkaris-calc join PARTS MINUTES SECONDS THIRDS FOURTHS FIFTHS\n"
-    "       velkaris-calc [--notation] [--seasons] [--anomaly] table [-] < LINES\n"
+    "       velkaris-calc [--notation] [--seasons] [--anomaly] table [FILE|-]\n"
     "       velkaris-calc [--notation] [--step S] anomaly days|angles SPRING SUMMER YEAR\n"
     "       velkaris-calc [--notation] [--step S] anomaly --eks2 E\n"
     "       velkaris-calc [--notation] seasons EKS2 ALFA_A [YEAR]\n";
@@ -42,8 +44,10 @@ const char kHelpText[] =
     "  split     the six sexagesimal places of VALUE, cut toward zero\n"
     "  join      the value of six sexagesimal places, as \"60->10\" writes it\n"
     "  table     reads lines MODE<TAB>SPRING<TAB>SUMMER<TAB>YEAR (MODE days or\n"
-    "            angles) and writes a tab-separated table, one row per line; a\n"
-    "            line that fails fills the error column and the run goes on\n"
+    "            angles) from FILE or standard input and writes a tab-separated\n"
+    "            table, one row per line; a line that fails fills the error\n"
+    "            column and the run goes on. A byte-order mark, empty lines and\n"
+    "            a first line that begins with the cell mode are skipped\n"
     "  anomaly   the table of the Sun's anomaly: for each mean anomaly (6, 12, ...\n"
     "            90, then 93, 96, ... 180 degrees) the argument, 360 less it, and\n"
     "            the equation atan(Eks2 sin a / (1 + Eks2 cos a)) in degrees, for\n"
@@ -59,14 +63,15 @@ const char kHelpText[] =
     "              max_equation_at, its mean anomaly\n"
     "  --eks2 E    anomaly: the eccentricity itself instead of a season set\n"
     "  --step S    anomaly: arguments 0, S, 2S, ... up to 180 instead\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
+    "  -h, --help  this text\n"
+    "  -V, --version  the version\n"
     "  --          ends the options (for a negative first value)\n"
     "\n"
     "Numbers are read and written in the locale of LC_ALL, LC_NUMERIC or LANG.\n"
     "Any real number may also be given in the historians' notation, 93;8,30 or\n"
     "93°8′30″ (93°8'30\"): velkaris-calc angles '93;9' '91;11' '365;14,48'.\n"
-    "Exit status: 0 success, 1 a number or a calculation failed, 2 a usage error.\n";
+    "Exit status: 0 success, 1 a number or a calculation failed, or reading or\n"
+    "writing failed, 2 a usage error.\n";
 
 void Print(std::FILE *stream, const QString &text)
 {
@@ -85,6 +90,11 @@ int Failure(const QString &message)
     return ReportFailure(message);
 }
 
+QString ErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &options)
 {
     const OrbitReport report = ReportOrbit(mode, args[0], args[1], args[2], options);
@@ -98,7 +108,9 @@ int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &opti
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
+    // Out before the message, if any, on stderr.
+    if (FlushStandardOutput())
+        return kFailure;
     return report.error.isEmpty() ? kSuccess : Failure(report.error);
 }
 
@@ -143,9 +155,46 @@ int RunJoin(const QStringList &args)
     return kSuccess;
 }
 
+int RunTableOf(const QString &file, const ReportOptions &options)
+{
+    const bool fromStdin = file.isEmpty() || file == QLatin1String("-");
+    const QString inputName = fromStdin ? QStringLiteral("standard input") : file;
+    std::FILE *in = fromStdin ? stdin : std::fopen(QFile::encodeName(file).constData(), "r");
+    if (!in)
+        return Failure(QStringLiteral("cannot open ") + inputName + QStringLiteral(": ") + ErrorText(errno));
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    const TableRun run = RunTable(in, stdout, options);
+    if (!fromStdin)
+        std::fclose(in);
+    if (run.writeError)
+        return ReportWriteFailure(run.writeError);
+    if (run.readError)
+        return Failure(QStringLiteral("cannot read ") + inputName + QStringLiteral(": ") + ErrorText(run.readError));
+    return run.allComputed ? kSuccess : kFailure;
+}
+
+int Run(int argc, char *argv[]);
+
 } // namespace
 
+// Whatever the command printed must reach its destination: a write that
+// failed, now or earlier, turns success into failure with a message, as in
+// the tools of coreutils. (With SIGPIPE at its default, a closed pipe has
+// ended the program quietly before this.)
 int main(int argc, char *argv[])
+{
+    const int status = Run(argc, argv);
+    if (FlushStandardOutput())
+        return kFailure;
+    if (std::fclose(stdout) != 0)
+        return ReportWriteFailure(errno);
+    return status;
+}
+
+namespace {
+
+int Run(int argc, char *argv[])
 {
     ReportOptions options;
     AnomalyOptions anomaly;
@@ -153,9 +202,16 @@ int main(int argc, char *argv[])
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
-        const bool looksLikeOption = arg[0] == '-' && arg[1] != '\0'
-            && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.' && arg[1] != ',';
-        if (optionsEnded || !looksLikeOption) {
+        // Long options and -h and -V; any other word that starts with a dash
+        // is a value ("-2,5", "-inf", "-0;30"), or an unknown option where
+        // the command should stand.
+        const bool isOption = std::strncmp(arg, "--", 2) == 0 || std::strcmp(arg, "-h") == 0
+            || std::strcmp(arg, "-V") == 0;
+        if (optionsEnded || !isOption) {
+            if (!optionsEnded && words.isEmpty() && arg[0] == '-' && arg[1] != '\0') {
+                std::fprintf(stderr, "velkaris-calc: unknown option %s\n%s", arg, kUsageText);
+                return kUsage;
+            }
             words << QString::fromLocal8Bit(arg);
         } else if (std::strcmp(arg, "--") == 0) {
             optionsEnded = true;
@@ -173,7 +229,7 @@ int main(int argc, char *argv[])
             std::fputs(kUsageText, stdout);
             std::fputs(kHelpText, stdout);
             return kSuccess;
-        } else if (std::strcmp(arg, "--version") == 0) {
+        } else if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-V") == 0) {
             std::puts("velkaris-calc " VELKARIS_VERSION);
             return kSuccess;
         } else {
@@ -224,13 +280,11 @@ int main(int argc, char *argv[])
         return RunJoin(words);
     }
     if (command == QLatin1String("table")) {
-        if (words.size() > 1 || (words.size() == 1 && words[0] != QLatin1String("-")))
-            return UsageError("table reads standard input only");
-        static char buffer[1 << 16];
-        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-        const bool allComputed = RunTable(stdin, stdout, options);
-        std::fflush(stdout);
-        return allComputed ? kSuccess : kFailure;
+        if (words.size() > 1)
+            return UsageError("table reads one FILE, or standard input");
+        return RunTableOf(words.isEmpty() ? QString() : words[0], options);
     }
     return UsageError(qPrintable(QStringLiteral("unknown command ") + Quoted(command)));
 }
+
+} // namespace

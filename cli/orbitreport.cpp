@@ -7,9 +7,13 @@
 #include "core/sexagesimal.h"
 #include "core/truncation.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <QStringEncoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -78,15 +82,38 @@ int ReportFailure(const QString &message)
     return 1;
 }
 
-QString Quoted(const QString &text)
+int ReportWriteFailure(int error)
 {
-    constexpr int kLongest = 40;
-    QString shown = text.left(kLongest);
-    for (QChar &c : shown) {
+    static bool reported = false;
+    if (!std::exchange(reported, true)) {
+        ReportFailure(QStringLiteral("write error")
+                      + (error ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)) : QString()));
+    }
+    return 1;
+}
+
+int FlushStandardOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    return ReportWriteFailure(errno);
+}
+
+QString Printable(QString text)
+{
+    for (QChar &c : text) {
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
             || c == QChar::ParagraphSeparator)
             c = QLatin1Char('?');
     }
+    return text;
+}
+
+QString Quoted(const QString &text)
+{
+    constexpr int kLongest = 40;
+    QString shown = Printable(text.left(kLongest));
     if (text.size() > kLongest)
         shown += QStringLiteral("...");
     return QLatin1Char('"') + shown + QLatin1Char('"');

@@ -62,6 +62,17 @@ std::string Utf8Text(double x);
 // a failed number or calculation, 1.
 int ReportFailure(const QString &message);
 
-// A text quoted for a one-line message: control characters shown as '?',
-// a long text shortened.
+// Says that writing the output failed with the errno `error`, once for the
+// run ("velkaris-calc: write error: No space left on device"), and returns 1.
+int ReportWriteFailure(int error);
+
+// Flushes standard output: 0 when all that was written to it got out, or
+// ReportWriteFailure when this or an earlier write failed.
+int FlushStandardOutput();
+
+// A text fit for one cell or line: control characters and line separators
+// shown as '?'. (A text read from UTF-8 has its invalid bytes as U+FFFD.)
+QString Printable(QString text);
+
+// A text quoted for a one-line message: Printable, a long text shortened.
 QString Quoted(const QString &text);

@@ -3,12 +3,16 @@
 #include "core/sexagesimal.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct Column {
     std::string key;
@@ -119,19 +123,21 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
             + std::to_string(count);
         return;
     }
-    row.cell("mode") = parts[0];
     SeasonMode mode;
     if (parts[0] == "days") {
         mode = SeasonMode::Days;
     } else if (parts[0] == "angles") {
         mode = SeasonMode::Angles;
     } else {
+        // Repeated as valid UTF-8, with no control characters.
+        const QString given = QString::fromUtf8(parts[0].data(), parts[0].size());
+        AppendUtf8(row.cell("mode"), Printable(given));
         row.failed = true;
-        AppendUtf8(row.cell("error"),
-                   QStringLiteral("MODE ") + Quoted(QString::fromUtf8(parts[0].data(), parts[0].size()))
-                       + QStringLiteral(" is neither days nor angles"));
+        AppendUtf8(row.cell("error"), QStringLiteral("MODE ") + Quoted(given)
+                                          + QStringLiteral(" is neither days nor angles"));
         return;
     }
+    row.cell("mode") = parts[0];
 
     const auto text = [&parts](int i) { return QString::fromUtf8(parts[i].data(), parts[i].size()); };
     const OrbitReport report = ReportOrbit(mode, text(1), text(2), text(3), options);
@@ -156,31 +162,48 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
 
 } // namespace
 
-bool RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
+TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
 {
+    TableRun run;
     const std::vector<Column> columns = Columns(options);
     const std::string header = Header(columns);
-    std::fwrite(header.data(), 1, header.size(), out);
+    if (std::fwrite(header.data(), 1, header.size(), out) != header.size()) {
+        run.writeError = errno;
+        return run;
+    }
 
-    bool allComputed = true;
     Row row(columns);
     std::string formatted;
     char *buffer = nullptr;
     std::size_t capacity = 0;
     ssize_t length;
+    bool firstLine = true;
     while ((length = getline(&buffer, &capacity, in)) >= 0) {
         std::string_view line(buffer, std::size_t(length));
         if (!line.empty() && line.back() == '\n')
             line.remove_suffix(1);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // As spreadsheets save a table: a byte-order mark before the first
+        // line, a header line of their own, empty lines.
+        if (firstLine && line.starts_with(kByteOrderMark))
+            line.remove_prefix(kByteOrderMark.size());
+        if (line.empty())
+            continue;
+        if (std::exchange(firstLine, false) && (line == "mode" || line.starts_with("mode\t")))
+            continue;
         row.clear();
         ComputeRow(line, options, row);
-        allComputed = allComputed && !row.failed;
+        run.allComputed = run.allComputed && !row.failed;
         formatted.clear();
         row.appendTo(formatted);
-        std::fwrite(formatted.data(), 1, formatted.size(), out);
+        if (std::fwrite(formatted.data(), 1, formatted.size(), out) != formatted.size()) {
+            run.writeError = errno;
+            break;
+        }
     }
+    if (!run.writeError && std::ferror(in))
+        run.readError = errno;
     std::free(buffer);
-    return allComputed;
+    return run;
 }

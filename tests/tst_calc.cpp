@@ -14,6 +14,7 @@ struct Run {
     int status = -1;
     QString out;
     QString err;
+    QByteArray rawOut;
 };
 
 Run Calc(const QStringList &args, const QString &locale = "ru_RU.UTF-8", const QByteArray &input = {})
@@ -30,9 +31,9 @@ Run Calc(const QStringList &args, const QString &locale = "ru_RU.UTF-8", const Q
         process.write(input);
     process.closeWriteChannel();
     process.waitForFinished(60000);
+    const QByteArray out = process.readAllStandardOutput();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
 }
 
 QString Lines(const QStringList &lines)
@@ -63,6 +64,8 @@ private slots:
     void anomalyAndSeasonsRefuse();
     void table();
     void tableSurvivesGarbage();
+    void console_data();
+    void console();
     void windowAndCalcShowTheSameTexts_data();
     void windowAndCalcShowTheSameTexts();
 };
@@ -377,6 +380,110 @@ void CalcTest::tableSurvivesGarbage()
     QVERIFY2(rows.size() >= 7, qPrintable(QString::number(rows.size())));
     QVERIFY2(rows[rows.size() - 2].contains("65,42878366868"), qPrintable(rows.join("\n").right(600)));
     QVERIFY(run.err.isEmpty());
+    // What it repeats of the garbage is valid UTF-8, without control characters.
+    QVERIFY(run.out.toUtf8() == run.rawOut);
+    for (const QChar c : run.out)
+        QVERIFY(c == '\t' || c == '\n' || c.category() != QChar::Other_Control);
+}
+
+void CalcTest::console_data()
+{
+    // A shell command line, in which $CALC is velkaris-calc in ru_RU. stderr: a part of what it must say, or "" for nothing at all.
+    // stdout: what it must print exactly, or "*" for anything (it is valid
+    // UTF-8 with no control characters but tab and newline in every case).
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("out");
+    const QString row = "days\t94,5\t92,5\t365,25\t93,14168377823\t91,17043121149\t2,15605749486\t"
+                        "0,98562628336\t0,03762142178\t0,01720157542\t2,18709163909\t"
+                        "65,42878366868\t0,04136744582\t0,02068372291\t\n";
+    const QString header = "mode\tspring_days\tsummer_days\tyear_days\tspring_angle\tsummer_angle\t"
+                           "alfa_plus\talfa_minus\tsin_alfa_plus\tsin_alfa_minus\ttg_alfa_a\t"
+                           "alfa_a\teks2\teks\terror\n";
+    const QString writeError = "velkaris-calc: write error: No space left on device";
+
+    // Output that cannot be written.
+    QTest::newRow("days to a full disk") << "$CALC days 94,5 92,5 365,25 > /dev/full" << 1 << writeError << "";
+    QTest::newRow("split to a full disk") << "$CALC split 2,5 > /dev/full" << 1 << writeError << "";
+    QTest::newRow("table to a full disk") << "printf 'days\t1\t2\t3\n' | $CALC table > /dev/full" << 1 << writeError << "";
+    QTest::newRow("anomaly to a full disk") << "$CALC anomaly --eks2 0,04 > /dev/full" << 1 << writeError << "";
+    QTest::newRow("help to a full disk") << "$CALC --help > /dev/full" << 1 << writeError << "";
+    QTest::newRow("version to a full disk") << "$CALC --version > /dev/full" << 1 << writeError << "";
+    QTest::newRow("stdout closed") << "$CALC days 94,5 92,5 365,25 >&-" << 1 << "write error: Bad file descriptor" << "";
+    // A reader that leaves: with SIGPIPE ignored the write fails and the
+    // table stops at once; at its default the program ends quietly.
+    QTest::newRow("pipe closed, SIGPIPE ignored")
+        << "trap '' PIPE; yes $'days\t94,5\t92,5\t365,25' | head -n 2000000 | "
+           "{ $CALC table; echo \"status $?\" >&2; } | head -n 1"
+        << 0 << "velkaris-calc: write error: Broken pipe\nstatus 1" << header;
+    QTest::newRow("pipe closed, SIGPIPE at its default")
+        << "yes $'days\t94,5\t92,5\t365,25' | head -n 2000000 | "
+           "{ $CALC table; echo \"status $?\" >&2; } | head -n 1"
+        << 0 << "status 141" << header;
+
+    // Input that cannot be read.
+    QTest::newRow("stdin a folder") << "$CALC table < /" << 1 << "cannot read standard input: Is a directory" << header;
+    QTest::newRow("stdin closed") << "$CALC table <&-" << 1 << "cannot read standard input: Bad file descriptor" << header;
+    QTest::newRow("no such file") << "$CALC table /nonexistent/seasons.tsv" << 1
+                                  << "cannot open /nonexistent/seasons.tsv: No such file or directory" << "";
+    QTest::newRow("a file") << "f=$(mktemp); printf 'days\t94,5\t92,5\t365,25\n' > $f; $CALC table $f; s=$?; rm $f; exit $s"
+                            << 0 << "" << header + row;
+    QTest::newRow("stdin as -") << "printf 'days\t94,5\t92,5\t365,25\n' | $CALC table -" << 0 << "" << header + row;
+    QTest::newRow("two files") << "$CALC table a b" << 2 << "Usage:" << "";
+
+    // Tables as spreadsheets save them.
+    QTest::newRow("byte-order mark") << "printf '\\xef\\xbb\\xbfdays\t94,5\t92,5\t365,25\r\n' | $CALC table"
+                                     << 0 << "" << header + row;
+    QTest::newRow("empty lines") << "printf '\ndays\t94,5\t92,5\t365,25\n\n\r\n' | $CALC table"
+                                 << 0 << "" << header + row;
+    QTest::newRow("a header line") << "printf 'mode\tspring\tsummer\tyear\ndays\t94,5\t92,5\t365,25\n' | $CALC table"
+                                   << 0 << "" << header + row;
+    QTest::newRow("mode only on the first line is a header")
+        << "printf 'days\t94,5\t92,5\t365,25\nmode\t1\t2\t3\n' | $CALC table" << 1 << "" << "*";
+    QTest::newRow("bad bytes in the mode")
+        << "printf '\\xff\\x01we\\xc3ks\t1\t2\t3\n' | $CALC table" << 1 << ""
+        << header + "\uFFFD?we\uFFFDks\t\t\t\t\t\t\t\t\t\t\t\t\t\tMODE \"\uFFFD?we\uFFFDks\" is neither days nor angles\n";
+
+    // Options and values.
+    QTest::newRow("-V") << "$CALC -V" << 0 << "" << "velkaris-calc 1.00\n";
+    QTest::newRow("split -inf") << "$CALC split -inf" << 1 << "VALUE \"-inf\" is not a valid number" << "";
+    QTest::newRow("split inf") << "$CALC split inf" << 1 << "VALUE \"inf\" is not a valid number" << "";
+    QTest::newRow("split -0;30") << "$CALC split -0\\;30" << 0 << "" << "0 -30 0 0 0 0\n";
+    QTest::newRow("unknown short option") << "$CALC -x days 1 2 3" << 2 << "unknown option -x" << "";
+}
+
+void CalcTest::console()
+{
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QFETCH(QString, out);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_NUMERIC");
+    env.remove("LANG");
+    env.insert("LC_ALL", "C"); // bash's own, which needs no generated locale
+    env.insert("CALC", QString("env LC_ALL=ru_RU.UTF-8 ") + VELKARIS_CALC);
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start("bash", {"-c", command});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray outBytes = process.readAllStandardOutput();
+    const QString errText = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == status,
+             qPrintable(QString("status %1; stderr: %2").arg(process.exitCode()).arg(errText)));
+    if (err.isEmpty())
+        QVERIFY2(errText.isEmpty(), qPrintable(errText));
+    else
+        QVERIFY2(errText.contains(err), qPrintable(errText));
+    const QString outText = QString::fromUtf8(outBytes);
+    QVERIFY2(outText.toUtf8() == outBytes, "stdout is not valid UTF-8");
+    for (const QChar c : outText)
+        QVERIFY2(c == '\t' || c == '\n' || c.category() != QChar::Other_Control, "a control character");
+    if (out != "*")
+        QCOMPARE(outText, out);
 }
 
 void CalcTest::windowAndCalcShowTheSameTexts_data()
