@@ -51,7 +51,7 @@ void AppendCell(std::string &line, double value, bool notation)
     line += Utf8Text(shown);
     if (notation) {
         line += '\t';
-        AppendUtf8(line, SexagesimalNotation(shown));
+        AppendSexagesimalNotation(line, shown);
     }
 }
 

@@ -103,8 +103,10 @@ int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &opti
         out += field.key;
         out += '\t';
         out += field.text;
-        if (options.notation)
-            out += '\t' + field.notation;
+        if (options.notation) {
+            out += '\t';
+            AppendSexagesimalNotation(out, field.value);
+        }
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

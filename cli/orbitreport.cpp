@@ -19,11 +19,6 @@ namespace {
 
 const char *const kArgumentNames[] = {"SPRING", "SUMMER", "YEAR"};
 
-std::string Notation(double value)
-{
-    return SexagesimalNotation(value).toStdString();
-}
-
 // Which arguments a failed step was computed from.
 QString ArgumentsOf(SeasonMode mode, OrbitField step, const QString (&texts)[3])
 {
@@ -51,7 +46,7 @@ void AddSeasons(OrbitReport &report, const OrbitValues &v)
                              DaysOfArc(arcs.winter, p.YearDays)};
     for (int i = 0; i < 4; ++i) {
         const double shown = TruncateForDisplay(values[i]);
-        report.fields.push_back({kSeasonKeys[i], shown, Utf8Text(shown), {}});
+        report.fields.push_back({kSeasonKeys[i], shown, Utf8Text(shown)});
     }
 }
 
@@ -70,9 +65,12 @@ std::string Utf8Text(double x)
 {
     char16_t buffer[kNumberTextCapacity];
     const int size = DoubleToText(x, buffer);
-    std::string text;
-    AppendUtf8(text, QStringView(buffer, size));
-    return text;
+    // Encoded on the stack, then copied once: most texts fit std::string's
+    // own small buffer.
+    thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    char utf8[3 * kNumberTextCapacity];
+    const char *end = encoder.appendToBuffer(utf8, QStringView(buffer, size));
+    return std::string(utf8, std::size_t(end - utf8));
 }
 
 int ReportFailure(const QString &message)
@@ -148,7 +146,7 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
             if (!report.fields.empty() && report.fields.back().key == key)
                 report.fields.back().value = shown;
             else
-                report.fields.push_back({key, shown, {}, {}});
+                report.fields.push_back({key, shown, {}});
         });
         for (ReportField &field : report.fields)
             field.text = Utf8Text(field.value);
@@ -166,12 +164,10 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
     }
 
     if (options.notation) {
-        for (ReportField &field : report.fields)
-            field.notation = Notation(field.value);
         const auto eks2 = std::find_if(report.fields.begin(), report.fields.end(),
                                        [](const ReportField &f) { return f.key == KeyOf(OrbitField::Eks2); });
         const double parts = TruncateForDisplay(EccentricityInParts(eks2->value));
-        report.fields.push_back({kPartsKey, parts, Utf8Text(parts), Notation(parts)});
+        report.fields.push_back({kPartsKey, parts, Utf8Text(parts)});
     }
     if (options.seasons) {
         try {
@@ -179,10 +175,6 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
         } catch (const NumberError &) {
             report.error = QStringLiteral("seasons: overflow for ") + ArgumentsOf(mode, OrbitField::AlfaPlus, texts);
             return report;
-        }
-        if (options.notation) {
-            for (std::size_t i = report.fields.size() - 4; i < report.fields.size(); ++i)
-                report.fields[i].notation = Notation(report.fields[i].value);
         }
     }
     if (options.anomaly) {
@@ -199,8 +191,7 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
         const double figures[] = {greatest.equation, greatest.at};
         for (int i = 0; i < 2; ++i) {
             const double shown = TruncateForDisplay(figures[i]);
-            report.fields.push_back({kAnomalyKeys[i], shown, Utf8Text(shown),
-                                     options.notation ? Notation(shown) : std::string()});
+            report.fields.push_back({kAnomalyKeys[i], shown, Utf8Text(shown)});
         }
     }
     return report;

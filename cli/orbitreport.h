@@ -33,11 +33,11 @@ inline const char *KeyOf(OrbitField field)
     return kOrbitKeys[int(field)];
 }
 
+// A field's notation, for --notation, is AppendSexagesimalNotation of its value.
 struct ReportField {
     const char *key;
-    double value;         // as the window shows it
-    std::string text;     // the window's text of it, in UTF-8
-    std::string notation; // with --notation; empty if the value is beyond 32 bits
+    double value;     // as the window shows it
+    std::string text; // the window's text of it, in UTF-8
 };
 
 // One orbit calculation from the texts of its three arguments, as the window

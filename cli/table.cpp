@@ -69,12 +69,18 @@ public:
         failed = false;
     }
     // The cell of a column, by its key. The keys are string literals, so the
-    // column found for one is remembered by its address.
+    // column found for one is remembered by its address. Every row asks for
+    // its cells in the same order, so the search starts after the last one.
     std::string &cell(const char *key, bool notation = false)
     {
-        for (const Found &found : found_)
+        for (std::size_t n = 0; n < found_.size(); ++n) {
+            if (++next_ >= found_.size())
+                next_ = 0;
+            const Found &found = found_[next_];
             if (found.key == key && found.notation == notation)
                 return found.column < cells_.size() ? cells_[found.column] : spare_;
+        }
+        next_ = found_.size();
         std::size_t column = 0;
         while (column < columns_.size()
                && !(columns_[column].notation == notation && columns_[column].key == key))
@@ -102,7 +108,8 @@ private:
     const std::vector<Column> &columns_;
     std::vector<std::string> cells_;
     std::vector<Found> found_;
-    std::string spare_; // for a key that has no column
+    std::size_t next_ = 0; // in found_, where the last cell asked for stands
+    std::string spare_;    // for a key that has no column
 };
 
 void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
@@ -147,12 +154,12 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
             continue;
         row.cell(KeyOf(inputs[i])) = parts[1 + i];
         if (options.notation && i < 2)
-            AppendUtf8(row.cell(KeyOf(inputs[i]), true), SexagesimalNotation(*report.inputs[i]));
+            AppendSexagesimalNotation(row.cell(KeyOf(inputs[i]), true), *report.inputs[i]);
     }
     for (const ReportField &field : report.fields) {
         row.cell(field.key) = field.text;
         if (options.notation)
-            row.cell(field.key, true) = field.notation;
+            AppendSexagesimalNotation(row.cell(field.key, true), field.value);
     }
     if (!report.error.isEmpty()) {
         row.failed = true;

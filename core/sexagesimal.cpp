@@ -6,23 +6,37 @@
 #include "core/numbertext.h"
 #include "core/truncation.h"
 
-void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show)
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+void SplitPlaces(double &value, Sexagesimal &record)
 {
     record.Parts = TruncateToInt32(value);
-    show(SexagesimalPlace::Parts, Int32ToText(record.Parts));
-
     double previous = record.Parts;
-    const auto nextPlace = [&](int16_t &place, SexagesimalPlace which) {
+    for (int16_t *place : {&record.Minutes, &record.Seconds, &record.Thirds, &record.Fourths,
+                           &record.Fifths}) {
         value = Mul(Sub(value, previous), 60.0);
-        place = TruncateToInt16(value);
-        show(which, Int16ToText(place));
-        previous = place;
-    };
-    nextPlace(record.Minutes, SexagesimalPlace::Minutes);
-    nextPlace(record.Seconds, SexagesimalPlace::Seconds);
-    nextPlace(record.Thirds, SexagesimalPlace::Thirds);
-    nextPlace(record.Fourths, SexagesimalPlace::Fourths);
-    nextPlace(record.Fifths, SexagesimalPlace::Fifths);
+        *place = TruncateToInt16(value);
+        previous = *place;
+    }
+}
+
+void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show)
+{
+    SplitPlaces(value, record);
+    ShowPlaces(record, show);
+}
+
+void ShowPlaces(const Sexagesimal &record, const ShowPlace &show)
+{
+    using P = SexagesimalPlace;
+    show(P::Parts, Int32ToText(record.Parts));
+    show(P::Minutes, Int16ToText(record.Minutes));
+    show(P::Seconds, Int16ToText(record.Seconds));
+    show(P::Thirds, Int16ToText(record.Thirds));
+    show(P::Fourths, Int16ToText(record.Fourths));
+    show(P::Fifths, Int16ToText(record.Fifths));
 }
 
 void SplitSexagesimalText(const QString &text, double &value, Sexagesimal &record,
@@ -35,19 +49,8 @@ void SplitSexagesimalText(const QString &text, double &value, Sexagesimal &recor
         SplitSexagesimal(value, record, show);
         return;
     }
-    const Sexagesimal &w = *written;
-    using P = SexagesimalPlace;
-    record.Parts = w.Parts;
-    show(P::Parts, Int32ToText(w.Parts));
-    const std::pair<int16_t Sexagesimal::*, P> lower[] = {
-        {&Sexagesimal::Minutes, P::Minutes}, {&Sexagesimal::Seconds, P::Seconds},
-        {&Sexagesimal::Thirds, P::Thirds},   {&Sexagesimal::Fourths, P::Fourths},
-        {&Sexagesimal::Fifths, P::Fifths},
-    };
-    for (const auto &[place, which] : lower) {
-        record.*place = w.*place;
-        show(which, Int16ToText(w.*place));
-    }
+    record = *written;
+    ShowPlaces(record, show);
 }
 
 double JoinPlaces(double parts, double minutes, double seconds, double thirds, double fourths,
@@ -67,30 +70,39 @@ double JoinSexagesimal(const Sexagesimal &r)
     return JoinPlaces(r.Parts, r.Minutes, r.Seconds, r.Thirds, r.Fourths, r.Fifths);
 }
 
-namespace {
-
-QString NotationOf(const Sexagesimal &r)
+void AppendNotation(std::string &out, const Sexagesimal &r)
 {
-    const bool negative = r.Parts < 0 || r.Minutes < 0 || r.Seconds < 0 || r.Thirds < 0
-        || r.Fourths < 0 || r.Fifths < 0;
-    const auto magnitude = [](qint64 place) { return QString::number(place < 0 ? -place : place); };
-    return (negative ? QStringLiteral("-") : QString()) + magnitude(r.Parts) + QLatin1Char(';')
-        + magnitude(r.Minutes) + QLatin1Char(',') + magnitude(r.Seconds) + QLatin1Char(',')
-        + magnitude(r.Thirds) + QLatin1Char(',') + magnitude(r.Fourths) + QLatin1Char(',')
-        + magnitude(r.Fifths);
+    const int32_t places[] = {r.Parts, r.Minutes, r.Seconds, r.Thirds, r.Fourths, r.Fifths};
+    // A sign, ten digits of the parts, five places of up to six characters.
+    char text[1 + 10 + 5 * 6];
+    char *end = text;
+    if (std::any_of(std::begin(places), std::end(places), [](int32_t p) { return p < 0; }))
+        *end++ = '-';
+    for (int i = 0; i < 6; ++i) {
+        if (i)
+            *end++ = i == 1 ? ';' : ',';
+        const int64_t magnitude = places[i] < 0 ? -int64_t(places[i]) : places[i];
+        end = std::to_chars(end, std::end(text), magnitude).ptr;
+    }
+    out.append(text, end);
 }
 
-} // namespace
-
-QString SexagesimalNotation(double value)
+bool AppendSexagesimalNotation(std::string &out, double value)
 {
     Sexagesimal r;
     try {
-        SplitSexagesimal(value, r, [](SexagesimalPlace, const QString &) {});
+        SplitPlaces(value, r);
     } catch (const NumberError &) {
-        return {};
+        return false;
     }
-    return NotationOf(r);
+    AppendNotation(out, r);
+    return true;
+}
+
+QString SexagesimalNotation(double value)
+{
+    std::string notation;
+    return AppendSexagesimalNotation(notation, value) ? QString::fromLatin1(notation) : QString();
 }
 
 QString SexagesimalNotationOfText(const QString &text)
@@ -102,5 +114,7 @@ QString SexagesimalNotationOfText(const QString &text)
     } catch (const NumberError &) {
         return {};
     }
-    return NotationOf(r);
+    std::string notation;
+    AppendNotation(notation, r);
+    return QString::fromLatin1(notation);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // A value in six sexagesimal places, from the largest to the smallest. Each
 // place carries the unit of the value: degrees for an arc, days for a season.
@@ -22,15 +23,20 @@ enum class SexagesimalPlace { Parts, Minutes, Seconds, Thirds, Fourths, Fifths }
 
 using ShowPlace = std::function<void(SexagesimalPlace, const QString &)>;
 
-// Splits `value` into the places of `record`, each cut toward zero, and hands
-// each place's text to `show` as soon as it is computed, from Parts down to
-// Fifths. The running remainder is kept in `value` itself: afterwards it
+// Splits `value` into the places of `record`, each cut toward zero, and then
+// hands each place's text to `show`, from Parts down to Fifths. The running remainder is kept in `value` itself: afterwards it
 // holds the last product, the remainder counted in fifths.
 //   94.5 -> 94, 30, 0, 0, 0, 0      -0.0001 -> 0, 0, 0, -21, -35, -59
 //   12.5125 -> 12, 30, 44, 59, 59, 59 (the double lies just below 12.5125)
 // Throws NumberError when the whole part does not fit 32 bits
 // (2147483648), before anything is stored or shown.
 void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show);
+
+// The arithmetic of SplitSexagesimal alone, without the texts.
+void SplitPlaces(double &value, Sexagesimal &record);
+
+// Hands the text of each place of `record` to `show`, from Parts down.
+void ShowPlaces(const Sexagesimal &record, const ShowPlace &show);
 
 // Reads `text` by TextToDouble into `value` and splits it as
 // SplitSexagesimal does, but for a text in the historians' notation, whose
@@ -59,6 +65,13 @@ double JoinPlaces(double parts, double minutes, double seconds, double thirds = 
 // minus and unsigned places: -0.0001 -> "-0;0,0,21,35,59". Empty when the
 // whole part does not fit 32 bits.
 QString SexagesimalNotation(double value);
+
+// The same notation in ASCII at the end of `out`, for writers of UTF-8;
+// false, and nothing appended, when the whole part does not fit 32 bits.
+bool AppendSexagesimalNotation(std::string &out, double value);
+
+// The notation of the places of `record` at the end of `out`.
+void AppendNotation(std::string &out, const Sexagesimal &record);
 
 // The notation of a field's text: that of the places a notation text writes
 // ("93;9" -> "93;9,0,0,0,0"), that of the value of any other number, empty
