@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times velkaris-calc table on a generated file of a million lines and
-# prints the lines per second. A benchmark, not a test.
+# Times velkaris-calc table on a generated file of a million lines, with
+# the plain columns and with every option's, and prints the lines per
+# second. A benchmark, not a test.
 #   bench/table.sh [BUILD_DIR]
 set -euo pipefail
 
@@ -20,15 +21,23 @@ awk -v n="$lines" 'BEGIN {
     }
 }' > "$work/input.tsv"
 
-best=
-for run in 1 2 3; do
-    start=$(date +%s.%N)
-    LC_ALL=C taskset -c 0 "$calc" table < "$work/input.tsv" > "$work/output.tsv"
-    end=$(date +%s.%N)
-    seconds=$(echo "$end - $start" | bc -l)
-    if [[ -z "$best" ]] || (( $(echo "$seconds < $best" | bc -l) )); then best=$seconds; fi
-done
-rows=$(( $(wc -l < "$work/output.tsv") - 1 ))
-[[ $rows -eq $lines ]] || { echo "expected $lines rows, got $rows"; exit 1; }
-printf 'velkaris-calc table: %d lines in %.2f s (best of 3, one core): %.0f lines/s\n' \
-    "$lines" "$best" "$(echo "$lines / $best" | bc -l)"
+# Prints the best of five runs of velkaris-calc with the given options.
+measure() {
+    local best= start end seconds
+    for run in 1 2 3 4 5; do
+        start=$(date +%s.%N)
+        # Status 1 says that some lines failed, as with --anomaly some do.
+        LC_ALL=C taskset -c 0 "$calc" "$@" table < "$work/input.tsv" > "$work/output.tsv" ||
+            [[ $? -eq 1 ]]
+        end=$(date +%s.%N)
+        seconds=$(echo "$end - $start" | bc -l)
+        if [[ -z "$best" ]] || (( $(echo "$seconds < $best" | bc -l) )); then best=$seconds; fi
+    done
+    rows=$(( $(wc -l < "$work/output.tsv") - 1 ))
+    [[ $rows -eq $lines ]] || { echo "expected $lines rows, got $rows"; exit 1; }
+    printf 'velkaris-calc %s table: %d lines in %.2f s (best of 5, one core): %.0f lines/s\n' \
+        "$*" "$lines" "$best" "$(echo "$lines / $best" | bc -l)"
+}
+
+measure
+measure --notation --seasons --anomaly

@@ -22,20 +22,36 @@ const char *const kArgumentNames[] = {"SPRING", "SUMMER", "YEAR"};
 // Which arguments a failed step was computed from.
 QString ArgumentsOf(SeasonMode mode, OrbitField step, const QString (&texts)[3])
 {
-    const auto named = [&texts](int i) {
-        return QString::fromLatin1(kArgumentNames[i]) + QLatin1Char(' ') + Quoted(texts[i]);
-    };
+    int first = 0, second = 1;
+    bool withYear = mode == SeasonMode::Days;
     switch (step) {
     case OrbitField::SpringAngle:
     case OrbitField::SpringDays:
-        return named(0) + QStringLiteral(" and ") + named(2);
+        second = 2;
+        withYear = false;
+        break;
     case OrbitField::SummerAngle:
     case OrbitField::SummerDays:
-        return named(1) + QStringLiteral(" and ") + named(2);
+        first = 1;
+        second = 2;
+        withYear = false;
+        break;
     default:
-        return named(0) + QStringLiteral(" and ") + named(1)
-            + (mode == SeasonMode::Days ? QStringLiteral(" with ") + named(2) : QString());
+        break;
     }
+    QString arguments;
+    arguments.reserve(160);
+    const auto add = [&](QLatin1StringView joint, int i) {
+        arguments += joint;
+        arguments += QLatin1StringView(kArgumentNames[i]);
+        arguments += QLatin1Char(' ');
+        arguments += Quoted(texts[i]);
+    };
+    add({}, first);
+    add(QLatin1StringView(" and "), second);
+    if (withYear)
+        add(QLatin1StringView(" with "), 2);
+    return arguments;
 }
 
 void AddSeasons(OrbitReport &report, const OrbitValues &v)
@@ -65,8 +81,10 @@ std::string Utf8Text(double x)
 {
     char16_t buffer[kNumberTextCapacity];
     const int size = DoubleToText(x, buffer);
-    // Encoded on the stack, then copied once: most texts fit std::string's
-    // own small buffer.
+    // Most locales write numbers in ASCII, which is its own UTF-8.
+    if (std::all_of(buffer, buffer + size, [](char16_t c) { return c < 0x80; }))
+        return std::string(buffer, buffer + size);
+    // Encoded on the stack, then copied once.
     thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     char utf8[3 * kNumberTextCapacity];
     const char *end = encoder.appendToBuffer(utf8, QStringView(buffer, size));
@@ -111,10 +129,14 @@ QString Printable(QString text)
 QString Quoted(const QString &text)
 {
     constexpr int kLongest = 40;
-    QString shown = Printable(text.left(kLongest));
+    QString quoted;
+    quoted.reserve(kLongest + 5);
+    quoted += QLatin1Char('"');
+    quoted += Printable(text.left(kLongest));
     if (text.size() > kLongest)
-        shown += QStringLiteral("...");
-    return QLatin1Char('"') + shown + QLatin1Char('"');
+        quoted += QLatin1StringView("...");
+    quoted += QLatin1Char('"');
+    return quoted;
 }
 
 OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &summer,

@@ -1,9 +1,11 @@
 #include "cli/table.h"
 
+#include "core/numbertext.h"
 #include "core/sexagesimal.h"
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -69,24 +71,22 @@ public:
         failed = false;
     }
     // The cell of a column, by its key. The keys are string literals, so the
-    // column found for one is remembered by its address. Every row asks for
-    // its cells in the same order, so the search starts after the last one.
+    // column found for one is remembered by its address, in a small table
+    // of open addressing: a row asks for some fifty cells.
     std::string &cell(const char *key, bool notation = false)
     {
-        for (std::size_t n = 0; n < found_.size(); ++n) {
-            if (++next_ >= found_.size())
-                next_ = 0;
-            const Found &found = found_[next_];
-            if (found.key == key && found.notation == notation)
-                return found.column < cells_.size() ? cells_[found.column] : spare_;
+        std::size_t slot = (reinterpret_cast<std::uintptr_t>(key) >> 3 ^ notation) % kSlots;
+        while (found_[slot].key && !(found_[slot].key == key && found_[slot].notation == notation))
+            slot = (slot + 1) % kSlots;
+        Found &found = found_[slot];
+        if (!found.key) {
+            std::size_t column = 0;
+            while (column < columns_.size()
+                   && !(columns_[column].notation == notation && columns_[column].key == key))
+                ++column;
+            found = {key, notation, column};
         }
-        next_ = found_.size();
-        std::size_t column = 0;
-        while (column < columns_.size()
-               && !(columns_[column].notation == notation && columns_[column].key == key))
-            ++column;
-        found_.push_back({key, notation, column});
-        return column < cells_.size() ? cells_[column] : spare_;
+        return found.column < cells_.size() ? cells_[found.column] : spare_;
     }
     void appendTo(std::string &line) const
     {
@@ -101,15 +101,16 @@ public:
 
 private:
     struct Found {
-        const char *key;
-        bool notation;
-        std::size_t column; // columns_.size() when there is none
+        const char *key = nullptr; // none: a free slot
+        bool notation = false;
+        std::size_t column = 0; // columns_.size() when there is none
     };
+    // Far more slots than keys, so that the table never fills.
+    static constexpr std::size_t kSlots = 256;
     const std::vector<Column> &columns_;
     std::vector<std::string> cells_;
-    std::vector<Found> found_;
-    std::size_t next_ = 0; // in found_, where the last cell asked for stands
-    std::string spare_;    // for a key that has no column
+    std::array<Found, kSlots> found_{};
+    std::string spare_; // for a key that has no column
 };
 
 void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
@@ -172,6 +173,7 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
 TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
 {
     TableRun run;
+    const FixedNumberLocale sameLocaleThroughout;
     const std::vector<Column> columns = Columns(options);
     const std::string header = Header(columns);
     if (std::fwrite(header.data(), 1, header.size(), out) != header.size()) {

@@ -50,10 +50,15 @@ QChar SingleChar(const QString &text)
     return text.size() == 1 ? text[0] : QChar();
 }
 
+// How many FixedNumberLocale live in this thread.
+thread_local int fixedLocaleScopes = 0;
+
 const Symbols &CurrentSymbols()
 {
     thread_local Symbols symbols;
     thread_local bool known = false;
+    if (known && fixedLocaleScopes > 0)
+        return symbols;
     const QLocale current;
     if (!known || current != symbols.source) {
         const QLocale locale = NumberLocale();
@@ -339,6 +344,17 @@ QString DoubleToText(double x)
     char16_t buffer[kNumberTextCapacity];
     const int size = DoubleToText(x, buffer);
     return QString(reinterpret_cast<const QChar *>(buffer), size);
+}
+
+FixedNumberLocale::FixedNumberLocale()
+{
+    CurrentSymbols(); // the default as it is now
+    ++fixedLocaleScopes;
+}
+
+FixedNumberLocale::~FixedNumberLocale()
+{
+    --fixedLocaleScopes;
 }
 
 int16_t TextToInt16(const QString &text)

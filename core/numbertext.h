@@ -52,5 +52,18 @@ inline constexpr int kNumberTextCapacity = 64;
 int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity]);
 
 // Whole numbers, without group separators: 2147483647 -> "2147483647".
+// While one lives, the conversions of this thread keep the locale that was
+// the default when it was made, instead of looking at each call whether
+// the default has changed: for long runs in which nothing changes it, such
+// as velkaris-calc's table, where that look costs a tenth of the time.
+class FixedNumberLocale
+{
+public:
+    FixedNumberLocale();
+    ~FixedNumberLocale();
+    FixedNumberLocale(const FixedNumberLocale &) = delete;
+    FixedNumberLocale &operator=(const FixedNumberLocale &) = delete;
+};
+
 QString Int16ToText(int16_t x);
 QString Int32ToText(int32_t x);

@@ -6,18 +6,21 @@
 #include "core/numbertext.h"
 #include "core/truncation.h"
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
 
 void SplitPlaces(double &value, Sexagesimal &record)
 {
     record.Parts = TruncateToInt32(value);
+    // Once the parts fit 32 bits, each remainder lies within (-1, 1) and
+    // each place within (-60, 60): no step below can overflow or fail, so
+    // the checks are left out. The operations are the same, and so are the
+    // results.
     double previous = record.Parts;
     for (int16_t *place : {&record.Minutes, &record.Seconds, &record.Thirds, &record.Fourths,
                            &record.Fifths}) {
-        value = Mul(Sub(value, previous), 60.0);
-        *place = TruncateToInt16(value);
+        value = (value - previous) * 60.0;
+        *place = static_cast<int16_t>(TruncateTowardZero(value));
         previous = *place;
     }
 }
@@ -70,21 +73,42 @@ double JoinSexagesimal(const Sexagesimal &r)
     return JoinPlaces(r.Parts, r.Minutes, r.Seconds, r.Thirds, r.Fourths, r.Fifths);
 }
 
+namespace {
+
+// The digits of |place| at `end`; returns the new end.
+char *WriteMagnitude(char *end, char *limit, int32_t place)
+{
+    const uint32_t magnitude = place < 0 ? 0u - uint32_t(place) : uint32_t(place);
+    if (magnitude < 10) { // most places: those below the parts are under 60
+        *end++ = char('0' + magnitude);
+        return end;
+    }
+    if (magnitude < 100) {
+        *end++ = char('0' + magnitude / 10);
+        *end++ = char('0' + magnitude % 10);
+        return end;
+    }
+    return std::to_chars(end, limit, magnitude).ptr;
+}
+
+} // namespace
+
 void AppendNotation(std::string &out, const Sexagesimal &r)
 {
-    const int32_t places[] = {r.Parts, r.Minutes, r.Seconds, r.Thirds, r.Fourths, r.Fifths};
     // A sign, ten digits of the parts, five places of up to six characters.
     char text[1 + 10 + 5 * 6];
+    char *const limit = std::end(text);
     char *end = text;
-    if (std::any_of(std::begin(places), std::end(places), [](int32_t p) { return p < 0; }))
+    if ((r.Parts | r.Minutes | r.Seconds | r.Thirds | r.Fourths | r.Fifths) < 0) // any negative
         *end++ = '-';
-    for (int i = 0; i < 6; ++i) {
-        if (i)
-            *end++ = i == 1 ? ';' : ',';
-        const int64_t magnitude = places[i] < 0 ? -int64_t(places[i]) : places[i];
-        end = std::to_chars(end, std::end(text), magnitude).ptr;
+    end = WriteMagnitude(end, limit, r.Parts);
+    *end++ = ';';
+    end = WriteMagnitude(end, limit, r.Minutes);
+    for (const int16_t place : {r.Seconds, r.Thirds, r.Fourths, r.Fifths}) {
+        *end++ = ',';
+        end = WriteMagnitude(end, limit, place);
     }
-    out.append(text, end);
+    out.append(text, std::size_t(end - text));
 }
 
 bool AppendSexagesimalNotation(std::string &out, double value)

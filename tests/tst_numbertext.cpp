@@ -51,6 +51,7 @@ private slots:
     void quickConversionsMatchQLocale_data();
     void quickConversionsMatchQLocale();
     void localeWithOtherDigits();
+    void fixedLocaleKeepsItsSymbols();
     void checkedArithmetic_data();
     void checkedArithmetic();
 };
@@ -389,6 +390,25 @@ void NumberTextTest::quickConversionsMatchQLocale()
                  qPrintable(QString("[%1]: %2 vs %3").arg(text, quickFailed ? "fails" : Exact(quick),
                                                            qtFailed ? "fails" : Exact(qt))));
     }
+}
+
+void NumberTextTest::fixedLocaleKeepsItsSymbols()
+{
+    QLocale::setDefault(QLocale("ru_RU"));
+    {
+        const FixedNumberLocale fixed;
+        QLocale::setDefault(QLocale("en_US"));
+        QCOMPARE(DoubleToText(94.5), QString("94,5"));
+        QCOMPARE(TextToDouble("94,5"), 94.5);
+        {
+            const FixedNumberLocale nested;
+            QCOMPARE(DoubleToText(2.5), QString("2,5"));
+        }
+        QCOMPARE(DoubleToText(2.5), QString("2,5"));
+    }
+    // Once none lives, the conversions follow the default again.
+    QCOMPARE(DoubleToText(94.5), QString("94.5"));
+    QVERIFY_THROWS_EXCEPTION(NumberError, TextToDouble("94,5"));
 }
 
 void NumberTextTest::localeWithOtherDigits()
