@@ -23,7 +23,7 @@ done
 for file in "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/man/man1/velkaris.1.gz" "usr/share/man/man1/velkaris-calc.1.gz" \
             "usr/share/icons/hicolor/scalable/apps/$id.svg" \
-            "usr/share/doc/velkaris/copyright"; do
+            "usr/share/doc/velkaris/copyright" "usr/share/doc/velkaris/README.md"; do
     [[ -s "$dest/$file" ]] || fail "$file is missing"
 done
 for side in 16 32 48 64 128 256; do
@@ -39,10 +39,24 @@ desktop-file-validate "$dest/usr/share/applications/$id.desktop" || fail "deskto
 grep -q '^Icon=org.velkaris.Velkaris$' "$dest/usr/share/applications/$id.desktop" || fail "Icon= is not the application id"
 grep -q '^Comment\[ru\]=' "$dest/usr/share/applications/$id.desktop" || fail "no Russian comment"
 appstreamcli validate --no-net "$dest/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
-zcat "$dest/usr/share/man/man1/velkaris.1.gz" | grep -q 'takes no arguments' || fail "man page"
+zcat "$dest/usr/share/man/man1/velkaris.1.gz" | grep -q 'velkaris\\-calc (1)' || fail "the man page names no velkaris-calc(1)"
+grep -q '^StartupNotify=true$' "$dest/usr/share/applications/$id.desktop" || fail "no StartupNotify"
+
+# --help and --version print and end, even where there is no display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$dest/usr/bin/velkaris" --version 2>&1) ||
+    fail "velkaris --version failed: $version"
+[[ "$version" == "Velkaris 1.00" ]] || fail "velkaris --version printed: $version"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$dest/usr/bin/velkaris" --help 2>&1) ||
+    fail "velkaris --help failed: $help"
+[[ "$help" == *--version* && "$help" == *velkaris-calc* ]] || fail "velkaris --help printed: $help"
+if env -u DISPLAY QT_QPA_PLATFORM=offscreen "$dest/usr/bin/velkaris" --no-such-option > /dev/null 2>&1; then
+    fail "velkaris took an option it does not know"
+fi
 
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$here/smoke_run.sh" "$dest/usr/bin/velkaris" || fail "the installed program did not open and close cleanly"
+    "$here/smoke_run.sh" "$dest/usr/bin/velkaris" \
+    "$(sed -n 's/^StartupWMClass=//p' "$dest/usr/share/applications/$id.desktop")" ||
+    fail "the installed program did not open and close cleanly, as its desktop entry's window"
 
 if [[ $failed -ne 0 ]]; then
     exit 1

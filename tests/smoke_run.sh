@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts the program on the X display, waits for its main window, clicks
-# "Выход" and expects the program to end by itself with status 0.
-#   smoke_run.sh PROGRAM
+# "Выход" and expects the program to end by itself with status 0. With a
+# CLASS, the window's X11 class must be that (the desktop entry's
+# StartupWMClass).
+#   smoke_run.sh PROGRAM [CLASS]
 set -uo pipefail
 
 program=$1
+class=${2:-}
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 
@@ -19,6 +22,15 @@ if [[ -z "$window" ]]; then
     echo "smoke run: the main window did not appear"
     kill "$pid" 2>/dev/null
     exit 1
+fi
+
+if [[ -n "$class" ]]; then
+    seen=$(xprop -id "$window" WM_CLASS 2>/dev/null)
+    if [[ "$seen" != *", \"$class\""* ]]; then
+        echo "smoke run: the window's class is not $class: $seen"
+        kill "$pid" 2>/dev/null
+        exit 1
+    fi
 fi
 
 # "Выход" stands 720 twips from the left and 2880 from the top: 48, 192 px.
