@@ -26,14 +26,17 @@ measure() {
     local best= start end seconds
     for run in 1 2 3 4 5; do
         start=$(date +%s.%N)
+        # The rows are counted through a pipe, not written to a file: a
+        # table of 600 MB would measure the disk's write-back instead.
         # Status 1 says that some lines failed, as with --anomaly some do.
-        LC_ALL=C taskset -c 0 "$calc" "$@" table < "$work/input.tsv" > "$work/output.tsv" ||
-            [[ $? -eq 1 ]]
+        rows=$({ LC_ALL=C taskset -c 0 "$calc" "$@" table < "$work/input.tsv"
+                 echo $? > "$work/status"; } | wc -l)
+        [[ $(cat "$work/status") -le 1 ]] || { echo "velkaris-calc failed"; exit 1; }
         end=$(date +%s.%N)
         seconds=$(echo "$end - $start" | bc -l)
         if [[ -z "$best" ]] || (( $(echo "$seconds < $best" | bc -l) )); then best=$seconds; fi
     done
-    rows=$(( $(wc -l < "$work/output.tsv") - 1 ))
+    rows=$((rows - 1))
     [[ $rows -eq $lines ]] || { echo "expected $lines rows, got $rows"; exit 1; }
     printf 'velkaris-calc %s table: %d lines in %.2f s (best of 5, one core): %.0f lines/s\n' \
         "$*" "$lines" "$best" "$(echo "$lines / $best" | bc -l)"

@@ -48,7 +48,7 @@ void AppendCell(std::string &line, double value, bool notation)
     const double shown = TruncateForDisplay(value);
     if (!line.empty() && line.back() != '\n')
         line += '\t';
-    line += Utf8Text(shown);
+    AppendNumberText(line, shown);
     if (notation) {
         line += '\t';
         AppendSexagesimalNotation(line, shown);

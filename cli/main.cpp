@@ -102,7 +102,7 @@ int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &opti
     for (const ReportField &field : report.fields) {
         out += field.key;
         out += '\t';
-        out += field.text;
+        AppendNumberText(out, field.value);
         if (options.notation) {
             out += '\t';
             AppendSexagesimalNotation(out, field.value);

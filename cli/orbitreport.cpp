@@ -62,7 +62,7 @@ void AddSeasons(OrbitReport &report, const OrbitValues &v)
                              DaysOfArc(arcs.winter, p.YearDays)};
     for (int i = 0; i < 4; ++i) {
         const double shown = TruncateForDisplay(values[i]);
-        report.fields.push_back({kSeasonKeys[i], shown, Utf8Text(shown)});
+        report.fields.push_back({kSeasonKeys[i], shown});
     }
 }
 
@@ -77,18 +77,29 @@ void AppendUtf8(std::string &out, QStringView text)
     out.resize(std::size_t(end - out.data()));
 }
 
-std::string Utf8Text(double x)
+void AppendNumberText(std::string &out, double x)
 {
     char16_t buffer[kNumberTextCapacity];
     const int size = DoubleToText(x, buffer);
-    // Most locales write numbers in ASCII, which is its own UTF-8.
-    if (std::all_of(buffer, buffer + size, [](char16_t c) { return c < 0x80; }))
-        return std::string(buffer, buffer + size);
-    // Encoded on the stack, then copied once.
-    thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    char utf8[3 * kNumberTextCapacity];
-    const char *end = encoder.appendToBuffer(utf8, QStringView(buffer, size));
-    return std::string(utf8, std::size_t(end - utf8));
+    // Most locales write numbers in ASCII, which is its own UTF-8: copied
+    // as it is, which the table's benchmark finds faster than encoding.
+    char ascii[kNumberTextCapacity];
+    char16_t any = 0;
+    for (int i = 0; i < size; ++i) {
+        any |= buffer[i];
+        ascii[i] = char(buffer[i]);
+    }
+    if (any < 0x80)
+        out.append(ascii, std::size_t(size));
+    else
+        AppendUtf8(out, QStringView(buffer, size));
+}
+
+std::string Utf8Text(double x)
+{
+    std::string text;
+    AppendNumberText(text, x);
+    return text;
 }
 
 int ReportFailure(const QString &message)
@@ -168,13 +179,9 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
             if (!report.fields.empty() && report.fields.back().key == key)
                 report.fields.back().value = shown;
             else
-                report.fields.push_back({key, shown, {}});
+                report.fields.push_back({key, shown});
         });
-        for (ReportField &field : report.fields)
-            field.text = Utf8Text(field.value);
     } catch (const OrbitStepError &failure) {
-        for (ReportField &field : report.fields)
-            field.text = Utf8Text(field.value);
         const char *key = KeyOf(failure.step);
         if (mode == SeasonMode::Days && values.param.YearDays == 0)
             report.error = QString::fromLatin1(key) + QStringLiteral(": YEAR ") + Quoted(year)
@@ -189,7 +196,7 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
         const auto eks2 = std::find_if(report.fields.begin(), report.fields.end(),
                                        [](const ReportField &f) { return f.key == KeyOf(OrbitField::Eks2); });
         const double parts = TruncateForDisplay(EccentricityInParts(eks2->value));
-        report.fields.push_back({kPartsKey, parts, Utf8Text(parts)});
+        report.fields.push_back({kPartsKey, parts});
     }
     if (options.seasons) {
         try {
@@ -213,7 +220,7 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
         const double figures[] = {greatest.equation, greatest.at};
         for (int i = 0; i < 2; ++i) {
             const double shown = TruncateForDisplay(figures[i]);
-            report.fields.push_back({kAnomalyKeys[i], shown, Utf8Text(shown)});
+            report.fields.push_back({kAnomalyKeys[i], shown});
         }
     }
     return report;

@@ -33,11 +33,11 @@ inline const char *KeyOf(OrbitField field)
     return kOrbitKeys[int(field)];
 }
 
-// A field's notation, for --notation, is AppendSexagesimalNotation of its value.
+// A field of the report: its text is AppendNumberText of its value, and
+// its notation, for --notation, AppendSexagesimalNotation of it.
 struct ReportField {
     const char *key;
-    double value;     // as the window shows it
-    std::string text; // the window's text of it, in UTF-8
+    double value; // as the window shows it
 };
 
 // One orbit calculation from the texts of its three arguments, as the window
@@ -55,7 +55,8 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
 // `text` in UTF-8 at the end of `out`.
 void AppendUtf8(std::string &out, QStringView text);
 
-// DoubleToText(x) in UTF-8.
+// DoubleToText(x) in UTF-8, at the end of `out` or on its own.
+void AppendNumberText(std::string &out, double x);
 std::string Utf8Text(double x);
 
 // Writes "velkaris-calc: MESSAGE" to stderr and returns the exit status of

@@ -3,6 +3,7 @@
 #include "core/numbertext.h"
 #include "core/sexagesimal.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -75,7 +76,10 @@ public:
     // of open addressing: a row asks for some fifty cells.
     std::string &cell(const char *key, bool notation = false)
     {
-        std::size_t slot = (reinterpret_cast<std::uintptr_t>(key) >> 3 ^ notation) % kSlots;
+        // Fibonacci hashing of the address and the flag: neighbouring
+        // literals land far apart.
+        const std::uint64_t id = std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) << 1 | notation;
+        std::size_t slot = std::size_t((id * 0x9E3779B97F4A7C15ull) >> 56); // 0 to 255
         while (found_[slot].key && !(found_[slot].key == key && found_[slot].notation == notation))
             slot = (slot + 1) % kSlots;
         Found &found = found_[slot];
@@ -87,6 +91,20 @@ public:
             found = {key, notation, column};
         }
         return found.column < cells_.size() ? cells_[found.column] : spare_;
+    }
+    // The UTF-8 `cell` as a QString, in storage kept from row to row.
+    const QString &text(std::size_t slot, std::string_view cell)
+    {
+        QString &text = texts_[slot];
+        const bool ascii = std::all_of(cell.begin(), cell.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) {
+            text.resize(qsizetype(cell.size()));
+            std::copy(cell.begin(), cell.end(), text.data());
+        } else {
+            text = QString::fromUtf8(cell.data(), qsizetype(cell.size()));
+        }
+        return text;
     }
     void appendTo(std::string &line) const
     {
@@ -106,11 +124,12 @@ private:
         std::size_t column = 0; // columns_.size() when there is none
     };
     // Far more slots than keys, so that the table never fills.
-    static constexpr std::size_t kSlots = 256;
+    static constexpr std::size_t kSlots = 256; // the hash's eight bits
     const std::vector<Column> &columns_;
     std::vector<std::string> cells_;
     std::array<Found, kSlots> found_{};
     std::string spare_; // for a key that has no column
+    QString texts_[4];
 };
 
 void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
@@ -147,8 +166,8 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
     }
     row.cell("mode") = parts[0];
 
-    const auto text = [&parts](int i) { return QString::fromUtf8(parts[i].data(), parts[i].size()); };
-    const OrbitReport report = ReportOrbit(mode, text(1), text(2), text(3), options);
+    const OrbitReport report = ReportOrbit(mode, row.text(1, parts[1]), row.text(2, parts[2]),
+                                           row.text(3, parts[3]), options);
     const std::array<OrbitField, 3> inputs = InputFields(mode);
     for (int i = 0; i < 3; ++i) {
         if (!report.inputs[i])
@@ -158,7 +177,7 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
             AppendSexagesimalNotation(row.cell(KeyOf(inputs[i]), true), *report.inputs[i]);
     }
     for (const ReportField &field : report.fields) {
-        row.cell(field.key) = field.text;
+        AppendNumberText(row.cell(field.key), field.value);
         if (options.notation)
             AppendSexagesimalNotation(row.cell(field.key, true), field.value);
     }

@@ -79,16 +79,15 @@ namespace {
 char *WriteMagnitude(char *end, char *limit, int32_t place)
 {
     const uint32_t magnitude = place < 0 ? 0u - uint32_t(place) : uint32_t(place);
-    if (magnitude < 10) { // most places: those below the parts are under 60
-        *end++ = char('0' + magnitude);
-        return end;
-    }
-    if (magnitude < 100) {
-        *end++ = char('0' + magnitude / 10);
-        *end++ = char('0' + magnitude % 10);
-        return end;
-    }
-    return std::to_chars(end, limit, magnitude).ptr;
+    if (magnitude >= 100)
+        return std::to_chars(end, limit, magnitude).ptr;
+    // The places below the parts are under 60: one digit or two, written
+    // without a branch, which would be mispredicted half of the time.
+    const uint32_t tens = magnitude / 10, ones = magnitude % 10;
+    const bool two = tens != 0;
+    end[0] = char('0' + (two ? tens : ones));
+    end[1] = char('0' + ones);
+    return end + 1 + two;
 }
 
 } // namespace

@@ -5,11 +5,6 @@
 #include <cmath>
 #include <limits>
 
-double TruncateTowardZero(double x)
-{
-    return std::trunc(x);
-}
-
 namespace {
 
 template <typename Int>

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // The factor by which shown results are cut: eleven decimals.
 inline constexpr double kDisplayScale = 1e11;
 
 // x without its fraction, toward zero: 2.9 -> 2, -2.9 -> -2. Whole numbers
-// and non-finite values come back unchanged.
-double TruncateTowardZero(double x);
+// and non-finite values come back unchanged. Inline: the splits and the
+// display cut call it for every value they write.
+inline double TruncateTowardZero(double x)
+{
+    return std::trunc(x);
+}
 
 // TruncateTowardZero(x) as a 32-bit integer: 2147483647.5 -> 2147483647.
 // Throws NumberError when the truncated value does not fit (2147483648, or a
