@@ -55,38 +55,35 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
     const auto showValue = [&show](OrbitField field, double value) {
         show(field, TruncateForDisplay(value));
     };
+    // One step that stores and shows a value: named before it computes, so
+    // that a failure names it.
+    const auto run = [&](OrbitField field, double &slot, const auto &compute) {
+        step = field;
+        slot = compute();
+        showValue(field, slot);
+    };
 
     try {
         if (mode == SeasonMode::Days) {
-            step = OrbitField::SpringAngle;
-            p.SpringAngle = Div(Mul(p.SpringDays, 360.0), p.YearDays);
-            showValue(OrbitField::SpringAngle, p.SpringAngle);
-            step = OrbitField::SummerAngle;
-            p.SummerAngle = Div(Mul(p.SummerDays, 360.0), p.YearDays);
-            showValue(OrbitField::SummerAngle, p.SummerAngle);
+            run(OrbitField::SpringAngle, p.SpringAngle,
+                [&] { return Div(Mul(p.SpringDays, 360.0), p.YearDays); });
+            run(OrbitField::SummerAngle, p.SummerAngle,
+                [&] { return Div(Mul(p.SummerDays, 360.0), p.YearDays); });
         }
         if (mode == SeasonMode::Angles) {
-            step = OrbitField::SpringDays;
-            p.SpringDays = DaysOfArc(p.SpringAngle, p.YearDays);
-            showValue(OrbitField::SpringDays, p.SpringDays);
-            step = OrbitField::SummerDays;
-            p.SummerDays = DaysOfArc(p.SummerAngle, p.YearDays);
-            showValue(OrbitField::SummerDays, p.SummerDays);
+            run(OrbitField::SpringDays, p.SpringDays,
+                [&] { return DaysOfArc(p.SpringAngle, p.YearDays); });
+            run(OrbitField::SummerDays, p.SummerDays,
+                [&] { return DaysOfArc(p.SummerAngle, p.YearDays); });
         }
 
-        step = OrbitField::AlfaPlus;
-        p.AlfaPlus = Div(Sub(Add(p.SummerAngle, p.SpringAngle), 180.0), 2.0);
-        showValue(OrbitField::AlfaPlus, p.AlfaPlus);
-        step = OrbitField::AlfaMinus;
-        p.AlfaMinus = Sub(Sub(p.SpringAngle, 90.0), p.AlfaPlus);
-        showValue(OrbitField::AlfaMinus, p.AlfaMinus);
+        run(OrbitField::AlfaPlus, p.AlfaPlus,
+            [&] { return Div(Sub(Add(p.SummerAngle, p.SpringAngle), 180.0), 2.0); });
+        run(OrbitField::AlfaMinus, p.AlfaMinus,
+            [&] { return Sub(Sub(p.SpringAngle, 90.0), p.AlfaPlus); });
 
-        step = OrbitField::SinAlfaPlus;
-        v.SinAlfaPlus = SinOfDegrees(p.AlfaPlus, v.Pi);
-        showValue(OrbitField::SinAlfaPlus, v.SinAlfaPlus);
-        step = OrbitField::SinAlfaMinus;
-        v.SinAlfaMinus = SinOfDegrees(p.AlfaMinus, v.Pi);
-        showValue(OrbitField::SinAlfaMinus, v.SinAlfaMinus);
+        run(OrbitField::SinAlfaPlus, v.SinAlfaPlus, [&] { return SinOfDegrees(p.AlfaPlus, v.Pi); });
+        run(OrbitField::SinAlfaMinus, v.SinAlfaMinus, [&] { return SinOfDegrees(p.AlfaMinus, v.Pi); });
 
         show(OrbitField::TgAlfaA, 0); // the text of Int16ToText(0)
 
@@ -94,9 +91,8 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
         v.AlfaA = 90;
         v.Eks2 = v.SinAlfaPlus;
         if (v.SinAlfaMinus != 0) {
-            step = OrbitField::TgAlfaA;
-            v.TgAlfaA = Div(v.SinAlfaPlus, v.SinAlfaMinus);
-            showValue(OrbitField::TgAlfaA, v.TgAlfaA);
+            run(OrbitField::TgAlfaA, v.TgAlfaA,
+                [&] { return Div(v.SinAlfaPlus, v.SinAlfaMinus); });
             step = OrbitField::AlfaA;
             const double t = Div(Mul(Checked(std::atan(v.TgAlfaA)), 180.0), v.Pi);
             v.AlfaA = t;
