@@ -129,9 +129,17 @@ int FlushStandardOutput()
 
 QString Printable(QString text)
 {
+    const auto unprintable = [](QChar c) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) // printable ASCII, the common case
+            return false;
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator;
+    };
+    // Changed only where it must be, so that a clean text is not copied.
+    if (std::none_of(text.cbegin(), text.cend(), unprintable))
+        return text;
     for (QChar &c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
+        if (unprintable(c))
             c = QLatin1Char('?');
     }
     return text;
