@@ -79,13 +79,17 @@ void AppendUtf8(std::string &out, QStringView text)
 
 void AppendNumberText(std::string &out, double x)
 {
-    char16_t buffer[kNumberTextCapacity];
+    char16_t buffer[kNumberTextCapacity] = {};
     const int size = DoubleToText(x, buffer);
     // Most locales write numbers in ASCII, which is its own UTF-8: copied
     // as it is, which the table's benchmark finds faster than encoding.
+    // A fixed count of characters is narrowed, which needs no branch: 24,
+    // more than any cut result takes, or the whole buffer.
+    constexpr int kShort = 24;
+    const int narrowed = size <= kShort ? kShort : kNumberTextCapacity;
     char ascii[kNumberTextCapacity];
     char16_t any = 0;
-    for (int i = 0; i < size; ++i) {
+    for (int i = 0; i < narrowed; ++i) {
         any |= buffer[i];
         ascii[i] = char(buffer[i]);
     }

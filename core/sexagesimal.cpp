@@ -14,15 +14,18 @@ void SplitPlaces(double &value, Sexagesimal &record)
     record.Parts = TruncateToInt32(value);
     // Once the parts fit 32 bits, each remainder lies within (-1, 1) and
     // each place within (-60, 60): no step below can overflow or fail, so
-    // the checks are left out. The operations are the same, and so are the
-    // results.
-    double previous = record.Parts;
-    for (int16_t *place : {&record.Minutes, &record.Seconds, &record.Thirds, &record.Fourths,
-                           &record.Fifths}) {
+    // the checks are left out, and the conversion to an integer does the
+    // cut. The operations are the same, and so are the results.
+    // Written out place by place: a loop's end would be mispredicted.
+    const auto next = [&value](double previous) {
         value = (value - previous) * 60.0;
-        *place = static_cast<int16_t>(TruncateTowardZero(value));
-        previous = *place;
-    }
+        return static_cast<int16_t>(value); // converting cuts toward zero
+    };
+    record.Minutes = next(record.Parts);
+    record.Seconds = next(record.Minutes);
+    record.Thirds = next(record.Seconds);
+    record.Fourths = next(record.Thirds);
+    record.Fifths = next(record.Fourths);
 }
 
 void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show)
