@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -108,12 +109,34 @@ public:
     }
     void appendTo(std::string &line) const
     {
-        for (std::size_t i = 0; i < cells_.size(); ++i) {
-            if (i)
-                line += '\t';
-            line += cells_[i];
+        // Cells are short, and a copy of a size that varies from cell to
+        // cell costs more in mispredicted branches than in bytes. So each
+        // cell is copied in whole blocks of 16 bytes, into room made
+        // beforehand, wherever its storage holds the last block (a short
+        // string's own buffer always does). A block may carry up to 16
+        // bytes past the cell's text; the next cell, written from the byte
+        // after the tab, covers at least 16 bytes, and the last cell's
+        // excess is cut off: no stray byte stays in the line.
+        constexpr std::size_t kBlock = 16;
+        std::size_t room = 0;
+        for (const std::string &cell : cells_)
+            room += (cell.size() / kBlock + 1) * kBlock + 1;
+        std::size_t at = line.size();
+        line.resize(at + room);
+        char *out = line.data();
+        for (const std::string &cell : cells_) {
+            const std::size_t blocks = cell.size() / kBlock + 1;
+            if (cell.capacity() + 1 >= blocks * kBlock) {
+                for (std::size_t b = 0; b < blocks; ++b)
+                    std::memcpy(out + at + b * kBlock, cell.data() + b * kBlock, kBlock);
+            } else {
+                std::memcpy(out + at, cell.data(), cell.size());
+            }
+            at += cell.size();
+            out[at++] = '\t';
         }
-        line += '\n';
+        out[at - 1] = '\n';
+        line.resize(at);
     }
     bool failed = false;
 

@@ -441,6 +441,12 @@ void CalcTest::console_data()
                                    << 0 << "" << header + row;
     QTest::newRow("mode only on the first line is a header")
         << "printf 'days\t94,5\t92,5\t365,25\nmode\t1\t2\t3\n' | $CALC table" << 1 << "" << "*";
+    // Cells of many lengths, some longer than a short string holds.
+    QTest::newRow("long cells")
+        << "printf 'days\t94,5000000000000000000000000000\t92,50000000000000\t365,250000000000000000\n' | $CALC table"
+        << 0 << ""
+        << header + QString(row).replace("94,5\t92,5\t365,25\t", "94,5000000000000000000000000000\t"
+                                                                   "92,50000000000000\t365,250000000000000000\t");
     QTest::newRow("bad bytes in the mode")
         << "printf '\\xff\\x01we\\xc3ks\t1\t2\t3\n' | $CALC table" << 1 << ""
         << header + "\uFFFD?we\uFFFDks\t\t\t\t\t\t\t\t\t\t\t\t\t\tMODE \"\uFFFD?we\uFFFDks\" is neither days nor angles\n";
