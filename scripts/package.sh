@@ -26,10 +26,11 @@ cxxflags="$(dpkg-buildflags --get CXXFLAGS) $cppflags -ffile-prefix-map=$top=. -
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
 rm -rf "$build"
+log=$(mktemp)
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
-      -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" > "$build.log" ||
-    { cat "$build.log"; exit 1; }
-rm -f "$build.log"
+      -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" > "$log" ||
+    { cat "$log"; rm -f "$log"; exit 1; }
+rm -f "$log"
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 cpack -G DEB
