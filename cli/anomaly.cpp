@@ -13,13 +13,6 @@
 
 namespace {
 
-enum ExitStatus { kSuccess = 0 };
-
-int Failure(const QString &message)
-{
-    return ReportFailure(message);
-}
-
 QString Named(const char *name, const QString &text)
 {
     return QString::fromLatin1(name) + QLatin1Char(' ') + Quoted(text);
@@ -98,20 +91,20 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
     if (options.eks2) {
         const std::optional<double> read = ReadArgument("EKS2", *options.eks2, error);
         if (!read)
-            return Failure(error);
+            return ReportFailure(error);
         eks2 = *read;
         if (!IsModelEccentricity(eks2))
-            return Failure(NoModel("EKS2", *options.eks2));
+            return ReportFailure(NoModel("EKS2", *options.eks2));
     } else {
         const SeasonMode mode = words[0] == QLatin1String("days") ? SeasonMode::Days : SeasonMode::Angles;
         const OrbitReport report = ReportOrbit(mode, words[1], words[2], words[3], {});
         if (!report.error.isEmpty())
-            return Failure(report.error);
+            return ReportFailure(report.error);
         for (const ReportField &field : report.fields)
             if (field.key == KeyOf(OrbitField::Eks2))
                 eks2 = field.value;
         if (!IsModelEccentricity(eks2))
-            return Failure(QStringLiteral("the seasons give Eks2 ") + QString::fromStdString(Utf8Text(eks2))
+            return ReportFailure(QStringLiteral("the seasons give Eks2 ") + QString::fromStdString(Utf8Text(eks2))
                            + QStringLiteral(", no eccentricity of a model: it must be at least 0 and below 1"));
     }
 
@@ -119,9 +112,9 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
     if (options.step) {
         const std::optional<double> step = ReadArgument("STEP", *options.step, error);
         if (!step)
-            return Failure(error);
+            return ReportFailure(error);
         if (!(*step > 0 && *step <= 180))
-            return Failure(Named("STEP", *options.step) + QStringLiteral(" must be above 0 and at most 180"));
+            return ReportFailure(Named("STEP", *options.step) + QStringLiteral(" must be above 0 and at most 180"));
         for (int i = 0; i * *step <= 180; ++i)
             arguments.push_back(i * *step);
     } else {
@@ -139,7 +132,7 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
             out += line + '\n';
         }
     } catch (const NumberError &) {
-        return Failure(QStringLiteral("the equation overflows for Eks2 ") + QString::fromStdString(Utf8Text(eks2)));
+        return ReportFailure(QStringLiteral("the equation overflows for Eks2 ") + QString::fromStdString(Utf8Text(eks2)));
     }
     return Print(out);
 }
@@ -152,13 +145,13 @@ int RunSeasons(const QStringList &words, bool notation)
     for (int i = 0; i < int(words.size()); ++i) {
         const std::optional<double> read = ReadArgument(names[i], words[i], error);
         if (!read)
-            return Failure(error);
+            return ReportFailure(error);
         values[i] = *read;
     }
     if (!IsModelEccentricity(values[0]))
-        return Failure(NoModel("EKS2", words[0]));
+        return ReportFailure(NoModel("EKS2", words[0]));
     if (!(values[2] > 0))
-        return Failure(Named("YEAR", words[2]) + QStringLiteral(" is no year: it must be above 0 days"));
+        return ReportFailure(Named("YEAR", words[2]) + QStringLiteral(" is no year: it must be above 0 days"));
 
     std::string out;
     try {
@@ -175,7 +168,7 @@ int RunSeasons(const QStringList &words, bool notation)
             out += line + '\n';
         }
     } catch (const NumberError &) {
-        return Failure(QStringLiteral("the seasons overflow for ") + Named("EKS2", words[0]) + QStringLiteral(" and ")
+        return ReportFailure(QStringLiteral("the seasons overflow for ") + Named("EKS2", words[0]) + QStringLiteral(" and ")
                        + Named("ALFA_A", words[1]));
     }
     return Print(out);

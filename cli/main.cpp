@@ -85,15 +85,6 @@ int UsageError(const char *problem)
     return kUsage;
 }
 
-int Failure(const QString &message)
-{
-    return ReportFailure(message);
-}
-
-QString ErrorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &options)
 {
@@ -113,7 +104,7 @@ int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &opti
     // Out before the message, if any, on stderr.
     if (FlushStandardOutput())
         return kFailure;
-    return report.error.isEmpty() ? kSuccess : Failure(report.error);
+    return report.error.isEmpty() ? kSuccess : ReportFailure(report.error);
 }
 
 int RunSplit(const QString &text)
@@ -121,7 +112,7 @@ int RunSplit(const QString &text)
     try {
         TextToDouble(text);
     } catch (const NumberError &) {
-        return Failure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" is not a valid number"));
+        return ReportFailure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" is not a valid number"));
     }
     double value = 0;
     Sexagesimal record;
@@ -130,7 +121,7 @@ int RunSplit(const QString &text)
         SplitSexagesimalText(text, value, record,
                              [&places](SexagesimalPlace, const QString &place) { places << place; });
     } catch (const NumberError &) {
-        return Failure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" has a whole part beyond 32 bits"));
+        return ReportFailure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" has a whole part beyond 32 bits"));
     }
     Print(stdout, places.join(QLatin1Char(' ')) + QLatin1Char('\n'));
     return kSuccess;
@@ -148,7 +139,7 @@ int RunJoin(const QStringList &args)
             else
                 *lower[i - 1] = TextToInt16(args[i]);
         } catch (const NumberError &) {
-            return Failure(QString::fromLatin1(names[i]) + QLatin1Char(' ') + Quoted(args[i])
+            return ReportFailure(QString::fromLatin1(names[i]) + QLatin1Char(' ') + Quoted(args[i])
                            + (i == 0 ? QStringLiteral(" is not a whole number of 32 bits")
                                      : QStringLiteral(" is not a whole number of 16 bits")));
         }
@@ -163,7 +154,7 @@ int RunTableOf(const QString &file, const ReportOptions &options)
     const QString inputName = fromStdin ? QStringLiteral("standard input") : file;
     std::FILE *in = fromStdin ? stdin : std::fopen(QFile::encodeName(file).constData(), "r");
     if (!in)
-        return Failure(QStringLiteral("cannot open ") + inputName + QStringLiteral(": ") + ErrorText(errno));
+        return ReportFailure(QStringLiteral("cannot open ") + inputName + QStringLiteral(": ") + ErrorText(errno));
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     const TableRun run = RunTable(in, stdout, options);
@@ -172,7 +163,7 @@ int RunTableOf(const QString &file, const ReportOptions &options)
     if (run.writeError)
         return ReportWriteFailure(run.writeError);
     if (run.readError)
-        return Failure(QStringLiteral("cannot read ") + inputName + QStringLiteral(": ") + ErrorText(run.readError));
+        return ReportFailure(QStringLiteral("cannot read ") + inputName + QStringLiteral(": ") + ErrorText(run.readError));
     return run.allComputed ? kSuccess : kFailure;
 }
 

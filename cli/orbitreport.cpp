@@ -113,12 +113,17 @@ int ReportFailure(const QString &message)
     return 1;
 }
 
+QString ErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 int ReportWriteFailure(int error)
 {
     static bool reported = false;
     if (!std::exchange(reported, true)) {
         ReportFailure(QStringLiteral("write error")
-                      + (error ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)) : QString()));
+                      + (error ? QStringLiteral(": ") + ErrorText(error) : QString()));
     }
     return 1;
 }

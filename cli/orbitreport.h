@@ -63,6 +63,9 @@ std::string Utf8Text(double x);
 // a failed number or calculation, 1.
 int ReportFailure(const QString &message);
 
+// The system's words for the errno `error`: "No space left on device".
+QString ErrorText(int error);
+
 // Says that writing the output failed with the errno `error`, once for the
 // run ("velkaris-calc: write error: No space left on device"), and returns 1.
 int ReportWriteFailure(int error);

@@ -152,7 +152,7 @@ private:
     std::vector<std::string> cells_;
     std::array<Found, kSlots> found_{};
     std::string spare_; // for a key that has no column
-    QString texts_[4];
+    QString texts_[3]; // the three inputs
 };
 
 void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
@@ -189,8 +189,8 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
     }
     row.cell("mode") = parts[0];
 
-    const OrbitReport report = ReportOrbit(mode, row.text(1, parts[1]), row.text(2, parts[2]),
-                                           row.text(3, parts[3]), options);
+    const OrbitReport report = ReportOrbit(mode, row.text(0, parts[1]), row.text(1, parts[2]),
+                                           row.text(2, parts[3]), options);
     const std::array<OrbitField, 3> inputs = InputFields(mode);
     for (int i = 0; i < 3; ++i) {
         if (!report.inputs[i])

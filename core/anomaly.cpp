@@ -43,7 +43,6 @@ double MeanAnomalyOf(double eks2, double trueAnomaly)
     return Add(trueAnomaly, AsinDegrees(Mul(eks2, Checked(std::sin(Radians(trueAnomaly))))));
 }
 
-
 GreatestEquation GreatestEquationOf(double eks2)
 {
     GreatestEquation greatest;

@@ -32,8 +32,8 @@ double TextToDouble(const QString &text);
 double TextToPlainDouble(const QString &text);
 
 // The text read as by TextToPlainDouble, which must be a whole number and fit
-// the type; the notation is not read here. A text with a fraction is refused rather than cut: "59,5" ->
-// NumberError, while "59", "59,0" and "5,9e1" -> 59. Out of range: "32768"
+// the type; the notation is not read here. A text with a fraction is refused
+// rather than cut: "59,5" -> NumberError, while "59", "59,0" and "5,9e1" -> 59. Out of range: "32768"
 // for 16 bits, "2147483648" for 32 bits -> NumberError.
 int16_t TextToInt16(const QString &text);
 int32_t TextToInt32(const QString &text);
@@ -51,7 +51,6 @@ QString DoubleToText(double x);
 inline constexpr int kNumberTextCapacity = 64;
 int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity]);
 
-// Whole numbers, without group separators: 2147483647 -> "2147483647".
 // While one lives, the conversions of this thread keep the locale that was
 // the default when it was made, instead of looking at each call whether
 // the default has changed: for long runs in which nothing changes it, such
@@ -65,5 +64,6 @@ public:
     FixedNumberLocale &operator=(const FixedNumberLocale &) = delete;
 };
 
+// Whole numbers, without group separators: 2147483647 -> "2147483647".
 QString Int16ToText(int16_t x);
 QString Int32ToText(int32_t x);

@@ -24,8 +24,9 @@ enum class SexagesimalPlace { Parts, Minutes, Seconds, Thirds, Fourths, Fifths }
 using ShowPlace = std::function<void(SexagesimalPlace, const QString &)>;
 
 // Splits `value` into the places of `record`, each cut toward zero, and then
-// hands each place's text to `show`, from Parts down to Fifths. The running remainder is kept in `value` itself: afterwards it
-// holds the last product, the remainder counted in fifths.
+// hands each place's text to `show`, from Parts down to Fifths. The running
+// remainder is kept in `value` itself: afterwards it holds the last product,
+// the remainder counted in fifths.
 //   94.5 -> 94, 30, 0, 0, 0, 0      -0.0001 -> 0, 0, 0, -21, -35, -59
 //   12.5125 -> 12, 30, 44, 59, 59, 59 (the double lies just below 12.5125)
 // Throws NumberError when the whole part does not fit 32 bits

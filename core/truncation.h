@@ -7,8 +7,8 @@
 inline constexpr double kDisplayScale = 1e11;
 
 // x without its fraction, toward zero: 2.9 -> 2, -2.9 -> -2. Whole numbers
-// and non-finite values come back unchanged. Inline: the splits and the
-// display cut call it for every value they write.
+// and non-finite values come back unchanged. Inline: the display cut calls
+// it for every value that is written.
 inline double TruncateTowardZero(double x)
 {
     return std::trunc(x);

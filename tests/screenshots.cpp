@@ -28,11 +28,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "screenshots: no folder %s\n", qPrintable(dir.path()));
         return 1;
     }
-    const auto save = [&dir](QWidget *window, const char *name) {
-        if (window->grab().save(dir.filePath(QString::fromLatin1(name))))
+    const auto savePicture = [&dir](const QPixmap &picture, const char *name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        if (picture.save(path))
             return true;
-        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(dir.filePath(QString::fromLatin1(name))));
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
         return false;
+    };
+    const auto save = [&savePicture](QWidget *window, const char *name) {
+        return savePicture(window->grab(), name);
     };
 
     auto *form = new Form1;
@@ -52,10 +56,7 @@ int main(int argc, char *argv[])
     QPixmap enlarged = form->grab(around);
     enlarged = enlarged.scaled(enlarged.size() * 4);
     enlarged.setDevicePixelRatio(1);
-    if (!enlarged.save(dir.filePath(QStringLiteral("option-frame.png")))) {
-        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(dir.filePath(QStringLiteral("option-frame.png"))));
-        saved = false;
-    }
+    saved = savePicture(enlarged, "option-frame.png") && saved;
 
     // The right-click menu of a field, and the window's own.
     const auto grabMenu = [&save](const char *objectName, const char *file) {
