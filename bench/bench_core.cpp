@@ -6,6 +6,7 @@
 #include "core/orbit.h"
 #include "core/sexagesimal.h"
 #include "core/truncation.h"
+#include "tests/coretest.h"
 #include "tests/orbitoutcome.h"
 
 #include <QTest>

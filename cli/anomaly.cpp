@@ -1,10 +1,11 @@
 #include "cli/anomaly.h"
 
 #include "cli/orbitreport.h"
+#include "cli/output.h"
 #include "core/anomaly.h"
+#include "core/fieldtext.h"
+#include "core/notation.h"
 #include "core/numbererror.h"
-#include "core/numbertext.h"
-#include "core/sexagesimal.h"
 #include "core/truncation.h"
 
 #include <cstdio>
@@ -48,23 +49,6 @@ void AppendCell(std::string &line, double value, bool notation)
     }
 }
 
-void AppendHeader(std::string &out, std::initializer_list<const char *> keys, bool notation)
-{
-    bool first = true;
-    for (const char *key : keys) {
-        if (!first)
-            out += '\t';
-        first = false;
-        out += key;
-        if (notation) {
-            out += '\t';
-            out += key;
-            out += "_notation";
-        }
-    }
-    out += '\n';
-}
-
 // The arguments of the ancient table: every 6 degrees up to 90, then every 3.
 std::vector<double> AncientArguments()
 {
@@ -101,7 +85,7 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
         if (!report.error.isEmpty())
             return ReportFailure(report.error);
         for (const ReportField &field : report.fields)
-            if (field.key == KeyOf(OrbitField::Eks2))
+            if (field.key == ReportKey::Eks2)
                 eks2 = field.value;
         if (!IsModelEccentricity(eks2))
             return ReportFailure(QStringLiteral("the seasons give Eks2 ") + QString::fromStdString(Utf8Text(eks2))
@@ -122,7 +106,13 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
     }
 
     std::string out;
-    AppendHeader(out, {"argument", "argument_360", "equation"}, options.notation);
+    std::vector<Column> columns;
+    for (const char *key : {"argument", "argument_360", "equation"}) {
+        columns.push_back({key});
+        if (options.notation)
+            columns.push_back({key, true});
+    }
+    AppendHeader(out, columns);
     try {
         for (double argument : arguments) {
             std::string line;

@@ -3,10 +3,8 @@
 #include "core/orbit.h"
 
 #include <QString>
-#include <QStringView>
 
 #include <optional>
-#include <string>
 #include <vector>
 
 struct ReportOptions {
@@ -15,29 +13,45 @@ struct ReportOptions {
     bool anomaly = false;  // the greatest equation of the anomaly and its argument
 };
 
-// The key of each field in the output, in the order of OrbitField, which is
-// also the order of the table's columns.
-inline constexpr const char *kOrbitKeys[] = {
+// Every value that a report can hold: the fields of the calculation, in the
+// order of OrbitField, then those that the options add, in their order.
+// That is also the order of the table's columns.
+enum class ReportKey {
+    SpringDays, SummerDays, YearDays, SpringAngle, SummerAngle, AlfaPlus, AlfaMinus,
+    SinAlfaPlus, SinAlfaMinus, TgAlfaA, AlfaA, Eks2, Eks,
+    Eks2Parts,                                            // --notation
+    AutumnAngle, WinterAngle, AutumnDays, WinterDays,     // --seasons
+    MaxEquation, MaxEquationAt,                           // --anomaly
+};
+inline constexpr int kReportKeyCount = int(ReportKey::MaxEquationAt) + 1;
+
+// The name of each key in the output, in the order of ReportKey.
+inline constexpr const char *kReportKeyNames[] = {
     "spring_days", "summer_days", "year_days", "spring_angle", "summer_angle", "alfa_plus",
     "alfa_minus", "sin_alfa_plus", "sin_alfa_minus", "tg_alfa_a", "alfa_a", "eks2", "eks",
+    "eks2_parts",
+    "autumn_angle", "winter_angle", "autumn_days", "winter_days",
+    "max_equation", "max_equation_at",
 };
-// The keys that the options add after the fields, in their order.
-inline constexpr const char *kPartsKey = "eks2_parts";
-inline constexpr const char *kSeasonKeys[] = {"autumn_angle", "winter_angle", "autumn_days",
-                                              "winter_days"};
-inline constexpr const char *kAnomalyKeys[] = {"max_equation", "max_equation_at"};
+static_assert(std::size(kReportKeyNames) == kReportKeyCount);
+static_assert(int(ReportKey::Eks) == int(OrbitField::Eks));
 
-// The key of a field in the output: "spring_angle", "tg_alfa_a", ...
-inline const char *KeyOf(OrbitField field)
+inline ReportKey KeyOf(OrbitField field)
 {
-    return kOrbitKeys[int(field)];
+    return ReportKey(int(field));
 }
 
-// A field of the report: its text is AppendNumberText of its value, and
-// its notation, for --notation, AppendSexagesimalNotation of it.
+// "spring_angle", "tg_alfa_a", ...
+inline const char *NameOf(ReportKey key)
+{
+    return kReportKeyNames[int(key)];
+}
+
+// A value of the report, as the window shows it: its text is
+// AppendNumberText of it, its notation AppendSexagesimalNotation of it.
 struct ReportField {
-    const char *key;
-    double value; // as the window shows it
+    ReportKey key;
+    double value;
 };
 
 // One orbit calculation from the texts of its three arguments, as the window
@@ -51,32 +65,3 @@ struct OrbitReport {
 
 OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &summer,
                         const QString &year, const ReportOptions &options);
-
-// `text` in UTF-8 at the end of `out`.
-void AppendUtf8(std::string &out, QStringView text);
-
-// DoubleToText(x) in UTF-8, at the end of `out` or on its own.
-void AppendNumberText(std::string &out, double x);
-std::string Utf8Text(double x);
-
-// Writes "velkaris-calc: MESSAGE" to stderr and returns the exit status of
-// a failed number or calculation, 1.
-int ReportFailure(const QString &message);
-
-// The system's words for the errno `error`: "No space left on device".
-QString ErrorText(int error);
-
-// Says that writing the output failed with the errno `error`, once for the
-// run ("velkaris-calc: write error: No space left on device"), and returns 1.
-int ReportWriteFailure(int error);
-
-// Flushes standard output: 0 when all that was written to it got out, or
-// ReportWriteFailure when this or an earlier write failed.
-int FlushStandardOutput();
-
-// A text fit for one cell or line: control characters and line separators
-// shown as '?'. (A text read from UTF-8 has its invalid bytes as U+FFFD.)
-QString Printable(QString text);
-
-// A text quoted for a one-line message: Printable, a long text shortened.
-QString Quoted(const QString &text);

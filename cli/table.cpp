@@ -1,14 +1,13 @@
 #include "cli/table.h"
 
-#include "core/numbertext.h"
-#include "core/sexagesimal.h"
+#include "cli/output.h"
+#include "core/notation.h"
+#include "core/numbersymbols.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,53 +17,63 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-struct Column {
-    std::string key;
-    bool notation; // this is the <key>_notation column
-};
-
-std::vector<Column> Columns(const ReportOptions &options)
+// The columns of one run, and the place of each value among them.
+class TableColumns
 {
-    std::vector<Column> columns = {{"mode", false}};
-    const auto add = [&](const char *key) {
-        columns.push_back({key, false});
-        // year_days is never a result and has no notation column.
-        if (options.notation && key != KeyOf(OrbitField::YearDays))
-            columns.push_back({key, true});
-    };
-    for (const char *key : kOrbitKeys)
-        add(key);
-    if (options.notation)
-        add(kPartsKey);
-    if (options.seasons)
-        for (const char *key : kSeasonKeys)
-            add(key);
-    if (options.anomaly)
-        for (const char *key : kAnomalyKeys)
-            add(key);
-    columns.push_back({"error", false});
-    return columns;
-}
-
-std::string Header(const std::vector<Column> &columns)
-{
-    std::string line;
-    for (const Column &column : columns) {
-        if (!line.empty())
-            line += '\t';
-        line += column.key;
-        if (column.notation)
-            line += "_notation";
+public:
+    explicit TableColumns(const ReportOptions &options)
+    {
+        columns_.push_back({"mode"});
+        for (int key = 0; key < kReportKeyCount; ++key) {
+            if (!Shown(ReportKey(key), options))
+                continue;
+            value_[key] = int(columns_.size());
+            columns_.push_back({kReportKeyNames[key]});
+            // year_days is never a result and has no notation column.
+            if (options.notation && ReportKey(key) != ReportKey::YearDays) {
+                notation_[key] = int(columns_.size());
+                columns_.push_back({kReportKeyNames[key], true});
+            }
+        }
+        columns_.push_back({"error"});
     }
-    return line + '\n';
-}
+
+    const std::vector<Column> &all() const { return columns_; }
+    int mode() const { return 0; }
+    int error() const { return int(columns_.size()) - 1; }
+    int value(ReportKey key) const { return value_[int(key)]; }
+    int notation(ReportKey key) const { return notation_[int(key)]; } // -1 for none
+
+private:
+    static bool Shown(ReportKey key, const ReportOptions &options)
+    {
+        if (key == ReportKey::Eks2Parts)
+            return options.notation;
+        if (key >= ReportKey::AutumnAngle && key <= ReportKey::WinterDays)
+            return options.seasons;
+        if (key >= ReportKey::MaxEquation)
+            return options.anomaly;
+        return true;
+    }
+
+    std::vector<Column> columns_;
+    std::array<int, kReportKeyCount> value_ = MissingColumns();
+    std::array<int, kReportKeyCount> notation_ = MissingColumns();
+
+    static constexpr std::array<int, kReportKeyCount> MissingColumns()
+    {
+        std::array<int, kReportKeyCount> none{};
+        none.fill(-1);
+        return none;
+    }
+};
 
 // One input line's cells, one per column: the fields read, copied as given,
 // and the fields computed.
 class Row
 {
 public:
-    explicit Row(const std::vector<Column> &columns) : columns_(columns), cells_(columns.size()) {}
+    explicit Row(const TableColumns &columns) : columns_(columns), cells_(columns.all().size()) {}
 
     void clear()
     {
@@ -72,27 +81,12 @@ public:
             cell.clear();
         failed = false;
     }
-    // The cell of a column, by its key. The keys are string literals, so the
-    // column found for one is remembered by its address, in a small table
-    // of open addressing: a row asks for some fifty cells.
-    std::string &cell(const char *key, bool notation = false)
-    {
-        // Fibonacci hashing of the address and the flag: neighbouring
-        // literals land far apart.
-        const std::uint64_t id = std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) << 1 | notation;
-        std::size_t slot = std::size_t((id * 0x9E3779B97F4A7C15ull) >> 56); // 0 to 255
-        while (found_[slot].key && !(found_[slot].key == key && found_[slot].notation == notation))
-            slot = (slot + 1) % kSlots;
-        Found &found = found_[slot];
-        if (!found.key) {
-            std::size_t column = 0;
-            while (column < columns_.size()
-                   && !(columns_[column].notation == notation && columns_[column].key == key))
-                ++column;
-            found = {key, notation, column};
-        }
-        return found.column < cells_.size() ? cells_[found.column] : spare_;
-    }
+    std::string &mode() { return cells_[columns_.mode()]; }
+    std::string &error() { return cells_[columns_.error()]; }
+    std::string &value(ReportKey key) { return cells_[columns_.value(key)]; }
+    // The notation column of the key; only where the table has one.
+    std::string &notation(ReportKey key) { return cells_[columns_.notation(key)]; }
+
     // The UTF-8 `cell` as a QString, in storage kept from row to row.
     const QString &text(std::size_t slot, std::string_view cell)
     {
@@ -107,51 +101,20 @@ public:
         }
         return text;
     }
+
     void appendTo(std::string &line) const
     {
-        // Cells are short, and a copy of a size that varies from cell to
-        // cell costs more in mispredicted branches than in bytes. So each
-        // cell is copied in whole blocks of 16 bytes, into room made
-        // beforehand, wherever its storage holds the last block (a short
-        // string's own buffer always does). A block may carry up to 16
-        // bytes past the cell's text; the next cell, written from the byte
-        // after the tab, covers at least 16 bytes, and the last cell's
-        // excess is cut off: no stray byte stays in the line.
-        constexpr std::size_t kBlock = 16;
-        std::size_t room = 0;
-        for (const std::string &cell : cells_)
-            room += (cell.size() / kBlock + 1) * kBlock + 1;
-        std::size_t at = line.size();
-        line.resize(at + room);
-        char *out = line.data();
         for (const std::string &cell : cells_) {
-            const std::size_t blocks = cell.size() / kBlock + 1;
-            if (cell.capacity() + 1 >= blocks * kBlock) {
-                for (std::size_t b = 0; b < blocks; ++b)
-                    std::memcpy(out + at + b * kBlock, cell.data() + b * kBlock, kBlock);
-            } else {
-                std::memcpy(out + at, cell.data(), cell.size());
-            }
-            at += cell.size();
-            out[at++] = '\t';
+            line += cell;
+            line += '\t';
         }
-        out[at - 1] = '\n';
-        line.resize(at);
+        line.back() = '\n';
     }
     bool failed = false;
 
 private:
-    struct Found {
-        const char *key = nullptr; // none: a free slot
-        bool notation = false;
-        std::size_t column = 0; // columns_.size() when there is none
-    };
-    // Far more slots than keys, so that the table never fills.
-    static constexpr std::size_t kSlots = 256; // the hash's eight bits
-    const std::vector<Column> &columns_;
+    const TableColumns &columns_;
     std::vector<std::string> cells_;
-    std::array<Found, kSlots> found_{};
-    std::string spare_; // for a key that has no column
     QString texts_[3]; // the three inputs
 };
 
@@ -169,8 +132,7 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
     }
     if (count != 4) {
         row.failed = true;
-        row.cell("error") = "expected 4 tab-separated fields (MODE SPRING SUMMER YEAR), found "
-            + std::to_string(count);
+        row.error() = "expected 4 tab-separated fields (MODE SPRING SUMMER YEAR), found " + std::to_string(count);
         return;
     }
     SeasonMode mode;
@@ -181,13 +143,12 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
     } else {
         // Repeated as valid UTF-8, with no control characters.
         const QString given = QString::fromUtf8(parts[0].data(), parts[0].size());
-        AppendUtf8(row.cell("mode"), Printable(given));
+        AppendUtf8(row.mode(), Printable(given));
         row.failed = true;
-        AppendUtf8(row.cell("error"), QStringLiteral("MODE ") + Quoted(given)
-                                          + QStringLiteral(" is neither days nor angles"));
+        AppendUtf8(row.error(), QStringLiteral("MODE ") + Quoted(given) + QStringLiteral(" is neither days nor angles"));
         return;
     }
-    row.cell("mode") = parts[0];
+    row.mode() = parts[0];
 
     const OrbitReport report = ReportOrbit(mode, row.text(0, parts[1]), row.text(1, parts[2]),
                                            row.text(2, parts[3]), options);
@@ -195,18 +156,19 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
     for (int i = 0; i < 3; ++i) {
         if (!report.inputs[i])
             continue;
-        row.cell(KeyOf(inputs[i])) = parts[1 + i];
+        const ReportKey key = KeyOf(inputs[i]);
+        row.value(key) = parts[1 + i];
         if (options.notation && i < 2)
-            AppendSexagesimalNotation(row.cell(KeyOf(inputs[i]), true), *report.inputs[i]);
+            AppendSexagesimalNotation(row.notation(key), *report.inputs[i]);
     }
     for (const ReportField &field : report.fields) {
-        AppendNumberText(row.cell(field.key), field.value);
+        AppendNumberText(row.value(field.key), field.value);
         if (options.notation)
-            AppendSexagesimalNotation(row.cell(field.key, true), field.value);
+            AppendSexagesimalNotation(row.notation(field.key), field.value);
     }
     if (!report.error.isEmpty()) {
         row.failed = true;
-        AppendUtf8(row.cell("error"), report.error);
+        AppendUtf8(row.error(), report.error);
     }
 }
 
@@ -216,8 +178,9 @@ TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
 {
     TableRun run;
     const FixedNumberLocale sameLocaleThroughout;
-    const std::vector<Column> columns = Columns(options);
-    const std::string header = Header(columns);
+    const TableColumns columns(options);
+    std::string header;
+    AppendHeader(header, columns.all());
     if (std::fwrite(header.data(), 1, header.size(), out) != header.size()) {
         run.writeError = errno;
         return run;

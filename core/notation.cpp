@@ -1,9 +1,10 @@
 #include "core/notation.h"
 
 #include "core/numbererror.h"
-#include "core/sexagesimal.h"
+#include "core/numbersymbols.h"
 
-#include <QLocale>
+#include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -11,23 +12,19 @@ constexpr char16_t kDegree = u'\u00b0';
 constexpr char16_t kPrime = u'\u2032';
 constexpr char16_t kDoublePrime = u'\u2033';
 
-bool IsMinuteMark(QChar c) { return c == kPrime || c == QLatin1Char('\''); }
-bool IsSecondMark(QChar c) { return c == kDoublePrime || c == QLatin1Char('"'); }
-
-bool IsNotationMark(QChar c)
-{
-    return c == QLatin1Char(';') || c == kDegree || IsMinuteMark(c) || IsSecondMark(c);
-}
-
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsMinuteMark(QChar c) { return c == kPrime || c == u'\''; }
+bool IsSecondMark(QChar c) { return c == kDoublePrime || c == u'"'; }
 
 [[noreturn]] void Bad() { throw NumberError(); }
 
-// Walks the text, failing at anything that is not where it should be.
+constexpr double kLargestWhole = 2147483647;
+
+// Walks the text with the locale's symbols, failing at anything that is
+// not where it should be.
 class Reader
 {
 public:
-    explicit Reader(QStringView text) : text_(text) {}
+    Reader(QStringView text, const NumberSymbols &symbols) : text_(text), s_(symbols) {}
 
     bool atEnd() const { return i_ == text_.size(); }
     QChar peek() const { return atEnd() ? QChar() : text_[i_]; }
@@ -39,60 +36,60 @@ public:
     }
 
     // An optional sign; true for a minus.
-    bool sign(const QLocale &locale)
+    bool sign()
     {
-        const QChar c = peek();
-        const bool minus = c == QLatin1Char('-') || c == QChar(0x2212)
-            || QStringView(locale.negativeSign()) == QStringView(&c, 1);
-        const bool plus = c == QLatin1Char('+') || QStringView(locale.positiveSign()) == QStringView(&c, 1);
-        if (minus || plus)
-            skip();
-        return minus;
+        if (const qsizetype minus = s_.minusAt(text_, i_)) {
+            i_ += minus;
+            return true;
+        }
+        i_ += s_.plusAt(text_, i_);
+        return false;
     }
 
-    // One or more digits as a whole number, at most `limit`.
-    double whole(double limit)
+    // One or more digits as a whole number, at most `limit`; with `ascii`,
+    // they are copied there as ASCII digits.
+    double whole(double limit, std::string *ascii = nullptr)
     {
-        if (!IsDigit(peek()))
-            Bad();
         double value = 0;
-        while (IsDigit(peek())) {
-            value = value * 10 + (peek().unicode() - '0');
+        int digits = 0;
+        qsizetype length = 0;
+        for (int digit; !atEnd() && (digit = s_.digitAt(text_, i_, length)) >= 0; i_ += length, ++digits) {
+            value = value * 10 + digit;
             if (value > limit)
                 Bad();
-            skip();
+            if (ascii)
+                *ascii += char('0' + digit);
         }
+        if (digits == 0)
+            Bad();
         return value;
     }
 
-    // Digits with an optional fraction after the locale's separator; true
-    // in `fractional` when it had one.
-    double decimal(const QLocale &locale, bool &fractional)
+    // Digits with an optional fraction after the locale's decimal separator;
+    // `fractional` is set when it had one.
+    double decimal(bool &fractional)
     {
-        const qsizetype start = i_;
-        whole(4294967296.0);
+        std::string ascii;
+        const double value = whole(4294967296.0, &ascii);
         fractional = false;
-        const QChar c = peek();
-        const bool separator = QStringView(locale.decimalPoint()) == QStringView(&c, 1)
-            || (c == QLatin1Char('.') && locale.decimalPoint() == QLatin1String(",")
-                && locale.groupSeparator() != QLatin1String("."));
-        if (separator) {
-            skip();
-            whole(1e300); // the digits of the fraction, read again below
+        if (const qsizetype separator = s_.decimalAt(text_, i_)) {
+            i_ += separator;
+            ascii += '.';
+            whole(1e300, &ascii);
             fractional = true;
         }
-        QString ascii = text_.sliced(start, i_ - start).toString();
-        if (fractional)
-            ascii[ascii.indexOf(c)] = QLatin1Char('.');
-        return QLocale::c().toDouble(ascii);
+        if (!fractional)
+            return value;
+        double read = 0;
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), read);
+        return read;
     }
 
 private:
     QStringView text_;
+    const NumberSymbols &s_;
     qsizetype i_ = 0;
 };
-
-constexpr double kLargestWhole = 2147483647;
 
 struct ReadPlaces {
     double places[6] = {};
@@ -103,9 +100,8 @@ struct ReadPlaces {
 void ReadSemicolonNotation(Reader &in, ReadPlaces &read)
 {
     double (&places)[6] = read.places;
-    const bool negative = read.negative;
-    places[0] = in.whole(negative ? kLargestWhole + 1 : kLargestWhole);
-    if (in.peek() != QLatin1Char(';'))
+    places[0] = in.whole(read.negative ? kLargestWhole + 1 : kLargestWhole);
+    if (in.peek() != u';')
         Bad();
     in.skip();
     int count = 0;
@@ -116,23 +112,22 @@ void ReadSemicolonNotation(Reader &in, ReadPlaces &read)
         places[++count] = in.whole(59);
         if (in.atEnd())
             break;
-        if (in.peek() != QLatin1Char(','))
+        if (in.peek() != u',')
             Bad();
         in.skip();
     }
 }
 
-void ReadDegreeNotation(Reader &in, const QLocale &locale, ReadPlaces &read)
+void ReadDegreeNotation(Reader &in, ReadPlaces &read)
 {
     double (&units)[6] = read.places;
     int count = 0;
-    bool &fractional = read.fractional;
     while (!in.atEnd()) {
-        if (count == 3 || fractional)
+        if (count == 3 || read.fractional)
             Bad(); // a unit after the seconds, or after a fraction
-        units[count] = in.decimal(locale, fractional);
+        units[count] = in.decimal(read.fractional);
         const QChar mark = in.peek();
-        const bool right = (count == 0 && mark == QChar(kDegree)) || (count == 1 && IsMinuteMark(mark))
+        const bool right = (count == 0 && mark == kDegree) || (count == 1 && IsMinuteMark(mark))
             || (count == 2 && IsSecondMark(mark));
         if (!right)
             Bad();
@@ -146,13 +141,15 @@ void ReadDegreeNotation(Reader &in, const QLocale &locale, ReadPlaces &read)
         Bad();
 }
 
-std::optional<ReadPlaces> ReadNotation(QStringView text)
+} // namespace
+
+std::optional<NotationNumber> ReadNotation(QStringView text)
 {
     bool semicolon = false, degrees = false;
     for (QChar c : text) {
-        if (c == QLatin1Char(';'))
+        if (c == u';')
             semicolon = true;
-        else if (IsNotationMark(c))
+        else if (c == kDegree || IsMinuteMark(c) || IsSecondMark(c))
             degrees = true;
     }
     if (!semicolon && !degrees)
@@ -160,36 +157,54 @@ std::optional<ReadPlaces> ReadNotation(QStringView text)
     if (semicolon && degrees)
         Bad();
 
-    const QLocale locale;
-    Reader in(text.trimmed());
+    Reader in(text.trimmed(), CurrentNumberSymbols());
     ReadPlaces read;
-    read.negative = in.sign(locale);
+    read.negative = in.sign();
     if (semicolon)
         ReadSemicolonNotation(in, read);
     else
-        ReadDegreeNotation(in, locale, read);
-    return read;
-}
+        ReadDegreeNotation(in, read);
 
-} // namespace
-
-std::optional<double> ReadSexagesimalNotation(QStringView text)
-{
-    const std::optional<ReadPlaces> read = ReadNotation(text);
-    if (!read)
-        return std::nullopt;
-    const double (&p)[6] = read->places;
+    const double (&p)[6] = read.places;
     const double magnitude = JoinPlaces(p[0], p[1], p[2], p[3], p[4], p[5]);
-    return read->negative ? -magnitude : magnitude;
+    NotationNumber number;
+    number.value = read.negative ? -magnitude : magnitude;
+    if (!read.fractional) {
+        const double sign = read.negative ? -1 : 1;
+        number.places = Sexagesimal{int32_t(sign * p[0]), int16_t(sign * p[1]), int16_t(sign * p[2]),
+                                    int16_t(sign * p[3]), int16_t(sign * p[4]), int16_t(sign * p[5])};
+    }
+    return number;
 }
 
-std::optional<Sexagesimal> ReadNotationPlaces(QStringView text)
+void AppendNotation(std::string &out, const Sexagesimal &r)
 {
-    const std::optional<ReadPlaces> read = ReadNotation(text);
-    if (!read || read->fractional)
-        return std::nullopt;
-    const double sign = read->negative ? -1 : 1;
-    const double (&p)[6] = read->places;
-    return Sexagesimal{int32_t(sign * p[0]), int16_t(sign * p[1]), int16_t(sign * p[2]),
-                       int16_t(sign * p[3]), int16_t(sign * p[4]), int16_t(sign * p[5])};
+    const int32_t places[] = {r.Parts, r.Minutes, r.Seconds, r.Thirds, r.Fourths, r.Fifths};
+    bool negative = false;
+    for (int32_t place : places)
+        negative = negative || place < 0;
+    // A sign, then six places of up to ten digits, each after its separator.
+    char text[1 + 6 * 11];
+    char *end = text;
+    if (negative)
+        *end++ = '-';
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0)
+            *end++ = i == 1 ? ';' : ',';
+        const uint32_t magnitude = places[i] < 0 ? 0u - uint32_t(places[i]) : uint32_t(places[i]);
+        end = std::to_chars(end, std::end(text), magnitude).ptr;
+    }
+    out.append(text, std::size_t(end - text));
+}
+
+bool AppendSexagesimalNotation(std::string &out, double value)
+{
+    Sexagesimal r;
+    try {
+        SplitPlaces(value, r);
+    } catch (const NumberError &) {
+        return false;
+    }
+    AppendNotation(out, r);
+    return true;
 }

@@ -1,11 +1,10 @@
 #include "core/numbertext.h"
 
-#include "core/notation.h"
 #include "core/numbererror.h"
+#include "core/numbersymbols.h"
 #include "core/numbertextqt.h"
 #include "core/truncation.h"
 
-#include <QLocale>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -23,135 +22,56 @@
 
 namespace {
 
-QLocale NumberLocale()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    return locale;
-}
-
-bool ReadsPointAsDecimal(const QLocale &locale)
-{
-    return locale.decimalPoint() == QLatin1String(",")
-        && locale.groupSeparator() != QLatin1String(".");
-}
-
-// The symbols of the locale in use, found again only when it changes.
-struct Symbols {
-    QLocale source;
-    bool quick = false; // digits and separator of one UTF-16 character each
-    QChar zero, decimal;
-    QString minus, plus; // ar_EG marks the sign's direction: two characters
-    bool pointAsDecimal = false;
-};
-
-QChar SingleChar(const QString &text)
-{
-    return text.size() == 1 ? text[0] : QChar();
-}
-
-// How many FixedNumberLocale live in this thread.
-thread_local int fixedLocaleScopes = 0;
-
-const Symbols &CurrentSymbols()
-{
-    thread_local Symbols symbols;
-    thread_local bool known = false;
-    if (known && fixedLocaleScopes > 0)
-        return symbols;
-    const QLocale current;
-    if (!known || current != symbols.source) {
-        const QLocale locale = NumberLocale();
-        symbols.source = current;
-        symbols.zero = SingleChar(locale.zeroDigit());
-        symbols.decimal = SingleChar(locale.decimalPoint());
-        symbols.minus = locale.negativeSign();
-        symbols.plus = locale.positiveSign();
-        // A longer sign would not fit the buffer of QuickDoubleToText.
-        symbols.pointAsDecimal = ReadsPointAsDecimal(locale);
-        symbols.quick = !symbols.zero.isNull() && !symbols.decimal.isNull()
-            && !symbols.minus.isEmpty() && symbols.minus.size() <= 2
-            && !symbols.plus.isEmpty() && symbols.plus.size() <= 2
-            && symbols.decimal != QLatin1Char('e') && symbols.decimal != QLatin1Char('E');
-        known = true;
-    }
-    return symbols;
-}
-
-// The length of the sign that stands at `i`, or 0.
-qsizetype SignAt(const QString &text, qsizetype i, qsizetype end, const QString &localeSign, QChar ascii)
-{
-    if (i >= end)
-        return 0;
-    if (QStringView(text).sliced(i, end - i).startsWith(localeSign))
-        return localeSign.size();
-    return text[i] == ascii || (ascii == QLatin1Char('-') && text[i] == QChar(0x2212)) ? 1 : 0;
-}
-
-// The value of a digit, 0-9 or the locale's own, or -1.
-int DigitValue(QChar c, const Symbols &s)
-{
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return c.unicode() - '0';
-    if (c.unicode() >= s.zero.unicode() && c.unicode() <= s.zero.unicode() + 9)
-        return c.unicode() - s.zero.unicode();
-    return -1;
-}
-
 using Ascii = QVarLengthArray<char, 64>;
 
 // Copies an optional sign at `i` as '-' or nothing, and moves past it.
-void ReadSign(const QString &text, qsizetype &i, qsizetype end, const Symbols &s, Ascii &out)
+void ReadSign(QStringView text, qsizetype &i, const NumberSymbols &s, Ascii &out)
 {
-    if (const qsizetype minus = SignAt(text, i, end, s.minus, QLatin1Char('-'))) {
+    if (const qsizetype minus = s.minusAt(text, i)) {
         out.append('-');
         i += minus;
     } else {
-        i += SignAt(text, i, end, s.plus, QLatin1Char('+'));
+        i += s.plusAt(text, i);
     }
+}
+
+// Copies the digits at `i` as ASCII and moves past them; returns how many.
+int ReadDigits(QStringView text, qsizetype &i, const NumberSymbols &s, Ascii &out)
+{
+    int digits = 0;
+    qsizetype length = 0;
+    for (int digit; i < text.size() && (digit = s.digitAt(text, i, length)) >= 0; i += length, ++digits)
+        out.append(char('0' + digit));
+    return digits;
 }
 
 // The text as "-ddd.ddde-dd", or false when it is no number: an optional
 // sign, digits with at most one decimal separator, an optional exponent,
 // blanks around.
-bool ToAscii(const QString &text, const Symbols &s, Ascii &out)
+bool ToAscii(QStringView text, const NumberSymbols &s, Ascii &out)
 {
-    qsizetype i = 0, end = text.size();
-    while (i < end && text[i].isSpace())
-        ++i;
-    while (end > i && text[end - 1].isSpace())
-        --end;
-    ReadSign(text, i, end, s, out);
-    int digits = 0;
-    bool separator = false;
-    for (; i < end; ++i) {
-        const QChar c = text[i];
-        if (const int digit = DigitValue(c, s); digit >= 0) {
-            out.append(char('0' + digit));
-            ++digits;
-        } else if (!separator && (c == s.decimal || (s.pointAsDecimal && c == QLatin1Char('.')))) {
-            out.append('.');
-            separator = true;
-        } else {
-            break;
-        }
+    text = text.trimmed();
+    qsizetype i = 0;
+    ReadSign(text, i, s, out);
+    int digits = ReadDigits(text, i, s, out);
+    if (const qsizetype separator = s.decimalAt(text, i)) {
+        out.append('.');
+        i += separator;
+        digits += ReadDigits(text, i, s, out);
     }
     if (digits == 0)
         return false;
-    if (i < end && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         out.append('e');
         ++i;
-        ReadSign(text, i, end, s, out);
-        int exponentDigits = 0;
-        for (; i < end && DigitValue(text[i], s) >= 0; ++i, ++exponentDigits)
-            out.append(char('0' + DigitValue(text[i], s)));
-        if (exponentDigits == 0)
+        ReadSign(text, i, s, out);
+        if (ReadDigits(text, i, s, out) == 0)
             return false;
     }
-    return i == end;
+    return i == text.size();
 }
 
-double QuickTextToDouble(const QString &text, const Symbols &s)
+double QuickTextToDouble(QStringView text, const NumberSymbols &s)
 {
     Ascii ascii;
     if (!ToAscii(text, s, ascii))
@@ -216,16 +136,16 @@ ShortestDigits DigitsOf(double x)
 // Shortest digits as Qt writes them, in full or with an exponent, into
 // `out`; returns the length. At most a sign of two, "0," with ten zeros and
 // 17 digits, or 21 digits.
-int QuickDoubleToText(double x, const Symbols &s, char16_t (&out)[kNumberTextCapacity])
+int QuickDoubleToText(double x, const NumberSymbols &s, char16_t (&out)[kNumberTextCapacity])
 {
     const ShortestDigits shortest = DigitsOf(x);
     const char *digits = shortest.digits;
     const int count = shortest.count;
     const int exponent = shortest.exponent;
-    const bool negative = shortest.negative;
 
     int size = 0;
-    const char16_t zero = s.zero.unicode();
+    const char16_t zero = s.zeroUnit;
+    const char16_t decimal = s.decimal[0].unicode();
     const auto put = [&](char digit, int times = 1) {
         for (int i = 0; i < times; ++i)
             out[size++] = char16_t(zero + (digit - '0'));
@@ -234,27 +154,27 @@ int QuickDoubleToText(double x, const Symbols &s, char16_t (&out)[kNumberTextCap
         for (QChar c : symbols)
             out[size++] = c.unicode();
     };
-    if (negative)
+    if (shortest.negative)
         putSymbols(s.minus);
     const double magnitude = std::fabs(x);
     if (magnitude >= 1e-11 && magnitude < 1e21) {
         if (exponent < 0) {
             put('0');
-            out[size++] = s.decimal.unicode();
+            out[size++] = decimal;
             put('0', -exponent - 1);
             for (int i = 0; i < count; ++i)
                 put(digits[i]);
         } else {
             for (int i = 0; i < count || i <= exponent; ++i) {
                 if (i == exponent + 1)
-                    out[size++] = s.decimal.unicode();
+                    out[size++] = decimal;
                 put(i < count ? digits[i] : '0');
             }
         }
     } else {
         put(digits[0]);
         if (count > 1)
-            out[size++] = s.decimal.unicode();
+            out[size++] = decimal;
         for (int i = 1; i < count; ++i)
             put(digits[i]);
         out[size++] = u'E';
@@ -270,7 +190,7 @@ int QuickDoubleToText(double x, const Symbols &s, char16_t (&out)[kNumberTextCap
 
 double WholeNumber(const QString &text)
 {
-    const double value = TextToPlainDouble(text);
+    const double value = DecimalTextToDouble(text);
     if (value != TruncateTowardZero(value))
         throw NumberError();
     return value;
@@ -278,12 +198,12 @@ double WholeNumber(const QString &text)
 
 QString IntegerToText(int32_t x)
 {
-    const Symbols &s = CurrentSymbols();
-    if (!s.quick)
-        return NumberLocale().toString(x);
+    const NumberSymbols &s = CurrentNumberSymbols();
+    if (!s.simple)
+        return s.locale.toString(x);
     QString text = QString::number(qint64(x < 0 ? -qint64(x) : x));
     for (QChar &c : text)
-        c = QChar(char16_t(s.zero.unicode() + (c.unicode() - '0')));
+        c = QChar(char16_t(s.zeroUnit + (c.unicode() - '0')));
     return x < 0 ? s.minus + text : text;
 }
 
@@ -291,13 +211,13 @@ QString IntegerToText(int32_t x)
 
 double QtTextToDouble(const QString &text)
 {
-    const QLocale locale = NumberLocale();
+    const NumberSymbols &s = CurrentNumberSymbols();
     bool ok = false;
-    double value = locale.toDouble(text, &ok);
-    if (!ok && ReadsPointAsDecimal(locale) && text.contains(QLatin1Char('.'))) {
+    double value = s.locale.toDouble(text, &ok);
+    if (!ok && s.pointAsDecimal && text.contains(QLatin1Char('.'))) {
         QString withComma = text;
-        withComma.replace(QLatin1Char('.'), locale.decimalPoint());
-        value = locale.toDouble(withComma, &ok);
+        withComma.replace(QLatin1Char('.'), s.decimal);
+        value = s.locale.toDouble(withComma, &ok);
     }
     // QLocale accepts "inf" and "nan"; neither is a number for this program.
     if (!ok || !std::isfinite(value))
@@ -307,7 +227,7 @@ double QtTextToDouble(const QString &text)
 
 QString QtDoubleToText(double x)
 {
-    const QLocale locale = NumberLocale();
+    const QLocale &locale = CurrentNumberSymbols().locale;
     if (x == 0)
         return locale.toString(0);
     const double magnitude = std::fabs(x);
@@ -315,25 +235,18 @@ QString QtDoubleToText(double x)
     return locale.toString(x, format, QLocale::FloatingPointShortest);
 }
 
-double TextToPlainDouble(const QString &text)
+double DecimalTextToDouble(const QString &text)
 {
-    const Symbols &s = CurrentSymbols();
-    return s.quick ? QuickTextToDouble(text, s) : QtTextToDouble(text);
-}
-
-double TextToDouble(const QString &text)
-{
-    if (const std::optional<double> notation = ReadSexagesimalNotation(text))
-        return *notation;
-    return TextToPlainDouble(text);
+    const NumberSymbols &s = CurrentNumberSymbols();
+    return s.simple ? QuickTextToDouble(text, s) : QtTextToDouble(text);
 }
 
 int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity])
 {
-    const Symbols &s = CurrentSymbols();
-    if (s.quick && std::isfinite(x) && x != 0)
+    const NumberSymbols &s = CurrentNumberSymbols();
+    if (s.simple && std::isfinite(x) && x != 0)
         return QuickDoubleToText(x, s, buffer);
-    const QString text = (s.quick && x == 0) ? QString(s.zero) : QtDoubleToText(x);
+    const QString text = (s.simple && x == 0) ? s.zero : QtDoubleToText(x);
     const int size = int(qMin(text.size(), qsizetype(kNumberTextCapacity)));
     std::copy_n(text.utf16(), size, buffer);
     return size;
@@ -344,17 +257,6 @@ QString DoubleToText(double x)
     char16_t buffer[kNumberTextCapacity];
     const int size = DoubleToText(x, buffer);
     return QString(reinterpret_cast<const QChar *>(buffer), size);
-}
-
-FixedNumberLocale::FixedNumberLocale()
-{
-    CurrentSymbols(); // the default as it is now
-    ++fixedLocaleScopes;
-}
-
-FixedNumberLocale::~FixedNumberLocale()
-{
-    --fixedLocaleScopes;
 }
 
 int16_t TextToInt16(const QString &text)

@@ -4,8 +4,8 @@
 // numbertext.cpp takes this road for locales whose digits, signs or
 // separator are not single UTF-16 characters; the core offers them beside
 // it because they are also the reference that the quick conversions are
-// tested against, in every locale. The program itself calls TextToDouble
-// and DoubleToText, never these.
+// tested against, in every locale. The program itself calls
+// DecimalTextToDouble and DoubleToText, never these.
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "core/checked.h"
 #include "core/numbererror.h"
-#include "core/numbertext.h"
+#include "core/fieldtext.h"
 #include "core/seasons.h"
 #include "core/truncation.h"
 
@@ -34,8 +34,13 @@ double &InputSlot(SeasonMode mode, Param &param, int i)
 void ReadOrbitInputs(SeasonMode mode, Param &param, const ReadField &read)
 {
     const std::array<OrbitField, 3> fields = InputFields(mode);
-    for (int i = 0; i < 3; ++i)
-        InputSlot(mode, param, i) = TextToDouble(read(fields[i]));
+    for (int i = 0; i < 3; ++i) {
+        try {
+            InputSlot(mode, param, i) = TextToDouble(read(fields[i]));
+        } catch (const NumberError &) {
+            throw OrbitInputError(i);
+        }
+    }
 }
 
 namespace {
@@ -85,7 +90,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
         run(OrbitField::SinAlfaPlus, v.SinAlfaPlus, [&] { return SinOfDegrees(p.AlfaPlus, v.Pi); });
         run(OrbitField::SinAlfaMinus, v.SinAlfaMinus, [&] { return SinOfDegrees(p.AlfaMinus, v.Pi); });
 
-        show(OrbitField::TgAlfaA, 0); // the text of Int16ToText(0)
+        show(OrbitField::TgAlfaA, 0); // "0": zero's text is the same as Int16ToText(0)'s
 
         // With T-E zero the line of apsides stands on the solstice line.
         v.AlfaA = 90;

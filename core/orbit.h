@@ -74,10 +74,20 @@ using ReadField = std::function<QString(OrbitField)>;
 // A result as its field shows it; the field's text is DoubleToText(shown).
 using ShowField = std::function<void(OrbitField, double shown)>;
 
+// A text of an input that is no number: the i-th input of the mode (0, 1
+// or 2, as InputFields orders them).
+class OrbitInputError : public NumberError
+{
+public:
+    explicit OrbitInputError(int failedInput) : input(failedInput) {}
+    int input;
+};
+
 // Reads the three inputs of the mode through `read` with TextToDouble, and
 // stores each in its slot as soon as it is read: days mode reads SpringDays,
 // SummerDays, YearDays; angles mode SpringAngle, SummerAngle, YearDays.
-// Throws NumberError at the first text that is no number.
+// Throws OrbitInputError, a NumberError, at the first text that is no
+// number; the inputs before it stay stored.
 void ReadOrbitInputs(SeasonMode mode, Param &param, const ReadField &read);
 
 // The calculation proper, on the inputs stored in values.param. Each result

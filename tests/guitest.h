@@ -132,6 +132,16 @@ private:
     QPointer<Window> window_;
 };
 
+// A control of a window by its name ("Text5", "Command18"); the test stops
+// at once when there is none.
+inline QWidget *Control(const QWidget *window, const QString &name)
+{
+    auto *control = window ? window->findChild<QWidget *>(name) : nullptr;
+    if (!control)
+        qFatal("no control called %s", qPrintable(name));
+    return control;
+}
+
 inline QString TextOf(QWidget *window, const char *name)
 {
     auto *box = window->findChild<QLineEdit *>(name);

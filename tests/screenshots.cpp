@@ -4,6 +4,8 @@
 // the right-click menus of a field and of the window, the option frame
 // enlarged, and the help window as it opens.
 
+#include "guitest.h"
+
 #include "ui/form1.h"
 #include "ui/form3.h"
 #include "ui/programlook.h"
@@ -45,13 +47,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "screenshots: the main window was not shown\n");
         return 1;
     }
-    static_cast<QAbstractButton *>(form->control("Command18"))->click();
+    static_cast<QAbstractButton *>(Control(form, "Command18"))->click();
     QApplication::processEvents();
     bool saved = save(form, "main-window.png");
 
     // The option frame and its surroundings, four times as large, pixel for
     // pixel, to see where its lines run.
-    QWidget *frame = form->control("Frame4");
+    QWidget *frame = Control(form, "Frame4");
     const QRect around = frame->geometry().adjusted(-8, -8, 8, 8);
     QPixmap enlarged = form->grab(around);
     enlarged = enlarged.scaled(enlarged.size() * 4);
@@ -71,13 +73,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "screenshots: no %s was shown\n", objectName);
         return false;
     };
-    emit form->control("Text20")->customContextMenuRequested(QPoint(10, 10));
+    emit Control(form, "Text20")->customContextMenuRequested(QPoint(10, 10));
     saved = grabMenu("FieldMenu", "field-menu.png") && saved;
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 5), form->mapToGlobal(QPoint(300, 5)));
     QApplication::sendEvent(form, &event);
     saved = grabMenu("WindowMenu", "window-menu.png") && saved;
 
-    static_cast<QAbstractButton *>(form->control("Command3"))->click();
+    static_cast<QAbstractButton *>(Control(form, "Command3"))->click();
     QWidget *help = form->helpWindow();
     if (!help || !QTest::qWaitForWindowExposed(help)) {
         std::fprintf(stderr, "screenshots: the help window was not shown\n");

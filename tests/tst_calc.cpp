@@ -523,7 +523,7 @@ void CalcTest::windowAndCalcShowTheSameTexts()
     for (int i = 0; i < 3; ++i)
         SetText(form, read[i], inputs[i]);
     if (angles)
-        static_cast<QRadioButton *>(form->control("Option12"))->setChecked(true);
+        static_cast<QRadioButton *>(Control(form, "Option12"))->setChecked(true);
     Click(form, "Command18");
 
     const Run run = Calc(QStringList{angles ? "angles" : "days"} + inputs, locale + ".UTF-8");

@@ -109,7 +109,7 @@ void CaptionsTest::mainWindowTextsFit()
     QLocale::setDefault(QLocale("ru_RU"));
     OpenedWindow<Form1> form;
     form->show();
-    QWidget *control = form->control(name);
+    QWidget *control = Control(form, name);
     QVERIFY(control);
     const QString text = TextOf(control);
     const QFontMetrics metrics = control->fontMetrics();
@@ -128,7 +128,7 @@ void CaptionsTest::resultTextsFit()
     for (const char *locale : {"ru_RU", "en_US"}) {
         QLocale::setDefault(QLocale(locale));
         OpenedWindow<Form1> form;
-        auto *field = static_cast<QLineEdit *>(form->control("Text20"));
+        auto *field = static_cast<QLineEdit *>(Control(form, "Text20"));
         for (const QString &text : {QString("146,30321845959"), QString("-0,05516918355"),
                                     QString("101,45833333333")}) {
             const QString shown = QString(text).replace(',', QLocale().decimalPoint());
@@ -143,12 +143,12 @@ void CaptionsTest::helpWindowTextsFit()
     OpenedWindow<Form3> help;
     help->show();
     for (const char *name : {"Label2", "Command1"}) {
-        QWidget *control = help->control(name);
+        QWidget *control = Control(help, name);
         const int width = control->fontMetrics().horizontalAdvance(TextOf(control));
         QVERIFY2(width <= TextRoom(control).width(), name);
     }
     // The contact line fits its label, wrapping if it must.
-    auto *contact = static_cast<QLabel *>(help->control("Label1"));
+    auto *contact = static_cast<QLabel *>(Control(help, "Label1"));
     const int needed = contact->heightForWidth(contact->width());
     QVERIFY2(needed <= contact->height(), qPrintable(QString::number(needed)));
 }
@@ -157,13 +157,13 @@ void CaptionsTest::optionsLieInsideTheirFrame()
 {
     OpenedWindow<Form1> form;
     form->show();
-    auto *frame = qobject_cast<QGroupBox *>(form->control("Frame4"));
+    auto *frame = qobject_cast<QGroupBox *>(Control(form, "Frame4"));
     QVERIFY(frame);
 
     // QGroupBox takes its contents margins from the style's contents rectangle.
     const QRect contents = frame->contentsRect();
     for (const char *name : {"Option11", "Option12"}) {
-        const QRect option = form->control(name)->geometry();
+        const QRect option = Control(form, name)->geometry();
         QVERIFY2(contents.contains(option),
                  qPrintable(QString("%1 at %2,%3 %4x%5 leaves the frame's contents at %6,%7 %8x%9")
                                 .arg(name).arg(option.x()).arg(option.y()).arg(option.width())

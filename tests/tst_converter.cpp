@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "core/fieldtext.h"
 #include "core/numbertext.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"

@@ -102,7 +102,7 @@ void DiagramTest::isShownUnscaledInImage1()
 {
     OpenedWindow<Form1> form;
     form->show();
-    auto *picture = static_cast<QLabel *>(form->control("Image1"));
+    auto *picture = static_cast<QLabel *>(Control(form, "Image1"));
     QCOMPARE(picture->geometry(), QRect(424, 0, 218, 208));
     QCOMPARE(picture->frameShape(), QFrame::NoFrame);
     QVERIFY(!picture->hasScaledContents());
@@ -138,7 +138,7 @@ void DiagramTest::staysTheSameAfterACalculation()
     QLocale::setDefault(QLocale("ru_RU"));
     OpenedWindow<Form1> form;
     form->show();
-    QWidget *picture = form->control("Image1");
+    QWidget *picture = Control(form, "Image1");
     const QImage before = picture->grab().toImage();
     Click(form, "Command18");
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 100));

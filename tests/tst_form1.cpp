@@ -129,7 +129,7 @@ void Form1Test::startsWithTheDesignTexts()
     QVERIFY(!form_->findChild<QRadioButton *>("Option12")->isChecked());
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    QCOMPARE(QApplication::focusWidget(), form_->control("Text2"));
+    QCOMPARE(QApplication::focusWidget(), Control(form_, "Text2"));
 }
 
 void Form1Test::windowAndControls()
@@ -143,20 +143,20 @@ void Form1Test::windowAndControls()
         const QRect inWindow(control->mapTo(form_, QPoint(0, 0)), control->size());
         QVERIFY2(form_->rect().contains(inWindow), qPrintable(control->objectName()));
     }
-    QCOMPARE(form_->control("Label24")->geometry(), QRect(224, 123, 97, 17));
-    QCOMPARE(form_->control("Image1")->geometry(), QRect(424, 0, 218, 208));
-    QCOMPARE(form_->control("Option12")->parentWidget(), form_->control("Frame4"));
-    QCOMPARE(form_->control("Option12")->geometry(), QRect(80, 14, 46, 13));
-    QVERIFY(qobject_cast<QLineEdit *>(form_->control("Text21")));
-    QVERIFY(qobject_cast<QPushButton *>(form_->control("Command17")));
-    QVERIFY(qobject_cast<QGroupBox *>(form_->control("Frame4")));
+    QCOMPARE(Control(form_, "Label24")->geometry(), QRect(224, 123, 97, 17));
+    QCOMPARE(Control(form_, "Image1")->geometry(), QRect(424, 0, 218, 208));
+    QCOMPARE(Control(form_, "Option12")->parentWidget(), Control(form_, "Frame4"));
+    QCOMPARE(Control(form_, "Option12")->geometry(), QRect(80, 14, 46, 13));
+    QVERIFY(qobject_cast<QLineEdit *>(Control(form_, "Text21")));
+    QVERIFY(qobject_cast<QPushButton *>(Control(form_, "Command17")));
+    QVERIFY(qobject_cast<QGroupBox *>(Control(form_, "Frame4")));
     for (QPushButton *button : form_->findChildren<QPushButton *>())
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
 
     // Enlarging the window moves nothing.
-    const QRect before = form_->control("Text21")->geometry();
+    const QRect before = Control(form_, "Text21")->geometry();
     form_->resize(900, 400);
-    QCOMPARE(form_->control("Text21")->geometry(), before);
+    QCOMPARE(Control(form_, "Text21")->geometry(), before);
 }
 
 void Form1Test::labelsLieBeneathTheFields()
@@ -173,8 +173,8 @@ void Form1Test::labelsLieBeneathTheFields()
         }
     }
     // The design has such overlaps; the check above must have met some.
-    QVERIFY(form_->control("Label7")->geometry().intersects(form_->control("Command17")->geometry())
-            || form_->control("Label13")->geometry().intersects(form_->control("Text17")->geometry()));
+    QVERIFY(Control(form_, "Label7")->geometry().intersects(Control(form_, "Command17")->geometry())
+            || Control(form_, "Label13")->geometry().intersects(Control(form_, "Text17")->geometry()));
 }
 
 void Form1Test::calculates_data()
@@ -318,10 +318,10 @@ void Form1Test::textBoxesTakeLongTexts()
 
 void Form1Test::textBoxesHaveAccessibleNames()
 {
-    QCOMPARE(form_->control("Text5")->accessibleName(), QString("Весна, дни"));
-    QCOMPARE(form_->control("Text7")->accessibleName(), QString("дней в году"));
-    QCOMPARE(form_->control("Text12")->accessibleName(), QString("части"));
-    QCOMPARE(form_->control("Text1")->accessibleName(), QString("Eks"));
+    QCOMPARE(Control(form_, "Text5")->accessibleName(), QString("Весна, дни"));
+    QCOMPARE(Control(form_, "Text7")->accessibleName(), QString("дней в году"));
+    QCOMPARE(Control(form_, "Text12")->accessibleName(), QString("части"));
+    QCOMPARE(Control(form_, "Text1")->accessibleName(), QString("Eks"));
     for (QLineEdit *box : form_->findChildren<QLineEdit *>())
         QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
 }
@@ -348,7 +348,7 @@ void Form1Test::tabWalksTheWholeOrder()
 
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    form_->control("Text2")->setFocus();
+    Control(form_, "Text2")->setFocus();
     QStringList walked = {QApplication::focusWidget()->objectName()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -431,7 +431,7 @@ void Form1Test::buttonsHaveTheirOwnAccessibleNames()
 {
     // What a screen reader is told, through Qt's accessibility interfaces.
     const auto told = [this](const char *name, QAccessible::Text what) {
-        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form_->control(name));
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(Control(form_, name));
         return button ? button->text(what) : QString();
     };
     QCOMPARE(told("Command4", QAccessible::Name), QString("10->60: Весна, дни"));
@@ -465,7 +465,7 @@ void Form1Test::enterPressesTheFocusedButton()
     QFETCH(QString, button);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    auto *pressed = qobject_cast<QPushButton *>(form_->control(button));
+    auto *pressed = qobject_cast<QPushButton *>(Control(form_, button));
     QVERIFY(pressed);
     QSignalSpy clicks(pressed, &QPushButton::clicked);
     form_->activateWindow();
@@ -484,9 +484,9 @@ void Form1Test::enterInATextBoxPressesNothing()
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
     for (const char *field : {"Text5", "Text2"}) {
-        form_->control(field)->setFocus();
-        QTest::keyClick(form_->control(field), Qt::Key_Return);
-        QTest::keyClick(form_->control(field), Qt::Key_Enter, Qt::KeypadModifier);
+        Control(form_, field)->setFocus();
+        QTest::keyClick(Control(form_, field), Qt::Key_Return);
+        QTest::keyClick(Control(form_, field), Qt::Key_Enter, Qt::KeypadModifier);
     }
     for (const auto &[button, spy] : clicks)
         QVERIFY2(spy->isEmpty(), qPrintable(button->objectName()));
@@ -539,7 +539,7 @@ void Form1Test::copiesAllValuesAsATable()
     QGuiApplication::clipboard()->setText("before");
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    QTest::keyClick(form_->control("Text2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Control(form_, "Text2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 13);
     QCOMPARE(lines[0], QString("Весна, дни\t94,5\t94;30,0,0,0,0"));

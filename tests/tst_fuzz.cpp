@@ -2,13 +2,15 @@
 // sexagesimal arithmetic. A short run is part of the suite; a longer one:
 //   VELKARIS_FUZZ_ITERATIONS=50000000 VELKARIS_FUZZ_SEED=7 build/tests/tst_fuzz
 
+#include "coretest.h"
+#include "seeded.h"
+
 #include "core/numbererror.h"
 #include "core/numbertext.h"
 #include "core/sexagesimal.h"
 #include "core/truncation.h"
 
 #include <QLocale>
-#include "seeded.h"
 
 #include <QTest>
 
@@ -69,10 +71,6 @@ QString AnyText(Random &random)
 
 const char *const kLocales[] = {"ru_RU", "en_US", "de_DE", "C", "sv_SE", "ar_EG", "fr_FR"};
 
-QString Exact(double x)
-{
-    return QString::number(x, 'g', 17);
-}
 
 } // namespace
 

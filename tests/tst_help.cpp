@@ -149,15 +149,15 @@ void HelpTest::aboutOpensOneWindowAtItsPlace()
     QVERIFY(!help->parentWidget());
     QVERIFY(!help->isModal());
     QVERIFY(!help->windowIcon().isNull());
-    QCOMPARE(help->control("Label1")->geometry(), QRect(0, 256, 305, 25));
-    QCOMPARE(help->control("Command1")->geometry(), QRect(336, 256, 65, 25));
-    const QString notice = static_cast<QLabel *>(help->control("Label2"))->text();
+    QCOMPARE(Control(help, "Label1")->geometry(), QRect(0, 256, 305, 25));
+    QCOMPARE(Control(help, "Command1")->geometry(), QRect(336, 256, 65, 25));
+    const QString notice = static_cast<QLabel *>(Control(help, "Label2"))->text();
     QVERIFY(notice.endsWith(" ") && !notice.endsWith("  "));
     // The licence is MIT's, which sets no limit on the purpose.
     QVERIFY2(notice.contains("свободная программа") && notice.contains("лицензии MIT")
                  && !notice.contains("некоммерческ"),
              qPrintable(notice));
-    const QString contact = static_cast<QLabel *>(help->control("Label1"))->text();
+    const QString contact = static_cast<QLabel *>(Control(help, "Label1"))->text();
     QVERIFY(contact.contains("Velkaris") && contact.contains("1.00") && contact.contains("2010")
             && contact.contains("README"));
 }
@@ -208,7 +208,7 @@ void HelpTest::tabOrderAndFocus()
     QVERIFY(!text->textCursor().hasSelection());
 
     QTest::keyClick(text, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), help->control("Command1"));
+    QCOMPARE(QApplication::focusWidget(), Control(help, "Command1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), text);
 
@@ -221,18 +221,18 @@ void HelpTest::tabOrderAndFocus()
 
     // Enter on "Закрыть" closes the window, as Space and a click do.
     QPointer<Form3> closing = help;
-    help->control("Command1")->setFocus();
-    QTest::keyClick(help->control("Command1"), Qt::Key_Enter, Qt::KeypadModifier);
+    Control(help, "Command1")->setFocus();
+    QTest::keyClick(Control(help, "Command1"), Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_VERIFY(closing.isNull());
 }
 
 void HelpTest::enlargingMovesNothing()
 {
     Form3 *help = openHelp();
-    const QRect before = help->control("Command1")->geometry();
+    const QRect before = Control(help, "Command1")->geometry();
     help->resize(700, 500);
-    QCOMPARE(help->control("Command1")->geometry(), before);
-    QCOMPARE(help->control("Text1")->geometry(), QRect(0, 0, 401, 233));
+    QCOMPARE(Control(help, "Command1")->geometry(), before);
+    QCOMPARE(Control(help, "Text1")->geometry(), QRect(0, 0, 401, 233));
 }
 
 void HelpTest::mainWindowGoesOnWhileHelpIsOpen()

@@ -133,11 +133,11 @@ void MonkeyTest::randomActions()
             break;
         case 8:
             if (help && random.below(2))
-                static_cast<QPlainTextEdit *>(help->control("Text1"))->insertPlainText(AnyText(random).left(50));
+                static_cast<QPlainTextEdit *>(Control(help, "Text1"))->insertPlainText(AnyText(random).left(50));
             else if (help)
-                QTest::mouseClick(help->control("Command1"), Qt::LeftButton);
+                QTest::mouseClick(Control(help, "Command1"), Qt::LeftButton);
             else
-                QTest::mouseClick(form->control("Command3"), Qt::LeftButton);
+                QTest::mouseClick(Control(form, "Command3"), Qt::LeftButton);
             SettleDeletes();
             break;
         default:
@@ -178,7 +178,7 @@ void MonkeyTest::helpWindowOpenedAndClosedAThousandTimes()
     form->show();
     const auto cycle = [&form] {
         Click(form, "Command3");
-        QTest::mouseClick(form->helpWindow()->control("Command1"), Qt::LeftButton);
+        QTest::mouseClick(Control(form->helpWindow(), "Command1"), Qt::LeftButton);
         SettleDeletes();
     };
     for (int i = 0; i < 100; ++i)

@@ -1,6 +1,8 @@
 // The historians' notation as TextToDouble reads it: the value of each form,
 // exactly the join of the same places, and every kind of text refused.
 
+#include "coretest.h"
+
 #include "core/numbererror.h"
 #include "core/numbertext.h"
 #include "core/sexagesimal.h"
@@ -11,16 +13,6 @@
 #include <cstring>
 
 namespace {
-
-QString Exact(double x)
-{
-    return QString::number(x, 'g', 17);
-}
-
-bool SameDouble(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 const char *const kLocales[] = {"ru_RU", "en_US"};
 
@@ -134,7 +126,7 @@ void NotationTest::placeFieldsReadNoNotation()
     QCOMPARE(TextToInt32("59"), 59);
     QVERIFY_THROWS_EXCEPTION(NumberError, TextToInt32("59;0"));
     QVERIFY_THROWS_EXCEPTION(NumberError, TextToInt16("1°"));
-    QVERIFY_THROWS_EXCEPTION(NumberError, TextToPlainDouble("93;9"));
+    QVERIFY_THROWS_EXCEPTION(NumberError, DecimalTextToDouble("93;9"));
 }
 
 void NotationTest::notationReadsBackAsTheSplitPlaces()

@@ -1,5 +1,8 @@
+#include "coretest.h"
+
 #include "core/checked.h"
 #include "core/numbererror.h"
+#include "core/numbersymbols.h"
 #include "core/numbertext.h"
 #include "core/numbertextqt.h"
 #include "core/truncation.h"
@@ -13,15 +16,7 @@
 
 namespace {
 
-QString Exact(double x)
-{
-    return QString::number(x, 'g', 17);
-}
 
-bool SameDouble(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 } // namespace
 

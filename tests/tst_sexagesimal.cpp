@@ -1,3 +1,5 @@
+#include "coretest.h"
+
 #include "core/numbererror.h"
 #include "core/sexagesimal.h"
 
@@ -20,10 +22,6 @@ Sexagesimal RecordOf(const Places &p)
     return {int32_t(p[0]), int16_t(p[1]), int16_t(p[2]), int16_t(p[3]), int16_t(p[4]), int16_t(p[5])};
 }
 
-QString Exact(double x)
-{
-    return QString::number(x, 'g', 17);
-}
 
 } // namespace
 

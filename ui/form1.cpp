@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "core/fieldtext.h"
 #include "core/numbertext.h"
 #include "ui/controlbuilder.h"
 #include "ui/diagram.h"

@@ -31,8 +31,6 @@ class Form1 : public QWidget
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    // Any control of the window, by its name ("Text5", "Command18").
-    QWidget *control(const QString &name) const { return controls_.value(name); }
     Form3 *helpWindow() const; // the open help window, if any
 
     // The thirteen values of the calculation as tab-separated lines of

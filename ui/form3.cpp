@@ -25,11 +25,11 @@ Form3::Form3()
 
     const Twips twips = Twips::ForScreen(screen());
     setGeometry(twips.rect(kForm3Left, kForm3Top, kForm3Width, kForm3Height));
-    controls_ = BuildControls(this, kForm3Controls, twips);
-    Text1 = FindControl<QPlainTextEdit>(controls_, "Text1");
-    auto *closeButton = FindControl<QPushButton>(controls_, "Command1");
-    FindControl<QLabel>(controls_, "Label2")->setText(tr(kHelpNotice));
-    FindControl<QLabel>(controls_, "Label1")->setText(
+    const QHash<QString, QWidget *> controls = BuildControls(this, kForm3Controls, twips);
+    Text1 = FindControl<QPlainTextEdit>(controls, "Text1");
+    auto *closeButton = FindControl<QPushButton>(controls, "Command1");
+    FindControl<QLabel>(controls, "Label2")->setText(tr(kHelpNotice));
+    FindControl<QLabel>(controls, "Label1")->setText(
         tr(kHelpContactLine).arg(QLatin1String(VELKARIS_VERSION)));
     Text1->setAccessibleName(tr("Справка"));
     QWidget::setTabOrder(Text1, closeButton);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// velkaris-calc's command line: the options and the command with its
+// words, checked against each other before anything is computed.
+
+struct CommandLine {
+    enum class Outcome {
+        Run,        // run `command` on `words`
+        Help,       // print the usage and the help
+        Version,    // print the version
+        UsageError, // print `problem` and the usage; exit status 2
+    };
+    Outcome outcome = Outcome::Run;
+    QString problem; // for a usage error: "days and angles take SPRING SUMMER YEAR"
+
+    QString command; // "days", "angles", "split", "join", "table", "anomaly", "seasons"
+    QStringList words;
+    bool notation = false; // --notation
+    bool seasons = false;  // --seasons
+    bool anomaly = false;  // --anomaly
+    std::optional<QString> eks2; // --eks2 E
+    std::optional<QString> step; // --step S
+};
+
+// The arguments after the program's name. Long options and -h and -V may
+// stand anywhere; any other word that starts with a dash is a value
+// ("-2,5", "-0;30"), or an unknown option where the command should stand.
+// "--" ends the options.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// The usage lines and the help text that --help prints after them.
+extern const char kUsageText[];
+extern const char kHelpText[];

@@ -1,0 +1,117 @@
+#include "cli/output.h"
+
+#include "core/numbertext.h"
+
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+void AppendUtf8(std::string &out, QStringView text)
+{
+    thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(encoder.requiredSpace(text.size())));
+    const char *end = encoder.appendToBuffer(out.data() + start, text);
+    out.resize(std::size_t(end - out.data()));
+}
+
+void AppendNumberText(std::string &out, double x)
+{
+    char16_t buffer[kNumberTextCapacity];
+    const int size = DoubleToText(x, buffer);
+    // Most locales write numbers in ASCII, which is its own UTF-8: copied
+    // as it is, which is quicker than encoding.
+    char ascii[kNumberTextCapacity];
+    for (int i = 0; i < size; ++i) {
+        if (buffer[i] >= 0x80) {
+            AppendUtf8(out, QStringView(buffer, size));
+            return;
+        }
+        ascii[i] = char(buffer[i]);
+    }
+    out.append(ascii, std::size_t(size));
+}
+
+std::string Utf8Text(double x)
+{
+    std::string text;
+    AppendNumberText(text, x);
+    return text;
+}
+
+void AppendHeader(std::string &out, std::span<const Column> columns)
+{
+    for (const Column &column : columns) {
+        if (&column != columns.data())
+            out += '\t';
+        out += column.key;
+        if (column.notation)
+            out += "_notation";
+    }
+    out += '\n';
+}
+
+int ReportFailure(const QString &message)
+{
+    const QByteArray bytes = (QStringLiteral("velkaris-calc: ") + message + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    return 1;
+}
+
+QString ErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+int ReportWriteFailure(int error)
+{
+    static bool reported = false;
+    if (!std::exchange(reported, true)) {
+        ReportFailure(QStringLiteral("write error")
+                      + (error ? QStringLiteral(": ") + ErrorText(error) : QString()));
+    }
+    return 1;
+}
+
+int FlushStandardOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    return ReportWriteFailure(errno);
+}
+
+QString Printable(QString text)
+{
+    const auto unprintable = [](QChar c) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) // printable ASCII, the common case
+            return false;
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator;
+    };
+    // Changed only where it must be, so that a clean text is not copied.
+    if (std::none_of(text.cbegin(), text.cend(), unprintable))
+        return text;
+    for (QChar &c : text) {
+        if (unprintable(c))
+            c = QLatin1Char('?');
+    }
+    return text;
+}
+
+QString Quoted(const QString &text)
+{
+    constexpr int kLongest = 40;
+    QString quoted;
+    quoted.reserve(kLongest + 5);
+    quoted += QLatin1Char('"');
+    quoted += Printable(text.left(kLongest));
+    if (text.size() > kLongest)
+        quoted += QLatin1StringView("...");
+    quoted += QLatin1Char('"');
+    return quoted;
+}

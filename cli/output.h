@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+#include <string>
+
+// What velkaris-calc writes: UTF-8 texts, tab-separated lines, and its
+// messages on stderr.
+
+// `text` in UTF-8 at the end of `out`.
+void AppendUtf8(std::string &out, QStringView text);
+
+// DoubleToText(x) in UTF-8, at the end of `out` or on its own.
+void AppendNumberText(std::string &out, double x);
+std::string Utf8Text(double x);
+
+// A column of a tab-separated table: a value, or its notation, in the
+// column called KEY_notation.
+struct Column {
+    const char *key;
+    bool notation = false;
+};
+
+// The header line of `columns`: their names, tab-separated, and a newline.
+void AppendHeader(std::string &out, std::span<const Column> columns);
+
+// Writes "velkaris-calc: MESSAGE" to stderr and returns the exit status of
+// a failed number or calculation, 1.
+int ReportFailure(const QString &message);
+
+// The system's words for the errno `error`: "No space left on device".
+QString ErrorText(int error);
+
+// Says that writing the output failed with the errno `error`, once for the
+// run ("velkaris-calc: write error: No space left on device"), and returns 1.
+int ReportWriteFailure(int error);
+
+// Flushes standard output: 0 when all that was written to it got out, or
+// ReportWriteFailure when this or an earlier write failed.
+int FlushStandardOutput();
+
+// A text fit for one cell or line: control characters and line separators
+// shown as '?'. (A text read from UTF-8 has its invalid bytes as U+FFFD.)
+QString Printable(QString text);
+
+// A text quoted for a one-line message: Printable, a long text shortened.
+QString Quoted(const QString &text);

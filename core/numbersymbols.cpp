@@ -1,0 +1,56 @@
+#include "core/numbersymbols.h"
+
+namespace {
+
+// How many FixedNumberLocale live in this thread.
+thread_local int fixedLocaleScopes = 0;
+
+NumberSymbols SymbolsOf(const QLocale &current)
+{
+    NumberSymbols s;
+    s.locale = current;
+    s.locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    s.zero = s.locale.zeroDigit();
+    s.decimal = s.locale.decimalPoint();
+    s.minus = s.locale.negativeSign();
+    s.plus = s.locale.positiveSign();
+    s.zeroUnit = s.zero.size() == 1 ? s.zero[0].unicode() : 0;
+    s.zeroPoint = s.zero.isEmpty() ? U'0' : s.zero.toUcs4().value(0, U'0');
+    s.pointAsDecimal = s.decimal == QLatin1String(",") && s.locale.groupSeparator() != QLatin1String(".");
+    // A longer sign would not fit the quick writer's buffer.
+    s.simple = s.zero.size() == 1 && s.decimal.size() == 1 && !s.minus.isEmpty() && s.minus.size() <= 2
+        && !s.plus.isEmpty() && s.plus.size() <= 2 && s.decimal != QLatin1String("e")
+        && s.decimal != QLatin1String("E");
+    return s;
+}
+
+} // namespace
+
+const NumberSymbols &CurrentNumberSymbols()
+{
+    thread_local NumberSymbols symbols;
+    thread_local bool known = false;
+    if (known && fixedLocaleScopes > 0)
+        return symbols;
+    // QLocale() is the default locale; the copy in `symbols` has other
+    // number options, so the default is kept beside it for the comparison.
+    thread_local QLocale source;
+    const QLocale current;
+    if (!known || current != source) {
+        symbols = SymbolsOf(current);
+        source = current;
+        known = true;
+    }
+    return symbols;
+}
+
+FixedNumberLocale::FixedNumberLocale()
+{
+    CurrentNumberSymbols(); // the default as it is now
+    ++fixedLocaleScopes;
+}
+
+FixedNumberLocale::~FixedNumberLocale()
+{
+    --fixedLocaleScopes;
+}

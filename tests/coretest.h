@@ -1,0 +1,38 @@
+#pragma once
+
+// Helpers for the tests of the core: the split with its texts, the notation
+// of a value as a QString, and exact comparisons of doubles.
+
+#include "core/fieldtext.h"
+#include "core/notation.h"
+#include "core/sexagesimal.h"
+
+#include <QString>
+
+#include <cstring>
+#include <string>
+
+// SplitPlaces, then the text of each place, as "10->60" shows them.
+inline void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show)
+{
+    SplitPlaces(value, record);
+    ShowPlaces(record, show);
+}
+
+// AppendSexagesimalNotation as a QString; empty beyond 32 bits.
+inline QString SexagesimalNotation(double value)
+{
+    std::string notation;
+    return AppendSexagesimalNotation(notation, value) ? QString::fromLatin1(notation) : QString();
+}
+
+inline bool SameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The double with every digit that tells it apart.
+inline QString Exact(double x)
+{
+    return QString::number(x, 'g', 17);
+}
