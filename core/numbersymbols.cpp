@@ -17,10 +17,11 @@ NumberSymbols SymbolsOf(const QLocale &current)
     s.zeroUnit = s.zero.size() == 1 ? s.zero[0].unicode() : 0;
     s.zeroPoint = s.zero.isEmpty() ? U'0' : s.zero.toUcs4().value(0, U'0');
     s.pointAsDecimal = s.decimal == QLatin1String(",") && s.locale.groupSeparator() != QLatin1String(".");
-    // A longer sign would not fit the quick writer's buffer.
-    s.simple = s.zero.size() == 1 && s.decimal.size() == 1 && !s.minus.isEmpty() && s.minus.size() <= 2
-        && !s.plus.isEmpty() && s.plus.size() <= 2 && s.decimal != QLatin1String("e")
-        && s.decimal != QLatin1String("E");
+    // Longer symbols would not fit the quick writer's buffer, and a decimal
+    // separator "e" could not be told from the exponent.
+    s.simple = (s.zero.size() == 1 || (s.zero.size() == 2 && s.zero[0].isHighSurrogate()))
+        && !s.decimal.isEmpty() && s.decimal.size() <= 2 && !s.minus.isEmpty() && s.minus.size() <= 4
+        && !s.plus.isEmpty() && s.plus.size() <= 4 && s.decimal.compare(QLatin1String("e"), Qt::CaseInsensitive) != 0;
     return s;
 }
 

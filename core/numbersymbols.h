@@ -14,14 +14,14 @@ struct NumberSymbols {
     QString decimal;    // its decimal separator: ",", ".", "٫"
     QString minus;      // "-", "−" in sv_SE, "؜-" in ar_EG (a direction mark and the hyphen)
     QString plus;       // "+", "؜+" in ar_EG
-    char16_t zeroUnit;  // the zero digit as one UTF-16 unit, when it is one
-    char32_t zeroPoint; // the zero digit's code point
+    char16_t zeroUnit = u'0'; // the zero digit as one UTF-16 unit, when it is one
+    char32_t zeroPoint = U'0'; // the zero digit's code point
     // Where the decimal separator is the comma and the point is no group
     // separator (ru_RU, not de_DE), a point is read as the decimal separator
     // too, so that a number typed on a numeric keypad reads as meant.
     bool pointAsDecimal = false;
-    // Digit and separator of one UTF-16 unit each, signs of at most two: the
-    // numbers can be read and written without QLocale.
+    // Symbols short enough for the program's own writing of numbers (every
+    // locale that Qt knows has them); a locale without is written by QLocale.
     bool simple = false;
 
     // The value of the digit at text[i], 0-9 or the locale's own, or -1;

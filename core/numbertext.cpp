@@ -11,14 +11,14 @@
 #include <charconv>
 #include <cmath>
 
-// Most conversions take the quick road: the text is checked and rewritten
+// The conversions take the quick road: the text is checked and rewritten
 // with ASCII symbols, then read by std::from_chars, and numbers are written
-// by std::to_chars and given the locale's symbols. Both roads give the same
+// by std::to_chars and given the locale's symbols. QLocale gives the same
 // results, but for the exponent: the quick road always writes and reads "E"
 // (and "e"), since QLocale cannot read back the exponent that it writes for
-// some locales ("×10^" in sv_SE). A locale with digits of its own (ar_EG)
-// has them written, and read beside 0-9. Only locales whose symbols are no
-// single UTF-16 characters go through QLocale itself.
+// some locales ("×10^" in sv_SE), nor in ks_IN even a minus sign that it
+// writes. A locale with digits of its own (ar_EG) has them written, and read
+// beside 0-9.
 
 namespace {
 
@@ -133,9 +133,22 @@ ShortestDigits DigitsOf(double x)
     return d;
 }
 
+// Writes the locale's digit `digit` at out[size]; returns the new size.
+int PutDigit(char16_t *out, int size, const NumberSymbols &s, int digit)
+{
+    const char32_t point = s.zeroPoint + char32_t(digit);
+    if (QChar::requiresSurrogates(point)) {
+        out[size++] = QChar::highSurrogate(point);
+        out[size++] = QChar::lowSurrogate(point);
+    } else {
+        out[size++] = char16_t(point);
+    }
+    return size;
+}
+
 // Shortest digits as Qt writes them, in full or with an exponent, into
-// `out`; returns the length. At most a sign of two, "0," with ten zeros and
-// 17 digits, or 21 digits.
+// `out`; returns the length. At most a sign of four units, "0," with ten
+// zeros and 17 digits of two units each (56 in all): 62 units.
 int QuickDoubleToText(double x, const NumberSymbols &s, char16_t (&out)[kNumberTextCapacity])
 {
     const ShortestDigits shortest = DigitsOf(x);
@@ -144,37 +157,36 @@ int QuickDoubleToText(double x, const NumberSymbols &s, char16_t (&out)[kNumberT
     const int exponent = shortest.exponent;
 
     int size = 0;
-    const char16_t zero = s.zeroUnit;
-    const char16_t decimal = s.decimal[0].unicode();
     const auto put = [&](char digit, int times = 1) {
         for (int i = 0; i < times; ++i)
-            out[size++] = char16_t(zero + (digit - '0'));
+            size = PutDigit(out, size, s, digit - '0');
     };
     const auto putSymbols = [&](const QString &symbols) {
         for (QChar c : symbols)
             out[size++] = c.unicode();
     };
+    const auto putDecimal = [&] { putSymbols(s.decimal); };
     if (shortest.negative)
         putSymbols(s.minus);
     const double magnitude = std::fabs(x);
     if (magnitude >= 1e-11 && magnitude < 1e21) {
         if (exponent < 0) {
             put('0');
-            out[size++] = decimal;
+            putDecimal();
             put('0', -exponent - 1);
             for (int i = 0; i < count; ++i)
                 put(digits[i]);
         } else {
             for (int i = 0; i < count || i <= exponent; ++i) {
                 if (i == exponent + 1)
-                    out[size++] = decimal;
+                    putDecimal();
                 put(i < count ? digits[i] : '0');
             }
         }
     } else {
         put(digits[0]);
         if (count > 1)
-            out[size++] = decimal;
+            putDecimal();
         for (int i = 1; i < count; ++i)
             put(digits[i]);
         out[size++] = u'E';
@@ -201,9 +213,12 @@ QString IntegerToText(int32_t x)
     const NumberSymbols &s = CurrentNumberSymbols();
     if (!s.simple)
         return s.locale.toString(x);
-    QString text = QString::number(qint64(x < 0 ? -qint64(x) : x));
-    for (QChar &c : text)
-        c = QChar(char16_t(s.zeroUnit + (c.unicode() - '0')));
+    const QByteArray ascii = QByteArray::number(qint64(x < 0 ? -qint64(x) : x));
+    char16_t digits[2 * 10];
+    int size = 0;
+    for (char c : ascii)
+        size = PutDigit(digits, size, s, c - '0');
+    const QString text(reinterpret_cast<const QChar *>(digits), size);
     return x < 0 ? s.minus + text : text;
 }
 
@@ -237,8 +252,7 @@ QString QtDoubleToText(double x)
 
 double DecimalTextToDouble(const QString &text)
 {
-    const NumberSymbols &s = CurrentNumberSymbols();
-    return s.simple ? QuickTextToDouble(text, s) : QtTextToDouble(text);
+    return QuickTextToDouble(text, CurrentNumberSymbols());
 }
 
 int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity])

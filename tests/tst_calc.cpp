@@ -57,6 +57,8 @@ private slots:
     void splitAndJoin();
     void badInput_data();
     void badInput();
+    void failureMessage_data();
+    void failureMessage();
     void usage_data();
     void usage();
     void anomalyAndSeasons();
@@ -165,6 +167,9 @@ void CalcTest::splitAndJoin_data()
         QTest::addRow("%s: join with a negative place", locale)
             << l << QStringList{"join", "1", "-30", "0", "0", "0", "0"} << "0,5\n";
     }
+    // The notation in the locale's own digits, and the places written in them.
+    QTest::newRow("ar_EG: split of notation") << "ar_EG.UTF-8" << QStringList{"split", "٩٣;٩"}
+                                              << "٩٣ ٩ ٠ ٠ ٠ ٠\n";
 }
 
 void CalcTest::splitAndJoin()
@@ -209,6 +214,34 @@ void CalcTest::badInput()
     for (const QString &part : inMessage)
         QVERIFY2(run.err.contains(part), qPrintable(run.err));
     QCOMPARE(run.out.count('\n'), linesBefore);
+}
+
+void CalcTest::failureMessage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a year of no days") << QStringList{"days", "94,5", "92,5", "0"}
+        << "velkaris-calc: spring_angle: YEAR \"0\" is a year of no days\n";
+    QTest::newRow("a season's arc") << QStringList{"days", "94,5", "1e308", "365,25"}
+        << "velkaris-calc: summer_angle: overflows or divides by zero for SUMMER \"1e308\" and YEAR \"365,25\"\n";
+    QTest::newRow("a step of both seasons, days")
+        << QStringList{"days", "2,5e305", "2,5e305", "1"}
+        << "velkaris-calc: alfa_plus: overflows or divides by zero for SPRING \"2,5e305\" and SUMMER \"2,5e305\" "
+           "with YEAR \"1\"\n";
+    QTest::newRow("a step of both seasons, angles")
+        << QStringList{"angles", "1,7e308", "1,7e308", "0"}
+        << "velkaris-calc: alfa_plus: overflows or divides by zero for SPRING \"1,7e308\" and SUMMER \"1,7e308\"\n";
+    QTest::newRow("an argument") << QStringList{"angles", "94,5", "лето", "365,25"}
+        << "velkaris-calc: SUMMER \"лето\" is not a valid number\n";
+}
+
+void CalcTest::failureMessage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Run run = Calc(args);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, message);
 }
 
 void CalcTest::usage_data()
@@ -362,6 +395,22 @@ void CalcTest::table()
     QCOMPARE(values[header.indexOf("eks2_parts_notation")], QString("2;28,55,22,5,52"));
     QCOMPARE(values[header.indexOf("autumn_days")], QString("88,125"));
     QCOMPARE(values[header.indexOf("spring_days_notation")], QString("94;30,0,0,0,0"));
+
+    // Every option's columns, in their order: each notation right after its value.
+    const Run all = Calc({"--notation", "--seasons", "--anomaly", "table"}, "C", "days\t94.5\t92.5\t365.25\n");
+    QCOMPARE(all.out.section('\n', 0, 0),
+             QString("mode\tspring_days\tspring_days_notation\tsummer_days\tsummer_days_notation\tyear_days\t"
+                     "spring_angle\tspring_angle_notation\tsummer_angle\tsummer_angle_notation\t"
+                     "alfa_plus\talfa_plus_notation\talfa_minus\talfa_minus_notation\t"
+                     "sin_alfa_plus\tsin_alfa_plus_notation\tsin_alfa_minus\tsin_alfa_minus_notation\t"
+                     "tg_alfa_a\ttg_alfa_a_notation\talfa_a\talfa_a_notation\teks2\teks2_notation\t"
+                     "eks\teks_notation\teks2_parts\teks2_parts_notation\t"
+                     "autumn_angle\tautumn_angle_notation\twinter_angle\twinter_angle_notation\t"
+                     "autumn_days\tautumn_days_notation\twinter_days\twinter_days_notation\t"
+                     "max_equation\tmax_equation_notation\tmax_equation_at\tmax_equation_at_notation\terror"));
+    const QStringList allValues = all.out.section('\n', 1, 1).split('\t');
+    QCOMPARE(allValues.mid(0, 8), (QStringList{"days", "94.5", "94;30,0,0,0,0", "92.5", "92;30,0,0,0,0", "365.25",
+                                               "93.14168377823", "93;8,30,3,41,45"}));
 }
 
 void CalcTest::tableSurvivesGarbage()

@@ -260,6 +260,11 @@ void ConverterTest::badJoin_data()
     QTest::addColumn<int>("badPlace");
     QTest::addColumn<QString>("text");
     QTest::newRow("40000 minutes") << 1 << "40000";
+    // Each lower place is 16 bits wide.
+    QTest::newRow("32768 seconds") << 2 << "32768";
+    QTest::newRow("32768 thirds") << 3 << "32768";
+    QTest::newRow("-32769 fourths") << 4 << "-32769";
+    QTest::newRow("32768 fifths") << 5 << "32768";
     QTest::newRow("parts beyond 32 bits") << 0 << "3000000000";
     QTest::newRow("fraction of a second") << 2 << "12,5";
     QTest::newRow("empty thirds") << 3 << "";

@@ -516,6 +516,7 @@ void Form1Test::fieldMenuCopiesTheNotation()
         if (widget->objectName() == "FieldMenu" && widget->isVisible())
             menu = qobject_cast<QMenu *>(widget);
     QVERIFY(menu);
+    QCOMPARE(menu->pos(), field->mapToGlobal(QPoint(5, 5))); // at the pointer
     QAction *copy = menu->findChild<QAction *>("CopyNotation");
     QVERIFY(copy);
     QCOMPARE(copy->text(), QString("Копировать в шестидесятеричной записи"));
@@ -555,6 +556,7 @@ void Form1Test::copiesAllValuesAsATable()
         if (widget->objectName() == "WindowMenu" && widget->isVisible())
             menu = qobject_cast<QMenu *>(widget);
     QVERIFY(menu);
+    QCOMPARE(menu->pos(), form_->mapToGlobal(QPoint(300, 5)));
     QCOMPARE(menu->actions().value(0)->text(), QString("Копировать все значения"));
     QGuiApplication::clipboard()->setText("before");
     menu->actions().value(0)->trigger();

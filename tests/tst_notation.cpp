@@ -28,6 +28,8 @@ private slots:
     void reads_data();
     void reads();
     void readsTheLocalesFraction();
+    void readsTheLocalesDigitsAndSigns();
+    void readsEveryWholeNumberThatDecimalsRead();
     void refuses_data();
     void refuses();
     void placeFieldsReadNoNotation();
@@ -57,7 +59,9 @@ void NotationTest::reads_data()
         row("five places", "0;59,9,35,59,59", {0, 59, 9, 35, 59, 59}, false, 0.9859999987139917);
         row("negative, one sign", "-0;0,0,21,35,59", {0, 0, 0, 21, 35, 59}, true, -9.9998713991769557e-05);
         row("blanks after the separators", " 93; 8, 30 ", {93, 8, 30}, false, 93.14166666666667);
+        row("minus sign U+2212", "\u22120;0,0,21,35,59", {0, 0, 0, 21, 35, 59}, true, -9.9998713991769557e-05);
         row("plus sign", "+2;29,30", {2, 29, 30}, false, 2.4916666666666667);
+        row("smallest whole part", "-2147483648;0", {2147483648, 0}, true, -2147483648.0);
         row("largest whole part", "2147483647;59", {2147483647, 59}, false, 2147483647.9833333);
         row("degrees, minutes, seconds", "65°25′39″", {65, 25, 39}, false, 65.4275);
         row("with blanks", "65° 25′ 39″", {65, 25, 39}, false, 65.4275);
@@ -96,6 +100,61 @@ void NotationTest::readsTheLocalesFraction()
     QVERIFY(SameDouble(TextToDouble("365;14,48"), JoinPlaces(365, 14, 48)));
 }
 
+void NotationTest::readsTheLocalesDigitsAndSigns()
+{
+    QLocale::setDefault(QLocale("ar_EG"));
+    QVERIFY(SameDouble(DecimalTextToDouble("٩٣٫٥"), 93.5)); // ٩٣٫٥
+    QVERIFY(SameDouble(TextToDouble("٩٣;٩"), 93.15));          // ٩٣;٩
+    // The locale's minus carries a direction mark.
+    QVERIFY(SameDouble(TextToDouble(QLocale().negativeSign() + "٩٣;٩"), -93.15));
+    QVERIFY(SameDouble(TextToDouble("٢°٢٣٫٣′"), JoinPlaces(2, 23.3, 0))); // ٢°٢٣٫٣′
+    const std::optional<NotationNumber> read = ReadNotation(u"٦٥;٢٥,٤٣");
+    QVERIFY(read && read->places);
+    QCOMPARE(read->places->Minutes, int16_t(25));
+    QCOMPARE(read->places->Seconds, int16_t(43));
+}
+
+void NotationTest::readsEveryWholeNumberThatDecimalsRead()
+{
+    // In every locale, a whole number as the decimal reader takes it, in the
+    // locale's digits and with each of its minus signs, is a whole part of
+    // the notation, and a number from 0 to 59 is a place.
+    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                           QLocale::AnyTerritory)) {
+        QLocale::setDefault(locale);
+        const QString nine = Int16ToText(9);
+        for (int whole : {0, 7, 59, 93, 365, 2147483647, -1, -93, -2147483647 - 1}) {
+            QStringList texts = {Int32ToText(whole)};
+            if (whole < 0) {
+                const QString magnitude = QString(Int32ToText(whole)).remove(QLocale().negativeSign());
+                texts << "-" + magnitude << "−" + magnitude;
+            }
+            for (const QString &text : texts) {
+                double value = 0;
+                try {
+                    value = DecimalTextToDouble(text);
+                } catch (const NumberError &) {
+                    QFAIL(qPrintable(locale.name() + ": the decimal reader refused " + text));
+                }
+                QVERIFY2(value == whole, qPrintable(locale.name() + ": " + text));
+                const QString notation = text + ";" + nine;
+                double read = 0;
+                try {
+                    read = TextToDouble(notation);
+                } catch (const NumberError &) {
+                    QFAIL(qPrintable(locale.name() + ": refused " + notation));
+                }
+                const double magnitude = JoinPlaces(qAbs(double(whole)), 9, 0);
+                QVERIFY2(SameDouble(read, whole < 0 ? -magnitude : magnitude), qPrintable(locale.name() + ": " + notation));
+            }
+        }
+        for (int16_t place = 0; place < 60; ++place) {
+            const std::optional<NotationNumber> read = ReadNotation(Int32ToText(1) + ";" + Int16ToText(place));
+            QVERIFY2(read && read->places && read->places->Minutes == place, qPrintable(locale.name()));
+        }
+    }
+}
+
 void NotationTest::refuses_data()
 {
     QTest::addColumn<QString>("locale");
@@ -106,7 +165,7 @@ void NotationTest::refuses_data()
                                  "93;8,", ";30", "--93;8", "-+93;8", "93;8°", "65°25;39", "2147483648;0",
                                  "93 ;8", "93;8;30", "x;30", "93;8 30", "65°60′", "65°25′60″", "25′",
                                  "65°25″", "65°25′39″10", "65″25′", "2°23,3′4″", "°", "65°-25′",
-                                 "4294967296°"}) {
+                                 "4294967296°", "-2147483649;0"}) {
             QTest::addRow("%s: %s", locale, text) << l << QString::fromUtf8(text);
         }
     }

@@ -46,6 +46,7 @@ private slots:
     void quickConversionsMatchQLocale_data();
     void quickConversionsMatchQLocale();
     void localeWithOtherDigits();
+    void everyLocaleReadsWhatItWrites();
     void fixedLocaleKeepsItsSymbols();
     void checkedArithmetic_data();
     void checkedArithmetic();
@@ -419,6 +420,39 @@ void NumberTextTest::localeWithOtherDigits()
     // Zero is written with the locale's digit too, as the tangent's "0" is.
     QCOMPARE(DoubleToText(0.0), Int16ToText(0));
     QCOMPARE(DoubleToText(-0.0), QtDoubleToText(0.0));
+}
+
+void NumberTextTest::everyLocaleReadsWhatItWrites()
+{
+    // Digits beyond the first plane (ccp, Adlam), signs of three characters
+    // with direction marks (ks_IN), exponents that QLocale writes as "×10^":
+    // whatever the locale, a number written reads back as the same number.
+    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                           QLocale::AnyTerritory)) {
+        QLocale::setDefault(locale);
+        for (double x : {94.5, -2.5, 0.0, -0.9859999987139917, 1e300, -1.5e-300, 93.14168377823, 2147483648.0}) {
+            const QString text = DoubleToText(x);
+            double read = 1;
+            try {
+                read = TextToDouble(text);
+            } catch (const NumberError &) {
+                QFAIL(qPrintable(locale.name() + ": cannot read back " + text));
+            }
+            QVERIFY2(SameDouble(read, x == 0 ? 0.0 : x), qPrintable(locale.name() + ": " + text));
+        }
+        for (int32_t x : {0, 59, -59, 2147483647, -2147483647 - 1}) {
+            const QString text = Int32ToText(x);
+            try {
+                QCOMPARE(TextToInt32(text), x);
+            } catch (const NumberError &) {
+                QFAIL(qPrintable(locale.name() + ": cannot read back " + text));
+            }
+        }
+        QCOMPARE(Int16ToText(7), QString(DoubleToText(7.0)));
+    }
+    // A locale whose digits lie beyond the first plane writes them.
+    QLocale::setDefault(QLocale("ccp_BD"));
+    QCOMPARE(DoubleToText(-12.5), QString::fromUtf8("-\U00011137\U00011138.\U0001113B"));
 }
 
 void NumberTextTest::checkedArithmetic_data()

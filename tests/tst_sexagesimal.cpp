@@ -121,6 +121,10 @@ void SexagesimalTest::join_data()
     QTest::newRow("93;8,24") << Places{93, 8, 24, 0, 0, 0} << 93.14;
     QTest::newRow("-2;-30") << Places{-2, -30, 0, 0, 0, 0} << -2.5;
     QTest::newRow("zero") << Places{0, 0, 0, 0, 0, 0} << 0.0;
+    // Fourths and fifths are divided in two steps each; one division by
+    // 216000 or by 12960000 would give another last digit.
+    QTest::newRow("31 fourths") << Places{0, 0, 0, 0, 31, 0} << 2.391975308641976e-06;
+    QTest::newRow("31 fifths") << Places{0, 0, 0, 0, 0, 31} << 3.9866255144032916e-08;
 }
 
 void SexagesimalTest::join()
