@@ -7,17 +7,18 @@
 // apsis A. For the mean anomaly a, counted at O from A, the Sun is seen from
 // T at the true anomaly v, and the equation (the correction) is
 //   q = a - v = atan(Eks2 sin a / (1 + Eks2 cos a)).
-// Angles are in degrees. The anomaly is a function of the angle alone and
-// turns degrees into radians with pi itself, so that it is 0 at 0 and 180
-// degrees exactly as in the model; the seasons of a model, the inverse of
-// the window's calculation, use the window's ten-digit Pi (kPi). Every
-// operation is checked: NumberError.
+// Angles are in degrees. The anomaly is a function of the angle alone: the
+// angle is reduced into its quadrant and turned into radians with pi itself,
+// so that the equation is exactly 0 at 0 and 180 degrees, as in the model.
+// The seasons of a model, the inverse of the window's calculation, use the
+// window's ten-digit Pi (kPi). Every operation is checked: NumberError.
 
 // True when Eks2 describes a model: 0 <= Eks2 < 1 (the Earth inside the
 // eccenter). The functions below take such an Eks2.
 bool IsModelEccentricity(double eks2);
 
-// q for the mean anomaly a: 0 at a = 0 and 180, greatest near 90 + asin(Eks2).
+// q for the mean anomaly a: 0 at a = 0 and 180 exactly, for every Eks2 below
+// 1, and greatest near 90 + asin(Eks2).
 //   Eks2 0.041666666666666664 (2;30 parts of 60), a = 90 -> 2.38594403...
 double EquationOfCentre(double eks2, double meanAnomaly);
 

@@ -29,6 +29,7 @@ private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
     void equation_data();
     void equation();
+    void equationVanishesOnTheApsides();
     void refusesWhatIsNoModel();
     void seasonsRoundTrip();
     void seasonsOfTheClassicalModel();
@@ -77,6 +78,24 @@ void AnomalyTest::equation()
     QCOMPARE(Shown(q), equation);
     // The inverse gives the mean anomaly back from the true one.
     QCOMPARE(Shown(MeanAnomalyOf(eks2, argument - q)), Shown(argument));
+}
+
+void AnomalyTest::equationVanishesOnTheApsides()
+{
+    // At the apogee and the perigee the Sun is seen where it moves: no
+    // equation at all, however large the eccentricity.
+    for (double eks2 : {0.999999999, 0.9, 0.041666666666666664, 1e-9}) {
+        for (double argument : {0.0, 180.0, 360.0, -180.0, 540.0, 720.0}) {
+            const double q = EquationOfCentre(eks2, argument);
+            QVERIFY2(q == 0, qPrintable(QString("Eks2 %1 at %2: %3").arg(eks2).arg(argument).arg(q, 0, 'g', 17)));
+        }
+    }
+    // Elsewhere the reduction keeps the quadrant's sign: the equation is
+    // the same a full turn later, and changes sign at the mirror angle.
+    for (double argument : {30.0, 93.0, 179.0, 200.0, 355.0}) {
+        QCOMPARE(Shown(EquationOfCentre(0.9, argument + 360)), Shown(EquationOfCentre(0.9, argument)));
+        QCOMPARE(Shown(EquationOfCentre(0.9, 360 - argument)), Shown(-EquationOfCentre(0.9, argument)));
+    }
 }
 
 void AnomalyTest::refusesWhatIsNoModel()
