@@ -32,7 +32,9 @@ struct DataSet {
     StatedDays spring;
     StatedDays summer;
     StatedDays year;
-    const char *source; // "Ptolemy, Almagest III.4 (Heiberg 1898, pp. 233–239)"
+    // The citation as scholars write it, not translated:
+    // "Ptolemy, Almagest III.4 (Heiberg 1898, pp. 233–239)".
+    const char *source;
     // The printed figures under the keys "eccentricity", "apogee",
     // "autumn_days", "winter_days", "max_equation", "max_equation_at"; those
     // that the source does not print are absent. A source that states

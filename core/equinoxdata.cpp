@@ -122,7 +122,7 @@ EquinoxData ParseEquinoxData(std::string_view text)
     std::array<bool, 8> seen{};
     for (int row = 0; row < 8; ++row) {
         if (next == lines.size())
-            FailAtEnd("the 8th row of mean instants");
+            FailAtEnd("the 8 rows of mean instants");
         if (lines[next].text == kTermsHeader)
             Fail(lines[next], "8 rows of mean instants are expected");
         ReadMeanRow(lines[next++], data, seen);
@@ -130,7 +130,7 @@ EquinoxData ParseEquinoxData(std::string_view text)
     expectHeader(kTermsHeader);
     for (PeriodicTerm &term : data.terms) {
         if (next == lines.size())
-            FailAtEnd("the 24th periodic term");
+            FailAtEnd("the 24 periodic terms");
         term = ReadTerm(lines[next++]);
     }
     if (next != lines.size())

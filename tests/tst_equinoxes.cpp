@@ -172,7 +172,7 @@ void EquinoxesTest::parseRefuses_data()
                                           << QByteArray("\n8\t15.45")
                                           << "line 43: a periodic term has 3 fields";
     QTest::newRow("23 terms") << QByteArray("8\t15.45\t16859.074\n") << QByteArray()
-                              << "the file ends before the 24th periodic term";
+                              << "the file ends before the 24 periodic terms";
     QTest::newRow("25 terms") << QByteArray("16859.074\n") << QByteArray("16859.074\n1\t2\t3\n")
                               << "line 44: the file goes on after the 24th periodic term";
 }
