@@ -42,6 +42,7 @@ private slots:
     void cleanup();
 
     void composedTextHasItsPiecesAndBreaks();
+    void apsidesAreNamedRight();
     void textBoxShowsTheComposedText();
     void workedNumbersAreTheProgramsOwn();
     void aboutOpensOneWindowAtItsPlace();
@@ -79,6 +80,20 @@ Form3 *HelpTest::openHelp()
     if (help && !QTest::qWaitForWindowExposed(help))
         return nullptr;
     return help;
+}
+
+void HelpTest::apsidesAreNamedRight()
+{
+    // Seen from the Earth, the Sun is slowest at its apogee A and fastest at
+    // its perigee D; then the Earth is farthest from the Sun, at its aphelion.
+    Form3 *help = openHelp();
+    QVERIFY(help);
+    const QString text = help->helpText();
+    for (const char *right : {"апогее A", "перигее D", "A тогда — афелий Земли, а D — её перигелий",
+                              "угол 1TA — долготу апогея"})
+        QVERIFY2(text.contains(QString::fromUtf8(right)), right);
+    for (const char *wrong : {"афелии A", "перигелии D", "перигелий Земли, а D", "долготу афелия"})
+        QVERIFY2(!text.contains(QString::fromUtf8(wrong)), wrong);
 }
 
 void HelpTest::composedTextHasItsPiecesAndBreaks()
