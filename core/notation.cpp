@@ -208,3 +208,9 @@ bool AppendSexagesimalNotation(std::string &out, double value)
     AppendNotation(out, r);
     return true;
 }
+
+QString SexagesimalNotation(double value)
+{
+    std::string notation;
+    return AppendSexagesimalNotation(notation, value) ? QString::fromLatin1(notation) : QString();
+}

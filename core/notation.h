@@ -2,6 +2,7 @@
 
 #include "core/sexagesimal.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -53,3 +54,6 @@ void AppendNotation(std::string &out, const Sexagesimal &record);
 // them, at the end of `out`; false, and nothing appended, when the whole
 // part does not fit 32 bits.
 bool AppendSexagesimalNotation(std::string &out, double value);
+
+// The same as a text; empty when the whole part does not fit 32 bits.
+QString SexagesimalNotation(double value);

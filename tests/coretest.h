@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers for the tests of the core: the split with its texts, the notation
-// of a value as a QString, and exact comparisons of doubles.
+// Helpers for the tests of the core: the split with its texts, and exact
+// comparisons of doubles.
 
 #include "core/fieldtext.h"
 #include "core/notation.h"
@@ -10,20 +10,12 @@
 #include <QString>
 
 #include <cstring>
-#include <string>
 
 // SplitPlaces, then the text of each place, as "10->60" shows them.
 inline void SplitSexagesimal(double &value, Sexagesimal &record, const ShowPlace &show)
 {
     SplitPlaces(value, record);
     ShowPlaces(record, show);
-}
-
-// AppendSexagesimalNotation as a QString; empty beyond 32 bits.
-inline QString SexagesimalNotation(double value)
-{
-    std::string notation;
-    return AppendSexagesimalNotation(notation, value) ? QString::fromLatin1(notation) : QString();
 }
 
 inline bool SameDouble(double a, double b)

@@ -536,17 +536,54 @@ void Form1Test::fieldMenuCopiesTheNotation()
 
 void Form1Test::copiesAllValuesAsATable()
 {
+    const auto copyAll = [this] {
+        QGuiApplication::clipboard()->setText("before");
+        form_->activateWindow();
+        if (!QTest::qWaitForWindowActive(form_))
+            return QString("the window is not active");
+        QTest::keyClick(Control(form_, "Text2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        return QGuiApplication::clipboard()->text();
+    };
+    // Before the first calculation there is nothing to copy.
+    QCOMPARE(copyAll(), QString("before"));
+
+    // A pasted tab stays out of the copy: the input is copied as its number.
+    SetText(form_, "Text5", "94,5\t");
     Click(form_, "Command18");
-    QGuiApplication::clipboard()->setText("before");
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
-    QTest::keyClick(Control(form_, "Text2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 13);
-    QCOMPARE(lines[0], QString("Весна, дни\t94,5\t94;30,0,0,0,0"));
-    QCOMPARE(lines[2], QString("дней в году\t365,25\t365;15,0,0,0,0"));
-    QCOMPARE(lines[10], QString("AlfaA\t65,42878366868\t65;25,43,37,16,20"));
-    QCOMPARE(lines[12], QString("Eks\t0,02068372291\t0;1,14,27,41,2"));
+    QStringList lines = copyAll().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines[0], QString("Величина\tЗначение\tШестидесятеричная запись"));
+    QCOMPARE(lines[1], QString("Весна, дни\t94,5\t94;30,0,0,0,0"));
+    QCOMPARE(lines[3], QString("дней в году\t365,25\t365;15,0,0,0,0"));
+    QCOMPARE(lines[11], QString("AlfaA\t65,42878366868\t65;25,43,37,16,20"));
+    QCOMPARE(lines[13], QString("Eks\t0,02068372291\t0;1,14,27,41,2"));
+    for (const QString &line : lines)
+        QCOMPARE(line.count('\t'), 2);
+
+    // An edited field changes nothing in what the calculation read.
+    SetText(form_, "Text6", "90");
+    QCOMPARE(copyAll().split('\n', Qt::SkipEmptyParts).value(2), QString("Лето, дни\t92,5\t92;30,0,0,0,0"));
+
+    // A calculation that fails: what it read before the failure, nothing older.
+    SetText(form_, "Text6", "лето");
+    {
+        MessageBoxCloser closer;
+        Click(form_, "Command18");
+        QCOMPARE(closer.seen().size(), 1);
+    }
+    lines = copyAll().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{"Величина\tЗначение\tШестидесятеричная запись", "Весна, дни\t94,5\t94;30,0,0,0,0"}));
+
+    // One that fails at its first input has nothing to copy.
+    SetText(form_, "Text5", "");
+    {
+        MessageBoxCloser closer;
+        Click(form_, "Command18");
+    }
+    QCOMPARE(copyAll(), QString("before"));
+    SetText(form_, "Text5", "94,5");
+    SetText(form_, "Text6", "92,5");
+    Click(form_, "Command18");
 
     // The window's own context menu has the same item.
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 5), form_->mapToGlobal(QPoint(300, 5)));
@@ -560,7 +597,7 @@ void Form1Test::copiesAllValuesAsATable()
     QCOMPARE(menu->actions().value(0)->text(), QString("Копировать все значения"));
     QGuiApplication::clipboard()->setText("before");
     menu->actions().value(0)->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 13);
+    QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 14);
     menu->close();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "core/fieldtext.h"
+#include "core/notation.h"
 #include "core/numbertext.h"
 #include "ui/controlbuilder.h"
 #include "ui/diagram.h"
@@ -19,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +85,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     for (QLineEdit *field : findChildren<QLineEdit *>())
         addNotationCopy(field);
     copyAllValues_ = new QAction(tr("Копировать все значения"), this);
+    copyAllValues_->setEnabled(false); // until a calculation has read something
     copyAllValues_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyAllValues_->setShortcutContext(Qt::WindowShortcut);
     connect(copyAllValues_, &QAction::triggered, this, &Form1::copyAllValues);
@@ -151,11 +155,46 @@ void Form1::ShowSexagesimal(const QString &text)
 
 void Form1::runOrbitCalculation()
 {
-    const SeasonMode mode = Option11->isChecked() ? SeasonMode::Days : SeasonMode::Angles;
-    ReadOrbitInputs(mode, orbit_.param, [this](OrbitField field) { return fieldOf(field)->text(); });
-    ComputeOrbit(mode, orbit_, [this](OrbitField field, double shown) {
+    Calculation &calculation = last_.emplace();
+    calculation.mode = Option11->isChecked() ? SeasonMode::Days : SeasonMode::Angles;
+    // Whatever happens, what this calculation read and computed is what a
+    // copy holds now, and nothing of an earlier one.
+    try {
+        readAndCompute(calculation);
+    } catch (...) {
+        calculationDone();
+        throw;
+    }
+    calculationDone();
+}
+
+void Form1::readAndCompute(Calculation &calculation)
+{
+    const std::array<OrbitField, 3> inputs = InputFields(calculation.mode);
+    const auto keepInputs = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            calculation.values[std::size_t(inputs[std::size_t(i)])] = InputSlot(calculation.mode, orbit_.param, i);
+    };
+    calculation.failed = true; // until it has run to its end
+    try {
+        ReadOrbitInputs(calculation.mode, orbit_.param, [this](OrbitField field) { return fieldOf(field)->text(); });
+    } catch (const OrbitInputError &failure) {
+        keepInputs(failure.input);
+        throw;
+    }
+    keepInputs(3);
+    ComputeOrbit(calculation.mode, orbit_, [this, &calculation](OrbitField field, double shown) {
         write(fieldOf(field), DoubleToText(shown));
+        calculation.values[std::size_t(field)] = shown;
     });
+    calculation.failed = false;
+}
+
+void Form1::calculationDone()
+{
+    const auto &values = last_->values;
+    copyAllValues_->setEnabled(std::any_of(values.begin(), values.end(), [](const auto &v) { return v.has_value(); }));
+    emit calculated();
 }
 
 void Form1::write(QLineEdit *box, const QString &text)
@@ -207,10 +246,16 @@ void Form1::addNotationCopy(QLineEdit *field)
 
 QString Form1::valuesAsTable() const
 {
-    QString table;
-    for (QLineEdit *field : orbitFields_) {
-        table += field->accessibleName() + QLatin1Char('\t') + field->text() + QLatin1Char('\t')
-            + SexagesimalNotationOfText(field->text()) + QLatin1Char('\n');
+    if (!last_)
+        return {};
+    QString table = tr("Величина") + QLatin1Char('\t') + tr("Значение") + QLatin1Char('\t')
+        + tr("Шестидесятеричная запись") + QLatin1Char('\n');
+    for (std::size_t i = 0; i < orbitFields_.size(); ++i) {
+        const std::optional<double> &value = last_->values[i];
+        if (!value)
+            continue;
+        table += orbitFields_[i]->accessibleName() + QLatin1Char('\t') + DoubleToText(*value) + QLatin1Char('\t')
+            + SexagesimalNotation(*value) + QLatin1Char('\n');
     }
     return table;
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class Form3;
 class QAction;
@@ -33,14 +34,30 @@ public:
 
     Form3 *helpWindow() const; // the open help window, if any
 
-    // The thirteen values of the calculation as tab-separated lines of
-    // caption, text and notation, as "Копировать все значения" copies them.
+    // What the last calculation read and computed: its mode, the inputs as
+    // they were read, and each value as its field showed it, in the order of
+    // OrbitField. After a failure, only what it reached.
+    struct Calculation {
+        SeasonMode mode = SeasonMode::Days;
+        std::array<std::optional<double>, 13> values; // by OrbitField
+        bool failed = false;
+    };
+    // None before the first calculation.
+    const std::optional<Calculation> &lastCalculation() const { return last_; }
+
+    // The values of the last calculation as tab-separated lines of caption,
+    // text and notation under a header line, as "Копировать все значения"
+    // copies them. Empty before the first calculation.
     QString valuesAsTable() const;
 
     // What the converter holds, for looking at it.
     double converterValue() const { return ConverterValue; }
     double joinedValue() const { return JoinedValue; }
     const Sexagesimal &places() const { return Places; }
+
+signals:
+    // A calculation has run, whether it completed or failed.
+    void calculated();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -55,6 +72,8 @@ private:
     void ShowSexagesimal(const QString &text);
 
     void runOrbitCalculation();
+    void readAndCompute(Calculation &calculation);
+    void calculationDone();
     QLineEdit *fieldOf(OrbitField field) const { return orbitFields_[std::size_t(field)]; }
     QLineEdit *placeField(SexagesimalPlace place) const { return placeFields_[std::size_t(place)]; }
     void write(QLineEdit *box, const QString &text);
@@ -74,6 +93,7 @@ private:
     OrbitValues orbit_;
     QPointer<Form3> helpWindow_; // made when "About" is first clicked
     QAction *copyAllValues_ = nullptr;
+    std::optional<Calculation> last_;
 
     double ConverterValue = 0; // the value being split, and its remainder
     double JoinedValue = 0;    // the result of the last join
