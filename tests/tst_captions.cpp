@@ -84,14 +84,15 @@ private slots:
     void resultTextsFit();
     void helpWindowTextsFit();
     void optionsLieInsideTheirFrame();
+    void designedFontHoldsUnderTheDesktopsFont();
 };
 
 void CaptionsTest::programFontIsInstalled()
 {
     // Without the font the set-up installs, the checks below would measure
     // some other font.
-    QCOMPARE(QFontInfo(QApplication::font()).family(), QString("Liberation Sans"));
-    QVERIFY(QFontMetrics(QApplication::font()).inFontUcs4(U'Ж'));
+    QCOMPARE(QFontInfo(DesignedFont()).family(), QString("Liberation Sans"));
+    QVERIFY(QFontMetrics(DesignedFont()).inFontUcs4(U'Ж'));
 }
 
 void CaptionsTest::mainWindowTextsFit_data()
@@ -184,6 +185,46 @@ void CaptionsTest::optionsLieInsideTheirFrame()
     QVERIFY2(caption.top() < line.top() && line.top() < caption.bottom(),
              qPrintable(QString("line at %1, caption from %2 to %3")
                             .arg(line.top()).arg(caption.top()).arg(caption.bottom())));
+}
+
+void CaptionsTest::designedFontHoldsUnderTheDesktopsFont()
+{
+    // A desktop theme sets a larger font for the application and for each
+    // kind of control (as Plasma does), and may set it again once the
+    // windows are open (as qt6ct does). The designed windows keep theirs.
+    const QFont before = QApplication::font();
+    const QFont large("DejaVu Sans", 12);
+    const char *const kinds[] = {"QPushButton", "QLabel", "QLineEdit", "QGroupBox", "QRadioButton",
+                                 "QPlainTextEdit"};
+    const auto setDesktopFont = [&](const QFont &font) {
+        QApplication::setFont(font);
+        for (const char *kind : kinds)
+            QApplication::setFont(font, kind);
+    };
+    setDesktopFont(large);
+    QLocale::setDefault(QLocale("ru_RU"));
+    {
+        OpenedWindow<Form1> form;
+        OpenedWindow<Form3> help;
+        form->show();
+        help->show();
+        setDesktopFont(QFont("DejaVu Sans", 14));
+        QApplication::processEvents();
+        for (QWidget *window : {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(help.get())}) {
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                if (control->objectName().isEmpty() || TextOf(control).isEmpty())
+                    continue;
+                QCOMPARE(QFontInfo(control->font()).family(), QString("Liberation Sans"));
+                QCOMPARE(control->font().pointSizeF(), 8.0);
+                const int width = control->fontMetrics().horizontalAdvance(TextOf(control));
+                if (!qobject_cast<QLabel *>(control) || !static_cast<QLabel *>(control)->wordWrap())
+                    QVERIFY2(width <= TextRoom(control).width(), qPrintable(control->objectName()));
+            }
+        }
+    }
+    QApplication::setFont(before);
+    for (const char *kind : kinds)
+        QApplication::setFont(before, kind);
 }
 
 VELKARIS_GUI_TEST_MAIN(CaptionsTest)

@@ -72,6 +72,9 @@ private slots:
     void fieldMenuCopiesTheNotation_data();
     void fieldMenuCopiesTheNotation();
     void copiesAllValuesAsATable();
+    void windowMenuShowsEachKey();
+    void ctrlQClosesTheWindowAsExitDoes();
+    void diagramHasANameForScreenReaders();
 
 private:
     void setLocale(const char *name);
@@ -594,11 +597,47 @@ void Form1Test::copiesAllValuesAsATable()
             menu = qobject_cast<QMenu *>(widget);
     QVERIFY(menu);
     QCOMPARE(menu->pos(), form_->mapToGlobal(QPoint(300, 5)));
-    QCOMPARE(menu->actions().value(0)->text(), QString("Копировать все значения"));
+    QCOMPARE(menu->actions().value(0)->text().remove('&'), QString("Копировать все значения"));
     QGuiApplication::clipboard()->setText("before");
     menu->actions().value(0)->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 14);
     menu->close();
+}
+
+void Form1Test::windowMenuShowsEachKey()
+{
+    // The menu key on a button opens the window's own menu, whose items
+    // carry mnemonics and show their keys.
+    auto *button = Control(form_, "Command18");
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(button, &event);
+    QMenu *menu = form_->findChild<QMenu *>("WindowMenu");
+    QVERIFY(menu && menu->isVisible());
+    QStringList items;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        QVERIFY2(action->text().contains('&'), qPrintable(action->text()));
+        items << action->text().remove('&') + " | " + action->shortcut().toString();
+    }
+    QCOMPARE(items, (QStringList{"Копировать все значения | Ctrl+Shift+C", "Справка | F1", "Выход | Ctrl+Q"}));
+    menu->close();
+}
+
+void Form1Test::ctrlQClosesTheWindowAsExitDoes()
+{
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QTest::keyClick(Control(form_, "Text7"), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!form_);
+    form_ = new Form1; // for cleanup's sake
+}
+
+void Form1Test::diagramHasANameForScreenReaders()
+{
+    QWidget *picture = Control(form_, "Image1");
+    QCOMPARE(picture->accessibleName(), QString("Схема простого эксцентра"));
+    QVERIFY(picture->accessibleDescription().contains("апогей A"));
 }
 
 VELKARIS_GUI_TEST_MAIN(Form1Test)

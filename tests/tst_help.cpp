@@ -43,6 +43,8 @@ private slots:
 
     void composedTextHasItsPiecesAndBreaks();
     void apsidesAreNamedRight();
+    void keysOpenAndCloseIt_data();
+    void keysOpenAndCloseIt();
     void textBoxShowsTheComposedText();
     void workedNumbersAreTheProgramsOwn();
     void aboutOpensOneWindowAtItsPlace();
@@ -80,6 +82,34 @@ Form3 *HelpTest::openHelp()
     if (help && !QTest::qWaitForWindowExposed(help))
         return nullptr;
     return help;
+}
+
+void HelpTest::keysOpenAndCloseIt_data()
+{
+    // Wherever the focus is in the main window, F1 opens the help; Esc in
+    // the help window closes it.
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a text box") << "Text5";
+    QTest::newRow("a button") << "Command18";
+    QTest::newRow("an option") << "Option11";
+}
+
+void HelpTest::keysOpenAndCloseIt()
+{
+    QFETCH(QString, focus);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QWidget *control = Control(form_, focus);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_F1);
+    QPointer<Form3> help = form_->helpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!help);
+    QVERIFY(form_->isVisible());
 }
 
 void HelpTest::apsidesAreNamedRight()

@@ -9,6 +9,7 @@
 #include "ui/form1controls.h"
 #include "ui/form3.h"
 #include "ui/programicon.h"
+#include "ui/programlook.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Velkaris"));
     setWindowIcon(ProgramIcon());
+    setFont(DesignedFont()); // before the controls, which are placed for it
 
     const Twips twips = Twips::ForScreen(screen());
     resize(twips.size(kForm1Width, kForm1Height));
@@ -84,12 +86,17 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 
     for (QLineEdit *field : findChildren<QLineEdit *>())
         addNotationCopy(field);
-    copyAllValues_ = new QAction(tr("Копировать все значения"), this);
+    copyAllValues_ = addWindowAction(tr("&Копировать все значения"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+                                     &Form1::copyAllValues);
     copyAllValues_->setEnabled(false); // until a calculation has read something
-    copyAllValues_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copyAllValues_->setShortcutContext(Qt::WindowShortcut);
-    connect(copyAllValues_, &QAction::triggered, this, &Form1::copyAllValues);
-    addAction(copyAllValues_);
+    help_ = addWindowAction(tr("С&правка"), Qt::Key_F1, &Form1::Command3_Click);
+    quit_ = addWindowAction(tr("&Выход"), Qt::CTRL | Qt::Key_Q, &Form1::Command2_Click);
+
+    picture->setAccessibleName(tr("Схема простого эксцентра"));
+    picture->setAccessibleDescription(
+        tr("Эклиптика с Землёй T в центре и эксцентр Солнца с центром O; точки 1, 2, 3 и 4 — весеннее "
+           "равноденствие, летнее солнцестояние, осеннее равноденствие и зимнее солнцестояние; линия апсид "
+           "через апогей A и перигей D; прямоугольный треугольник TOE с катетами O-E и T-E."));
 
     Load();
     Text2->setFocus();
@@ -265,13 +272,30 @@ void Form1::copyAllValues()
     QGuiApplication::clipboard()->setText(valuesAsTable());
 }
 
+// The window's own menu: a right click on the window, or the menu key or
+// Shift+F10 on a button. Made when it is first asked for; its items' keys
+// work from the start.
 void Form1::contextMenuEvent(QContextMenuEvent *event)
 {
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setObjectName(QStringLiteral("WindowMenu"));
-    menu->addAction(copyAllValues_);
-    menu->popup(event->globalPos());
+    if (!windowMenu_) {
+        windowMenu_ = new QMenu(this);
+        windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
+        windowMenu_->addAction(copyAllValues_);
+        windowMenu_->addSeparator();
+        windowMenu_->addAction(help_);
+        windowMenu_->addAction(quit_);
+    }
+    windowMenu_->popup(event->globalPos());
+}
+
+QAction *Form1::addWindowAction(const QString &text, const QKeySequence &key, void (Form1::*handler)())
+{
+    auto *action = new QAction(text, this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    return action;
 }
 
 void Form1::keepTabStopOnSelectedOption()

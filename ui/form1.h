@@ -14,7 +14,9 @@
 class Form3;
 class QAction;
 class QContextMenuEvent;
+class QKeySequence;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 
 // The main window: the seasons, the orbit parameters computed from them, the
@@ -92,7 +94,12 @@ private:
     QRadioButton *Option12 = nullptr;
     OrbitValues orbit_;
     QPointer<Form3> helpWindow_; // made when "About" is first clicked
+    QAction *addWindowAction(const QString &text, const QKeySequence &key, void (Form1::*handler)());
+
     QAction *copyAllValues_ = nullptr;
+    QAction *help_ = nullptr; // F1
+    QAction *quit_ = nullptr; // Ctrl+Q
+    QMenu *windowMenu_ = nullptr;
     std::optional<Calculation> last_;
 
     double ConverterValue = 0; // the value being split, and its remainder

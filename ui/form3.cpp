@@ -4,9 +4,11 @@
 #include "ui/form3controls.h"
 #include "ui/helptext.h"
 #include "ui/programicon.h"
+#include "ui/programlook.h"
 #include "ui/twips.h"
 #include "version.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +24,7 @@ Form3::Form3()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Справка по работе программы Velkaris1"));
     setWindowIcon(ProgramIcon());
+    setFont(DesignedFont()); // before the controls, which are placed for it
 
     const Twips twips = Twips::ForScreen(screen());
     setGeometry(twips.rect(kForm3Left, kForm3Top, kForm3Width, kForm3Height));
@@ -34,6 +37,10 @@ Form3::Form3()
     Text1->setAccessibleName(tr("Справка"));
     QWidget::setTabOrder(Text1, closeButton);
     connect(closeButton, &QPushButton::clicked, this, &Form3::Command1_Click);
+    auto *closeKey = new QAction(this);
+    closeKey->setShortcut(Qt::Key_Escape);
+    connect(closeKey, &QAction::triggered, this, &Form3::Command1_Click);
+    addAction(closeKey);
 
     Load();
     Text1->setFocus();
