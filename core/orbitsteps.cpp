@@ -1,0 +1,119 @@
+#include "core/orbitsteps.h"
+
+#include "core/numbertext.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("OrbitSteps", text);
+}
+
+// The name of each field's value, in the order of OrbitField.
+constexpr const char *kNames[] = {
+    QT_TRANSLATE_NOOP("OrbitSteps", "Весна, дни"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "Лето, дни"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "Длина года, дни"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "Дуга весны 1-2, град"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "Дуга лета 2-3, град"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "Alfa+ = дуга 1C, град"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "Alfa- = дуга d2, град"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "sin(Alfa+) = 1K = O-E"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "sin(Alfa-) = 2N = T-E"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "tg(AlfaA)"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "AlfaA = угол 1TA, град"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "Eks2 = эксцентриситет T-O"),
+    QT_TRANSLATE_NOOP("OrbitSteps", "Eks = половина Eks2"),
+};
+static_assert(std::size(kNames) == int(OrbitField::Eks) + 1);
+
+// The formula and the numbers put in of a computed value, from the values
+// of the steps before it as their fields show them.
+struct Formula {
+    QString formula, numbers;
+};
+
+Formula FormulaOf(OrbitField field, const OrbitValues &v, const std::array<double, 13> &shown)
+{
+    using F = OrbitField;
+    const auto n = [&shown](F f) { return DoubleToText(shown[std::size_t(f)]); };
+    const QString pi = DoubleToText(v.Pi);
+    switch (field) {
+    case F::SpringAngle:
+        return {Tr("весна° = весна × 360° / год"), QStringLiteral("%1 × 360 / %2").arg(n(F::SpringDays), n(F::YearDays))};
+    case F::SummerAngle:
+        return {Tr("лето° = лето × 360° / год"), QStringLiteral("%1 × 360 / %2").arg(n(F::SummerDays), n(F::YearDays))};
+    case F::SpringDays:
+        return {Tr("весна = год × весна° / 360°"), QStringLiteral("%1 × %2 / 360").arg(n(F::YearDays), n(F::SpringAngle))};
+    case F::SummerDays:
+        return {Tr("лето = год × лето° / 360°"), QStringLiteral("%1 × %2 / 360").arg(n(F::YearDays), n(F::SummerAngle))};
+    case F::AlfaPlus:
+        return {Tr("Alfa+ = (весна + лето − 180°) / 2"),
+                QStringLiteral("(%1 + %2 − 180) / 2").arg(n(F::SpringAngle), n(F::SummerAngle))};
+    case F::AlfaMinus:
+        return {Tr("Alfa- = весна − 90° − Alfa+"),
+                QStringLiteral("%1 − 90 − %2").arg(n(F::SpringAngle), n(F::AlfaPlus))};
+    case F::SinAlfaPlus:
+        return {Tr("O-E = sin(Alfa+ × Pi / 180°)"), QStringLiteral("sin(%1 × %2 / 180)").arg(n(F::AlfaPlus), pi)};
+    case F::SinAlfaMinus:
+        return {Tr("T-E = sin(Alfa- × Pi / 180°)"), QStringLiteral("sin(%1 × %2 / 180)").arg(n(F::AlfaMinus), pi)};
+    case F::TgAlfaA:
+        if (v.SinAlfaMinus == 0)
+            return {Tr("T-E = 0: частного нет, поле показывает 0"), QString()};
+        return {Tr("tg(AlfaA) = O-E / T-E"), QStringLiteral("%1 / %2").arg(n(F::SinAlfaPlus), n(F::SinAlfaMinus))};
+    case F::AlfaA:
+        if (v.SinAlfaMinus == 0)
+            return {Tr("T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°"), QString()};
+        return {Tr("AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"),
+                QStringLiteral("arctg(%1) × 180 / %2").arg(n(F::TgAlfaA), pi)
+                    + (v.TgAlfaA < 0 ? QStringLiteral(" + 180") : QString())};
+    case F::Eks2:
+        if (v.SinAlfaMinus == 0)
+            return {Tr("T-E = 0: Eks2 = O-E"), n(F::SinAlfaPlus)};
+        if (v.SinAlfaPlus == 0)
+            return {Tr("O-E = 0: Eks2 = T-E"), n(F::SinAlfaMinus)};
+        return {Tr("Eks2 = O-E / sin(AlfaA × Pi / 180°)"),
+                QStringLiteral("%1 / sin(%2 × %3 / 180)").arg(n(F::SinAlfaPlus), n(F::AlfaA), pi)};
+    case F::Eks:
+        return {Tr("Eks = Eks2 / 2"), QStringLiteral("%1 / 2").arg(n(F::Eks2))};
+    default: // the year is always read
+        return {};
+    }
+}
+
+} // namespace
+
+OrbitSteps StepsOfOrbit(SeasonMode mode, const std::array<double, 3> &inputs)
+{
+    OrbitValues values;
+    LoadOrbitConstants(values);
+    OrbitSteps result;
+    std::array<double, 13> shown{};
+    const std::array<OrbitField, 3> inputFields = InputFields(mode);
+    for (int i = 0; i < 3; ++i) {
+        InputSlot(mode, values.param, i) = inputs[std::size_t(i)];
+        const OrbitField field = inputFields[std::size_t(i)];
+        shown[std::size_t(field)] = inputs[std::size_t(i)];
+        result.steps.push_back({field, true, Tr(kNames[int(field)]), Tr("дано"), QString(), inputs[std::size_t(i)]});
+    }
+    // Each value is put down when its step is done; the tangent's "0" comes
+    // first, and the quotient takes its place when there is one.
+    std::vector<OrbitField> order;
+    try {
+        ComputeOrbit(mode, values, [&](OrbitField field, double value) {
+            shown[std::size_t(field)] = value;
+            if (order.empty() || order.back() != field)
+                order.push_back(field);
+        });
+    } catch (const OrbitStepError &failure) {
+        result.failedStep = failure.step;
+    }
+    for (OrbitField field : order) {
+        const Formula formula = FormulaOf(field, values, shown);
+        result.steps.push_back({field, false, Tr(kNames[int(field)]), formula.formula, formula.numbers,
+                                shown[std::size_t(field)]});
+    }
+    return result;
+}
