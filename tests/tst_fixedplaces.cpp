@@ -87,6 +87,7 @@ void FixedPlacesTest::fromDouble_data()
     QTest::newRow("1/3 at fifths") << 1.0 / 3 << 5 << qint64(259200000) << qint64(259199999) << "";
     QTest::newRow("-1/3 at fifths") << -1.0 / 3 << 5 << qint64(-259200000) << qint64(-259199999)
                                     << "";
+    QTest::newRow("0.001 at fifths") << 0.001 << 5 << qint64(777600) << qint64(777600) << "";
     QTest::newRow("0.1 at fifths") << 0.1 << 5 << qint64(77760000) << qint64(77760000) << "";
     QTest::newRow("94.5 at fourths") << 94.5 << 4 << qint64(1224720000) << qint64(1224720000) << "";
     QTest::newRow("123456.789 at thirds") << 123456.789 << 3 << qint64(26666666424)

@@ -531,6 +531,19 @@ void PtolemyTest::route_data()
          "te=1;2 eccentricity=2;29 te_120=49;56 apsis_arc=49;11 apsis_angle=24;36 apogee=65;24 "
          "autumn_arc=86;51 winter_arc=88;49",
          "autumn_days too_large"},
+        // Its winter days are 88;49 * 365;9,18 / 360 = 90;5,18,29,..; a
+        // product rounded before the division would come to 90;5,18,30 and
+        // round up to 90;5,19.
+        {"a year whose days round once", false, 93.15, 91.18333333333334, 365.155, 2,
+         Rounding::Nearest,
+         "spring_arc=93;9,0 summer_arc=91;11,0 arc_sum=184;20,0 excess=4;20,0 "
+         "excess_chord=4;32,12 oe=2;16,6 alfa_plus=2;10,0 alfa_minus=0;59,0 "
+         "alfa_minus_double=1;58,0 alfa_minus_chord=2;3,34 te=1;1,47 eccentricity=2;29,28 "
+         "te_120=49;36,11 apsis_arc=48;49,55 apsis_angle=24;24,58 apogee=65;35,2 "
+         "autumn_arc=86;51,0 winter_arc=88;49,0 autumn_days=88;5,37 winter_days=90;5,18 "
+         "eccentricity_120=4;58,56 max_equation_arc=4;45,33 max_equation=2;22,47 "
+         "max_equation_at=92;22,47",
+         ""},
         // The double lies just below 91;11: the inputs are rounded to the
         // nearest even when the steps are cut.
         {"an input just below its figure", false, 93.15, 91.18333333333333, 365.25, 1,
