@@ -4,7 +4,6 @@
 #include "core/numbererror.h"
 #include "core/numbertext.h"
 
-#include <string>
 
 FieldNumber ReadFieldNumber(const QString &text)
 {
@@ -46,14 +45,9 @@ void SplitSexagesimalText(const QString &text, double &value, Sexagesimal &recor
 
 QString SexagesimalNotationOfText(const QString &text)
 {
-    double value = 0;
-    Sexagesimal r;
     try {
-        PlacesOfFieldNumber(ReadFieldNumber(text), value, r);
+        return SexagesimalNotation(TextToDouble(text));
     } catch (const NumberError &) {
         return {};
     }
-    std::string notation;
-    AppendNotation(notation, r);
-    return QString::fromLatin1(notation);
 }

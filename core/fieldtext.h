@@ -47,7 +47,7 @@ void ShowPlaces(const Sexagesimal &record, const ShowPlace &show);
 // with `value` and `record` unchanged, and as PlacesOfFieldNumber.
 void SplitSexagesimalText(const QString &text, double &value, Sexagesimal &record, const ShowPlace &show);
 
-// The notation of a field's text: that of the places a notation text writes
-// ("93;9" -> "93;9,0,0,0,0"), that of the value of any other number, empty
+// The notation of the number of a field's text, as historians write it
+// (SexagesimalNotation): "0,986" -> "0;59,9,36", "93;9,0" -> "93;9"; empty
 // for a text that is no number or a value beyond 32 bits. Never fails.
 QString SexagesimalNotationOfText(const QString &text);

@@ -204,9 +204,13 @@ FixedPlaceDigits FixedDigitsOf(Fixed value)
     return split;
 }
 
-void AppendFixedText(std::string &out, Fixed value)
+void AppendFixedText(std::string &out, Fixed value, TrailingZeros zeros)
 {
-    const FixedPlaceDigits split = FixedDigitsOf(value);
+    FixedPlaceDigits split = FixedDigitsOf(value);
+    if (zeros == TrailingZeros::Dropped) {
+        while (split.places > 1 && split.digits[std::size_t(split.places - 1)] == 0)
+            --split.places;
+    }
     // A minus, 19 digits and five places of ",59": 35 characters at most.
     char buffer[40];
     char *end = buffer;
@@ -220,9 +224,9 @@ void AppendFixedText(std::string &out, Fixed value)
     out.append(buffer, end);
 }
 
-QString FixedText(Fixed value)
+QString FixedText(Fixed value, TrailingZeros zeros)
 {
     std::string text;
-    AppendFixedText(text, value);
+    AppendFixedText(text, value, zeros);
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }

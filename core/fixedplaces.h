@@ -122,9 +122,16 @@ struct FixedPlaceDigits {
 };
 FixedPlaceDigits FixedDigitsOf(Fixed value);
 
-// The historians' notation with exactly `places` places, trailing zeros kept,
-// in ASCII: 93;9,0 (2 places), 184;20 (1), -0;59 (1), 0;0,0,21 (3).
-QString FixedText(Fixed value);
+// What the text of a value does with zero places at its end.
+enum class TrailingZeros {
+    Kept,    // exactly the value's places: 93;9,0 at 2 places
+    Dropped, // down to the first place: 93;9 at 2, 94;0 at 5
+};
+
+// The historians' notation with the value's places, in ASCII: 93;9,0 (2
+// places), 184;20 (1), -0;59 (1), 0;0,0,21 (3); with the trailing zeros
+// dropped, 93;9 and 0;0,0,21.
+QString FixedText(Fixed value, TrailingZeros zeros = TrailingZeros::Kept);
 
 // The same text at the end of `out`, for writers of UTF-8.
-void AppendFixedText(std::string &out, Fixed value);
+void AppendFixedText(std::string &out, Fixed value, TrailingZeros zeros = TrailingZeros::Kept);

@@ -1,5 +1,6 @@
 #include "core/notation.h"
 
+#include "core/fixedplaces.h"
 #include "core/numbererror.h"
 #include "core/numbersymbols.h"
 
@@ -17,7 +18,7 @@ bool IsSecondMark(QChar c) { return c == kDoublePrime || c == u'"'; }
 
 [[noreturn]] void Bad() { throw NumberError(); }
 
-constexpr double kLargestWhole = 2147483647;
+constexpr int64_t kLargestWhole = 2147483647;
 
 // Walks the text with the locale's symbols, failing at anything that is
 // not where it should be.
@@ -199,13 +200,18 @@ void AppendNotation(std::string &out, const Sexagesimal &r)
 
 bool AppendSexagesimalNotation(std::string &out, double value)
 {
-    Sexagesimal r;
+    constexpr int kFifths = 5;
+    Fixed fifths;
     try {
-        SplitPlaces(value, r);
-    } catch (const NumberError &) {
+        fifths = FixedFromDouble(value, kFifths, Rounding::Nearest);
+    } catch (const FixedError &) {
         return false;
     }
-    AppendNotation(out, r);
+    // Whole parts from -2147483648 to 2147483647, as the reader takes them.
+    const int64_t perWhole = UnitsPerWhole(kFifths);
+    if (fifths.units >= (kLargestWhole + 1) * perWhole || fifths.units <= -(kLargestWhole + 2) * perWhole)
+        return false;
+    AppendFixedText(out, fifths, TrailingZeros::Dropped);
     return true;
 }
 

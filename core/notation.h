@@ -50,9 +50,15 @@ std::optional<NotationNumber> ReadNotation(QStringView text);
 // one leading minus and unsigned places: "-0;0,0,21,35,59".
 void AppendNotation(std::string &out, const Sexagesimal &record);
 
-// The notation of `value`, its places cut toward zero as the split cuts
-// them, at the end of `out`; false, and nothing appended, when the whole
-// part does not fit 32 bits.
+// The notation of `value` as historians write it, at the end of `out`: the
+// value rounded to the nearest fifth (a half away from zero), its trailing
+// zero places dropped down to the minutes, in ASCII:
+//   1.15 -> "1;9"   0.986 -> "0;59,9,36"   65.42878366868 -> "65;25,43,37,16,21"
+//   94 -> "94;0"   -0.0001 -> "-0;0,0,21,36"   -1e-12 -> "0;0"
+// Read back, the text gives the value within half a fifth. False, and
+// nothing appended, when the whole part does not fit 32 bits, as the
+// notation reader takes it. (The converter's split cuts the places instead,
+// so that its last place can be one less.)
 bool AppendSexagesimalNotation(std::string &out, double value);
 
 // The same as a text; empty when the whole part does not fit 32 bits.

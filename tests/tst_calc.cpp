@@ -132,12 +132,12 @@ void CalcTest::notationAndSeasons()
     const Run run = Calc({"--notation", "--seasons", "days", "94,5", "92,5", "365,25"});
     QCOMPARE(run.status, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY(lines.contains("alfa_a\t65,42878366868\t65;25,43,37,16,20"));
+    QVERIFY(lines.contains("alfa_a\t65,42878366868\t65;25,43,37,16,21"));
     QVERIFY(lines.contains("eks2_parts\t2,4820467492\t2;28,55,22,5,52"));
-    QVERIFY(lines.contains("alfa_minus\t0,98562628336\t0;59,8,15,16,37"));
+    QVERIFY(lines.contains("alfa_minus\t0,98562628336\t0;59,8,15,16,38"));
     // The classical 88 1/8 and 90 1/8 days of autumn and winter.
-    QVERIFY(lines.contains("autumn_days\t88,125\t88;7,30,0,0,0"));
-    QVERIFY(lines.contains("winter_days\t90,12499999999\t90;7,29,59,59,59"));
+    QVERIFY(lines.contains("autumn_days\t88,125\t88;7,30"));
+    QVERIFY(lines.contains("winter_days\t90,12499999999\t90;7,30"));
     QCOMPARE(lines.size(), 10 + 1 + 4);
     QVERIFY(lines.last().startsWith("winter_days"));
 
@@ -145,6 +145,13 @@ void CalcTest::notationAndSeasons()
     const Run ptolemy = Calc({"angles", "93;9", "91;11", "365;14,48"});
     QCOMPARE(ptolemy.status, 0);
     QCOMPARE(ptolemy.out, Calc({"angles", "93,15", "91,18333333333334", "365,24666666666667"}).out);
+
+    // In notation, Ptolemy's arcs give his Alfa+, Alfa- and autumn arc.
+    const Run written = Calc({"--notation", "--seasons", "angles", "93;9", "91;11", "365;14,48"});
+    const QStringList writtenLines = written.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(writtenLines.contains("alfa_plus\t2,16666666666\t2;10"));
+    QVERIFY(writtenLines.contains("alfa_minus\t0,98333333333\t0;59"));
+    QVERIFY(writtenLines.contains("autumn_angle\t86,84999999999\t86;51"));
 
     const Run negative = Calc({"--notation", "angles", "92", "86", "365,25"});
     QVERIFY(negative.out.contains("eks2\t-0,05516918355\t-0;3,18,36,32,37\n"));
@@ -297,7 +304,7 @@ void CalcTest::anomalyAndSeasons()
     QCOMPARE(uniform.status, 0);
     QCOMPARE(uniform.out.split('\n', Qt::SkipEmptyParts).size(), 1 + 5);
     QVERIFY(uniform.out.startsWith("argument\targument_notation\targument_360\targument_360_notation\t"
-                                   "equation\tequation_notation\n0\t0;0,0,0,0,0\t360\t360;0,0,0,0,0\t0"));
+                                   "equation\tequation_notation\n0\t0;0\t360\t360;0\t0"));
 
     // The greatest equation beside the model.
     const Run max = Calc({"--anomaly", "days", "94,5", "92,5", "365,25"});
@@ -391,10 +398,10 @@ void CalcTest::table()
     QCOMPARE(header.size(), values.size());
     QCOMPARE(header.last(), QString("error"));
     QVERIFY(!header.contains("year_days_notation"));
-    QCOMPARE(values[header.indexOf("alfa_a_notation")], QString("65;25,43,37,16,20"));
+    QCOMPARE(values[header.indexOf("alfa_a_notation")], QString("65;25,43,37,16,21"));
     QCOMPARE(values[header.indexOf("eks2_parts_notation")], QString("2;28,55,22,5,52"));
     QCOMPARE(values[header.indexOf("autumn_days")], QString("88,125"));
-    QCOMPARE(values[header.indexOf("spring_days_notation")], QString("94;30,0,0,0,0"));
+    QCOMPARE(values[header.indexOf("spring_days_notation")], QString("94;30"));
 
     // Every option's columns, in their order: each notation right after its value.
     const Run all = Calc({"--notation", "--seasons", "--anomaly", "table"}, "C", "days\t94.5\t92.5\t365.25\n");
@@ -409,8 +416,8 @@ void CalcTest::table()
                      "autumn_days\tautumn_days_notation\twinter_days\twinter_days_notation\t"
                      "max_equation\tmax_equation_notation\tmax_equation_at\tmax_equation_at_notation\terror"));
     const QStringList allValues = all.out.section('\n', 1, 1).split('\t');
-    QCOMPARE(allValues.mid(0, 8), (QStringList{"days", "94.5", "94;30,0,0,0,0", "92.5", "92;30,0,0,0,0", "365.25",
-                                               "93.14168377823", "93;8,30,3,41,45"}));
+    QCOMPARE(allValues.mid(0, 8), (QStringList{"days", "94.5", "94;30", "92.5", "92;30", "365.25",
+                                               "93.14168377823", "93;8,30,3,41,46"}));
 }
 
 void CalcTest::tableSurvivesGarbage()

@@ -499,9 +499,10 @@ void Form1Test::fieldMenuCopiesTheNotation_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("copied"); // empty: the item is disabled
-    QTest::newRow("a decimal") << "65,42878366868" << "65;25,43,37,16,20";
-    QTest::newRow("negative") << "-0,0001" << "-0;0,0,21,35,59";
-    QTest::newRow("notation as written") << "93;9" << "93;9,0,0,0,0";
+    QTest::newRow("a decimal") << "65,42878366868" << "65;25,43,37,16,21";
+    QTest::newRow("a decimal below its notation") << "0,986" << "0;59,9,36";
+    QTest::newRow("negative") << "-0,0001" << "-0;0,0,21,36";
+    QTest::newRow("notation as written") << "93;9,0" << "93;9";
     QTest::newRow("no number") << "весна" << "";
     QTest::newRow("beyond 32 bits") << "3000000000" << "";
 }
@@ -556,16 +557,16 @@ void Form1Test::copiesAllValuesAsATable()
     QStringList lines = copyAll().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines[0], QString("Величина\tЗначение\tШестидесятеричная запись"));
-    QCOMPARE(lines[1], QString("Весна, дни\t94,5\t94;30,0,0,0,0"));
-    QCOMPARE(lines[3], QString("дней в году\t365,25\t365;15,0,0,0,0"));
-    QCOMPARE(lines[11], QString("AlfaA\t65,42878366868\t65;25,43,37,16,20"));
-    QCOMPARE(lines[13], QString("Eks\t0,02068372291\t0;1,14,27,41,2"));
+    QCOMPARE(lines[1], QString("Весна, дни\t94,5\t94;30"));
+    QCOMPARE(lines[3], QString("дней в году\t365,25\t365;15"));
+    QCOMPARE(lines[11], QString("AlfaA\t65,42878366868\t65;25,43,37,16,21"));
+    QCOMPARE(lines[13], QString("Eks\t0,02068372291\t0;1,14,27,41,3"));
     for (const QString &line : lines)
         QCOMPARE(line.count('\t'), 2);
 
     // An edited field changes nothing in what the calculation read.
     SetText(form_, "Text6", "90");
-    QCOMPARE(copyAll().split('\n', Qt::SkipEmptyParts).value(2), QString("Лето, дни\t92,5\t92;30,0,0,0,0"));
+    QCOMPARE(copyAll().split('\n', Qt::SkipEmptyParts).value(2), QString("Лето, дни\t92,5\t92;30"));
 
     // A calculation that fails: what it read before the failure, nothing older.
     SetText(form_, "Text6", "лето");
@@ -575,7 +576,7 @@ void Form1Test::copiesAllValuesAsATable()
         QCOMPARE(closer.seen().size(), 1);
     }
     lines = copyAll().split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines, (QStringList{"Величина\tЗначение\tШестидесятеричная запись", "Весна, дни\t94,5\t94;30,0,0,0,0"}));
+    QCOMPARE(lines, (QStringList{"Величина\tЗначение\tШестидесятеричная запись", "Весна, дни\t94,5\t94;30"}));
 
     // One that fails at its first input has nothing to copy.
     SetText(form_, "Text5", "");

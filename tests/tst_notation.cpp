@@ -10,6 +10,9 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 #include <cstring>
 
 namespace {
@@ -33,7 +36,9 @@ private slots:
     void refuses_data();
     void refuses();
     void placeFieldsReadNoNotation();
-    void notationReadsBackAsTheSplitPlaces();
+    void writes_data();
+    void writes();
+    void writtenNotationReadsBackWithinHalfAFifth();
     void splitOfANotationTextShowsItsPlaces_data();
     void splitOfANotationTextShowsItsPlaces();
 };
@@ -188,19 +193,69 @@ void NotationTest::placeFieldsReadNoNotation()
     QVERIFY_THROWS_EXCEPTION(NumberError, DecimalTextToDouble("93;9"));
 }
 
-void NotationTest::notationReadsBackAsTheSplitPlaces()
+void NotationTest::writes_data()
 {
-    // What the notation of a value says splits into those very places.
-    for (double x : {65.42878366868, 93.14168377823, -0.0001, 0.986, 2.4820467492, 365.25}) {
-        const QString notation = SexagesimalNotation(x);
-        double fromNotation = 0, original = x;
-        Sexagesimal a, b;
-        SplitSexagesimal(original, a, [](SexagesimalPlace, const QString &) {});
-        SplitSexagesimalText(notation, fromNotation, b, [](SexagesimalPlace, const QString &) {});
-        QVERIFY(SameDouble(fromNotation, TextToDouble(notation)));
-        const QList<int> pa = {a.Parts, a.Minutes, a.Seconds, a.Thirds, a.Fourths, a.Fifths};
-        const QList<int> pb = {b.Parts, b.Minutes, b.Seconds, b.Thirds, b.Fourths, b.Fifths};
-        QVERIFY2(pa == pb, qPrintable(notation));
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("notation");
+    for (const char *locale : kLocales) {
+        const auto row = [locale](const char *name, double value, const char *notation) {
+            QTest::addRow("%s: %s", locale, name) << QString(locale) << value << QString(notation);
+        };
+        // Rounded to the nearest fifth, where the split's cut would end in
+        // a run of 59s or one short.
+        row("1.15", 1.15, "1;9");
+        row("12.7", 12.7, "12;42");
+        row("0.986, the help's Alfa-", 0.986, "0;59,9,36");
+        row("spring in days of 94,5 and 92,2 degrees", 95.878125, "95;52,41,15");
+        row("AlfaA of the defaults", 65.42878366868, "65;25,43,37,16,21");
+        row("Eks2 in parts of 60", 2.4820467492, "2;28,55,22,5,52");
+        row("winter of the classical model", 90.12499999999, "90;7,30");
+        row("negative, one sign", -0.0001, "-0;0,0,21,36");
+        row("negative parts", -2.5, "-2;30");
+        // The minutes stay, so that the text is still the notation.
+        row("whole", 94.0, "94;0");
+        row("zero", 0.0, "0;0");
+        row("negative zero", -0.0, "0;0");
+        row("below half a fifth", -1e-12, "0;0");
+        row("32-bit bottom", -2147483648.5, "-2147483648;30");
+        row("rounds beyond 32 bits", 2147483647.9999999999, "");
+        row("beyond 32 bits", 3e9, "");
+    }
+}
+
+void NotationTest::writes()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, notation);
+    QLocale::setDefault(QLocale(locale)); // the notation is the same in any locale
+    QCOMPARE(SexagesimalNotation(value), notation);
+}
+
+void NotationTest::writtenNotationReadsBackWithinHalfAFifth()
+{
+    // What is written reads back as a notation, and within half a fifth of
+    // the value; the text of a value so read is the same text again.
+    QLocale::setDefault(QLocale("ru_RU"));
+    quint64 state = 0x2545F4914F6CDD1DULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    const double halfAFifth = 0.5 / 777600000;
+    for (int i = 0; i < 100000; ++i) {
+        const double value = double(qint64(next() % 4000000001ULL) - 2000000000) / double(1 + next() % 1000000);
+        const QString text = SexagesimalNotation(value);
+        QVERIFY2(!text.isEmpty(), qPrintable(Exact(value)));
+        const std::optional<NotationNumber> read = ReadNotation(text);
+        QVERIFY2(read, qPrintable(text));
+        // The read double itself is rounded: allow for a few of its units.
+        const double slack = 4 * std::fabs(value) * std::numeric_limits<double>::epsilon();
+        QVERIFY2(std::fabs(read->value - value) <= halfAFifth + slack, qPrintable(text + " of " + Exact(value)));
+        QCOMPARE(SexagesimalNotation(read->value), text);
     }
 }
 

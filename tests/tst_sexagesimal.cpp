@@ -38,8 +38,6 @@ private slots:
     void join_data();
     void join();
     void joinOfExtremePlaces();
-    void notation_data();
-    void notation();
 };
 
 void SexagesimalTest::split_data()
@@ -141,28 +139,6 @@ void SexagesimalTest::joinOfExtremePlaces()
     QVERIFY(top > 2147483647.0 && top < 2147484204.0);
     const double bottom = JoinSexagesimal({-2147483647 - 1, -32768, -32768, -32768, -32768, -32768});
     QVERIFY(bottom < -2147483648.0 && bottom > -2147484204.0);
-}
-
-void SexagesimalTest::notation_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("notation");
-    QTest::newRow("AlfaA of the defaults") << 65.42878366868 << "65;25,43,37,16,20";
-    QTest::newRow("negative, one sign") << -0.0001 << "-0;0,0,21,35,59";
-    QTest::newRow("negative parts") << -2.5 << "-2;30,0,0,0,0";
-    QTest::newRow("Eks2 in parts of 60") << 2.4820467492 << "2;28,55,22,5,52";
-    QTest::newRow("negative zero") << -0.0 << "0;0,0,0,0,0";
-    QTest::newRow("32-bit bottom") << -2147483648.5 << "-2147483648;30,0,0,0,0";
-    QTest::newRow("beyond 32 bits") << 3e9 << "";
-}
-
-void SexagesimalTest::notation()
-{
-    QFETCH(double, value);
-    QFETCH(QString, notation);
-    QLocale::setDefault(QLocale("ru_RU")); // the notation is the same in any locale
-    QCOMPARE(SexagesimalNotation(value), notation);
-    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_APPLESS_MAIN(SexagesimalTest)
