@@ -53,8 +53,7 @@ if env -u DISPLAY QT_QPA_PLATFORM=offscreen "$dest/usr/bin/velkaris" --no-such-o
     fail "velkaris took an option it does not know"
 fi
 
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$here/smoke_run.sh" "$dest/usr/bin/velkaris" \
+"$here/xvfb_run.sh" "$here/smoke_run.sh" "$dest/usr/bin/velkaris" \
     "$(sed -n 's/^StartupWMClass=//p' "$dest/usr/share/applications/$id.desktop")" ||
     fail "the installed program did not open and close cleanly, as its desktop entry's window"
 
