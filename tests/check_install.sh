@@ -49,9 +49,10 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$dest/usr/bin/v
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$dest/usr/bin/velkaris" --help 2>&1) ||
     fail "velkaris --help failed: $help"
 [[ "$help" == *--version* && "$help" == *velkaris-calc* ]] || fail "velkaris --help printed: $help"
-if env -u DISPLAY QT_QPA_PLATFORM=offscreen "$dest/usr/bin/velkaris" --no-such-option > /dev/null 2>&1; then
-    fail "velkaris took an option it does not know"
-fi
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$dest/usr/bin/velkaris" --no-such-option > /dev/null 2>&1 ||
+    status=$?
+[[ $status -eq 1 ]] || fail "velkaris --no-such-option ended with status $status, not 1"
 
 "$here/xvfb_run.sh" "$here/smoke_run.sh" "$dest/usr/bin/velkaris" \
     "$(sed -n 's/^StartupWMClass=//p' "$dest/usr/share/applications/$id.desktop")" ||
