@@ -39,6 +39,13 @@ desktop-file-validate "$dest/usr/share/applications/$id.desktop" || fail "deskto
 grep -q '^Icon=org.velkaris.Velkaris$' "$dest/usr/share/applications/$id.desktop" || fail "Icon= is not the application id"
 grep -q '^Comment\[ru\]=' "$dest/usr/share/applications/$id.desktop" || fail "no Russian comment"
 appstreamcli validate --no-net "$dest/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+# The two languages of the interface, in the list and in the description.
+for lang in ru en; do
+    grep -q "<lang[^>]*>$lang</lang>" "$dest/usr/share/metainfo/$id.metainfo.xml" ||
+        fail "the AppStream description lists no language $lang"
+done
+grep -q 'The interface is in Russian and English\.' "$dest/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream description does not name the interface's languages"
 zcat "$dest/usr/share/man/man1/velkaris.1.gz" | grep -q 'velkaris\\-calc (1)' || fail "the man page names no velkaris-calc(1)"
 grep -q '^StartupNotify=true$' "$dest/usr/share/applications/$id.desktop" || fail "no StartupNotify"
 

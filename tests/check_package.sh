@@ -35,6 +35,8 @@ recommends=$(field velkaris Recommends)
 for wanted in "velkaris-calc (= 1.00)" qt6-translations-l10n; do
     [[ "$recommends" == *"$wanted"* ]] || fail "velkaris: Recommends lacks $wanted: $recommends"
 done
+[[ "$(field velkaris Description)" == *"The interface is in Russian and English."* ]] ||
+    fail "velkaris: the description does not name the interface's languages"
 for path in usr/bin/velkaris usr/share/man/man1/velkaris.1.gz \
             usr/share/applications/org.velkaris.Velkaris.desktop \
             usr/share/metainfo/org.velkaris.Velkaris.metainfo.xml \
