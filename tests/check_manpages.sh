@@ -31,7 +31,7 @@ options_in() {
 # outside brackets, and the first words of the lines that explain them
 # ("  days      SPRING and SUMMER ...").
 commands_in() {
-    grep -E "^(Usage: | +)$1( |$)" <<< "$2" | sed -E 's/\[[^]]*\]//g' |
+    grep -E "^(Usage: | +)([^ ]*/)?$1( |$)" <<< "$2" | sed -E 's/\[[^]]*\]//g' |
         sed -E 's/[| ]+/\n/g' | grep -xE '[a-z]+'
     grep -oE '^  [a-z]+ {2,}' <<< "$2" | tr -d ' '
 }
