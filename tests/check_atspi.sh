@@ -17,8 +17,7 @@ launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-
 bus=$!
 
 LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    bash -c '"$1" & program=$!; /usr/bin/python3 "$2"; status=$?; kill $program; wait $program; exit $status' \
+    "$here/xvfb_run.sh" bash -c '"$1" & program=$!; /usr/bin/python3 "$2"; status=$?; kill $program; wait $program; exit $status' \
     _ "$program" "$here/atspi_buttons.py"
 status=$?
 kill "$bus" 2> /dev/null

@@ -39,6 +39,13 @@ desktop-file-validate "$dest/usr/share/applications/$id.desktop" || fail "deskto
 grep -q '^Icon=org.velkaris.Velkaris$' "$dest/usr/share/applications/$id.desktop" || fail "Icon= is not the application id"
 grep -q '^Comment\[ru\]=' "$dest/usr/share/applications/$id.desktop" || fail "no Russian comment"
 appstreamcli validate --no-net "$dest/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+# The two languages of the interface, in the list and in the description.
+for lang in ru en; do
+    grep -q "<lang[^>]*>$lang</lang>" "$dest/usr/share/metainfo/$id.metainfo.xml" ||
+        fail "the AppStream description lists no language $lang"
+done
+grep -q 'The interface is in Russian and English\.' "$dest/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream description does not name the interface's languages"
 zcat "$dest/usr/share/man/man1/velkaris.1.gz" | grep -q 'velkaris\\-calc (1)' || fail "the man page names no velkaris-calc(1)"
 grep -q '^StartupNotify=true$' "$dest/usr/share/applications/$id.desktop" || fail "no StartupNotify"
 
@@ -49,12 +56,12 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$dest/usr/bin/v
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$dest/usr/bin/velkaris" --help 2>&1) ||
     fail "velkaris --help failed: $help"
 [[ "$help" == *--version* && "$help" == *velkaris-calc* ]] || fail "velkaris --help printed: $help"
-if env -u DISPLAY QT_QPA_PLATFORM=offscreen "$dest/usr/bin/velkaris" --no-such-option > /dev/null 2>&1; then
-    fail "velkaris took an option it does not know"
-fi
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$dest/usr/bin/velkaris" --no-such-option > /dev/null 2>&1 ||
+    status=$?
+[[ $status -eq 1 ]] || fail "velkaris --no-such-option ended with status $status, not 1"
 
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$here/smoke_run.sh" "$dest/usr/bin/velkaris" \
+"$here/xvfb_run.sh" "$here/smoke_run.sh" "$dest/usr/bin/velkaris" \
     "$(sed -n 's/^StartupWMClass=//p' "$dest/usr/share/applications/$id.desktop")" ||
     fail "the installed program did not open and close cleanly, as its desktop entry's window"
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Makes the Debian package twice, with scripts/package.sh, from two clones of
-# the last commit in folders of different names, and expects the same bytes;
-# lintian must find no error, no warning and no hardening tag in it.
+# Makes the Debian packages twice, with scripts/package.sh, from two clones of
+# the last commit in folders of different names: once from the clone's own
+# folder under umask 0022, once started from / under umask 0002. Expects the
+# same packages, byte for byte, no folder in them writable by the group, and
+# from lintian no error, no warning and no hardening tag.
 # Uncommitted changes are not in the clones.
 #   check_reproducible.sh SOURCE_DIR
 set -uo pipefail
@@ -14,21 +16,32 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-for folder in first/velkaris second-place/sources; do
-    git clone -q "$source_dir" "$work/$folder" || { echo "cannot clone $source_dir"; exit 1; }
-    if ! (cd "$work/$folder" && ./scripts/package.sh > "$work/package.log" 2>&1); then
-        cat "$work/package.log"
-        exit 1
-    fi
+first=$work/first/velkaris
+second=$work/second-place/sources
+for clone in "$first" "$second"; do
+    git clone -q "$source_dir" "$clone" || { echo "cannot clone $source_dir"; exit 1; }
 done
-first=$(ls "$work"/first/velkaris/build-package/velkaris_*.deb)
-second=$(ls "$work"/second-place/sources/build-package/velkaris_*.deb)
-cmp "$first" "$second" || fail "the two packages differ"
+(umask 0022 && cd "$first" && ./scripts/package.sh) > "$work/first.log" 2>&1 ||
+    { cat "$work/first.log"; exit 1; }
+(umask 0002 && cd / && "$second/scripts/package.sh") > "$work/second.log" 2>&1 ||
+    { cat "$work/second.log"; exit 1; }
 
-tags=$(lintian -I "$first" 2> /dev/null)
-grep -E '^[EW]: ' <<< "$tags" && fail "lintian reports errors or warnings"
-grep -E 'hardening-' <<< "$tags" && fail "lintian reports missing hardening"
-grep -E 'binary-has-unneeded-section' <<< "$tags" && fail "a program keeps a section it needs not"
+packages=$(cd "$first/build-package" && ls -- *.deb)
+[[ -n "$packages" ]] || { echo "FAIL: scripts/package.sh made no package"; exit 1; }
+[[ "$packages" == "$(cd "$second/build-package" && ls -- *.deb)" ]] ||
+    fail "the two builds made different packages"
+for package in $packages; do
+    cmp "$first/build-package/$package" "$second/build-package/$package" ||
+        fail "$package differs between the two builds"
+    # A folder is "drwxr-xr-x": nothing for the group or the others to write.
+    dpkg-deb -c "$second/build-package/$package" | grep -E '^d....w|^d.......w' &&
+        fail "$package has folders that others may write"
+
+    tags=$(lintian -I "$second/build-package/$package" 2> /dev/null)
+    grep -E '^[EW]: ' <<< "$tags" && fail "lintian reports errors or warnings on $package"
+    grep -E 'hardening-' <<< "$tags" && fail "lintian reports missing hardening on $package"
+    grep -E 'binary-has-unneeded-section' <<< "$tags" && fail "a program in $package keeps a section it needs not"
+done
 
 if [[ $failed -ne 0 ]]; then
     exit 1

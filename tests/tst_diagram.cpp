@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The darkest pixel within `reachInPixels` of (x, y), at the image's scale.
@@ -31,6 +34,47 @@ QPointF OnCircle(QPointF centre, qreal degrees)
 
 const QPointF kT(102, 116), kO(131, 88);
 
+// The colours of the icon's drawings in assets/.
+enum class IconColour { Clear, Ground, Ecliptic, Eccenter, Sun, Earth };
+
+// The colour of the drawings nearest to a pixel: a softened edge takes the
+// colour that covers most of it.
+IconColour NearestIconColour(QRgb pixel)
+{
+    if (qAlpha(pixel) < 128)
+        return IconColour::Clear;
+    const std::pair<IconColour, QColor> colours[] = {
+        {IconColour::Ground, QColor(0x27406b)}, {IconColour::Ground, QColor(0x1e3056)},
+        {IconColour::Ground, QColor(0x15223d)}, {IconColour::Ecliptic, QColor(0x9dbbe3)},
+        {IconColour::Eccenter, QColor(0xf2a900)}, {IconColour::Sun, QColor(0xffe066)},
+        {IconColour::Earth, QColor(0x48a9e6)},
+    };
+    const auto distance = [pixel](const QColor &colour) {
+        const int r = qRed(pixel) - colour.red(), g = qGreen(pixel) - colour.green(),
+                  b = qBlue(pixel) - colour.blue();
+        return r * r + g * g + b * b;
+    };
+    auto nearest = std::min_element(std::begin(colours), std::end(colours), [&](const auto &a, const auto &b) {
+        return distance(a.second) < distance(b.second);
+    });
+    return nearest->first;
+}
+
+// Where a drawing of the icon puts the model, in its own units: the Earth,
+// the centre of the eccenter, the radius of both circles, the Sun.
+struct IconDesign {
+    qreal units;
+    QPointF earth, centre;
+    qreal radius;
+    QPointF sun;
+};
+
+// velkaris-16.xpm, in the middles of its pixels; velkaris-32.svg;
+// velkaris.svg, for 48 pixels and more.
+const IconDesign kIcon16{16, {7, 9}, {9, 7}, 4.5, {13, 3}};
+const IconDesign kIcon32{32, {14.5, 17.5}, {17, 15}, 10, {24, 8}};
+const IconDesign kIconFull{256, {118, 138}, {138, 118}, 80, {194.6, 61.4}};
+
 } // namespace
 
 class DiagramTest : public QObject
@@ -46,7 +90,9 @@ private slots:
     void isShownUnscaledInImage1();
     void shippedPicturesAreTheDrawnOnes();
     void staysTheSameAfterACalculation();
-    void iconHasBothSizesInThe16Colours();
+    void windowIconHasBothSmallSizes();
+    void iconDrawsTheEccentricModel_data();
+    void iconDrawsTheEccentricModel();
 };
 
 void DiagramTest::drawsTheFigure_data()
@@ -148,32 +194,66 @@ void DiagramTest::staysTheSameAfterACalculation()
     QLocale::setDefault(QLocale::c());
 }
 
-void DiagramTest::iconHasBothSizesInThe16Colours()
+void DiagramTest::windowIconHasBothSmallSizes()
 {
     const QIcon icon = ProgramIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    QVERIFY(sizes.contains(QSize(16, 16)));
-    QVERIFY(sizes.contains(QSize(32, 32)));
-    // The standard 16 colours of the palette.
-    const QList<QRgb> palette = {
-        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     for (int side : {16, 32}) {
-        const QImage image = icon.pixmap(side, side).toImage();
-        QCOMPARE(image.size(), QSize(side, side));
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
-                QVERIFY(palette.contains(image.pixel(x, y) & 0xFFFFFF));
-        // Raised: black outline, white upper-left edge, dark grey lower-right
-        // edge, light grey face, and a black-outlined plus in the middle.
-        QCOMPARE(image.pixel(0, 0) & 0xFFFFFF, QRgb(0x000000));
-        QCOMPARE(image.pixel(side / 2, 1) & 0xFFFFFF, QRgb(0xFFFFFF));
-        QCOMPARE(image.pixel(side / 2, side - 2) & 0xFFFFFF, QRgb(0x808080));
-        QCOMPARE(image.pixel(2, side / 4) & 0xFFFFFF, QRgb(0xC0C0C0));
-        QCOMPARE(image.pixel(side / 2, side / 2) & 0xFFFFFF, QRgb(0xC0C0C0));
+        QVERIFY(icon.availableSizes().contains(QSize(side, side)));
+        QCOMPARE(icon.pixmap(side, side).size(), QSize(side, side));
     }
     OpenedWindow<Form1> form;
     QCOMPARE(form->windowIcon().availableSizes(), icon.availableSizes());
+}
+
+void DiagramTest::iconDrawsTheEccentricModel_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<IconColour>("colour");
+    // The window's icon at 16 and 32 pixels, the icon theme's renderings
+    // from 48 on.
+    const QIcon icon = ProgramIcon();
+    const std::pair<int, IconDesign> sizes[] = {{16, kIcon16}, {32, kIcon32}, {48, kIconFull},
+                                                {64, kIconFull}, {128, kIconFull}, {256, kIconFull}};
+    for (const auto &[side, design] : sizes) {
+        const QImage image = side <= 32
+            ? icon.pixmap(side, side).toImage()
+            : QImage(QStringLiteral(VELKARIS_RENDERED_DIR "/icons/%1x%1/velkaris.png").arg(side));
+        const qreal r = design.radius;
+        // Both circles at their left and bottom, where they lie apart, and
+        // the eccenter at its right; the ground off the circles, below and
+        // right; the corner of the rounded tile.
+        const std::pair<const char *, std::pair<QPointF, IconColour>> points[] = {
+            {"ecliptic, left", {design.earth + QPointF(-r, 0), IconColour::Ecliptic}},
+            {"ecliptic, bottom", {design.earth + QPointF(0, r), IconColour::Ecliptic}},
+            {"eccenter, left", {design.centre + QPointF(-r, 0), IconColour::Eccenter}},
+            {"eccenter, bottom", {design.centre + QPointF(0, r), IconColour::Eccenter}},
+            {"eccenter, right", {design.centre + QPointF(r, 0), IconColour::Eccenter}},
+            {"Earth", {design.earth, IconColour::Earth}},
+            {"Sun at the apogee", {design.sun, IconColour::Sun}},
+            {"ground", {QPointF(0.85, 0.85) * design.units, IconColour::Ground}},
+            {"corner", {QPointF(0, 0), IconColour::Clear}},
+        };
+        for (const auto &[name, point] : points)
+            QTest::addRow("%d px, %s", side, name) << image << side << point.first * (side / design.units)
+                                                   << point.second;
+    }
+}
+
+void DiagramTest::iconDrawsTheEccentricModel()
+{
+    QFETCH(QImage, image);
+    QFETCH(int, side);
+    QFETCH(QPointF, at);
+    QFETCH(IconColour, colour);
+    QCOMPARE(image.size(), QSize(side, side));
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QPoint pixel(qFloor(at.x()), qFloor(at.y()));
+    const QRgb seen = argb.pixel(pixel);
+    QVERIFY2(NearestIconColour(seen) == colour,
+             qPrintable(QStringLiteral("pixel (%1, %2) is #%3").arg(pixel.x()).arg(pixel.y())
+                            .arg(seen, 8, 16, QLatin1Char('0'))));
 }
 
 VELKARIS_GUI_TEST_MAIN(DiagramTest)

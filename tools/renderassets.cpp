@@ -3,8 +3,7 @@
 //   renderassets OUTDIR PICTURE...
 // writes each PICTURE into OUTDIR: eccentric.bmp and eccentric@2x.bmp, the
 // diagram at 218 x 208 pixels and at twice that, uncompressed so that they
-// load at once, and icons/SIZExSIZE/velkaris.png for the icon theme: 16 and
-// 32 are the pixel art itself, larger ones are drawn from its vector form.
+// load at once, and icons/SIZExSIZE/velkaris.png for the icon theme.
 
 #include "ui/diagram.h"
 
@@ -29,6 +28,23 @@ bool Save(const QImage &image, const QDir &out, const QString &name)
     return true;
 }
 
+// The icon at `side` pixels. Each size has the drawing made for it: at 16
+// the pixel art of velkaris-16.xpm, up to 32 the simplified velkaris-32.svg,
+// whose rings stay sharp there, above that the full velkaris.svg, whose thin
+// lines would blur at the small sizes.
+QImage RenderIcon(int side)
+{
+    if (side == 16)
+        return QImage(QStringLiteral(":/assets/velkaris-16.xpm")).convertToFormat(QImage::Format_ARGB32);
+    QSvgRenderer drawing(side <= 32 ? QStringLiteral(":/assets/velkaris-32.svg")
+                                    : QStringLiteral(":/assets/velkaris.svg"));
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.render(&painter);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,7 +56,6 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    QSvgRenderer vector(QStringLiteral(":/assets/velkaris.svg"));
     static const QRegularExpression iconName(QStringLiteral("^icons/(\\d+)x\\1/velkaris\\.png$"));
 
     bool ok = true;
@@ -52,15 +67,7 @@ int main(int argc, char *argv[])
         } else if (name == QLatin1String("eccentric@2x.bmp")) {
             image = RenderEccentricDiagram(QSize(218, 208), 2).toImage();
         } else if (const auto match = iconName.match(name); match.hasMatch()) {
-            const int side = match.captured(1).toInt();
-            if (side <= 32) {
-                image = QImage(QStringLiteral(":/assets/velkaris-%1.xpm").arg(side));
-            } else {
-                image = QImage(side, side, QImage::Format_ARGB32);
-                image.fill(Qt::transparent);
-                QPainter painter(&image);
-                vector.render(&painter);
-            }
+            image = RenderIcon(match.captured(1).toInt());
         } else {
             std::fprintf(stderr, "renderassets: no picture is called %s\n", argv[i]);
             ok = false;

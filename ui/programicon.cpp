@@ -6,7 +6,8 @@
 
 QIcon ProgramIcon()
 {
-    // The pixel art of assets/velkaris-*.xpm, turned into PNG by the build.
+    // The icon as the build renders it for 32 and 16 pixels, from the
+    // drawings in assets/ made for those sizes.
     QIcon icon;
     for (const char *side : {"32x32", "16x16"}) {
         const QString path = QStringLiteral(":/assets/icons/%1/velkaris.png").arg(QLatin1String(side));

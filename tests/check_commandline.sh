@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The command lines of both programs where there is no display: velkaris on
+# the X11 platform with DISPLAY and WAYLAND_DISPLAY unset, so that anything
+# that opened the display would fail. Options that only print, or that are
+# wrong, must end with their status before that; Qt's own options must pass
+# to Qt.
+#   check_commandline.sh VELKARIS VELKARIS_CALC
+set -uo pipefail
+
+velkaris=$1
+calc=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
+
+# One row a case: its name, the status, a pattern for standard output and
+# a text for standard error (an empty one wants nothing), the arguments.
+cases=(
+    "help|0|--version||--help"
+    "short help|0|--help-all||-h"
+    "help with Qt's options|0|--platform <name>||--help-all"
+    "version|0|^Velkaris 1\.00$||--version"
+    "short version|0|^Velkaris 1\.00$||-V"
+    "unknown long option|1||Unknown option 'bogus'|--bogus"
+    "unknown word option|1||Unknown option 'bogus'|-bogus"
+    "unknown option after Qt's|1||Unknown option 'bogus'|-style fusion --bogus"
+    "option without its value|1||Missing value after '-platform'|-platform"
+    "an argument|1||Takes no arguments, but was given 'file.txt'|file.txt"
+)
+for row in "${cases[@]}"; do
+    IFS='|' read -r name status stdout stderr arguments <<< "$row"
+    read -r -a args <<< "$arguments"
+    no_display "$velkaris" "${args[@]}" > "$out/stdout" 2> "$out/stderr"
+    got=$?
+    [[ $got -eq $status ]] || fail "$name (velkaris ${args[*]}): status $got, not $status: $(cat "$out/stderr")"
+    if [[ -n "$stdout" ]]; then
+        grep -qE -- "$stdout" "$out/stdout" || fail "$name: standard output lacks $stdout: $(cat "$out/stdout")"
+    else
+        [[ ! -s "$out/stdout" ]] || fail "$name: printed $(cat "$out/stdout")"
+    fi
+    if [[ -n "$stderr" ]]; then
+        grep -qF -- "$stderr" "$out/stderr" || fail "$name: standard error lacks $stderr: $(cat "$out/stderr")"
+    else
+        [[ ! -s "$out/stderr" ]] || fail "$name: wrote to standard error $(cat "$out/stderr")"
+    fi
+done
+
+# Qt's options reach Qt: -platform puts the window on the offscreen
+# platform, which needs no display, and the program runs until stopped.
+timeout 3 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    "$velkaris" -platform offscreen -reverse > "$out/stderr" 2>&1
+got=$?
+[[ $got -eq 124 ]] || fail "velkaris -platform offscreen -reverse did not run: status $got: $(cat "$out/stderr")"
+
+for version in --version -V; do
+    [[ "$("$calc" "$version")" == "velkaris-calc 1.00" ]] || fail "velkaris-calc $version: $("$calc" "$version" 2>&1)"
+done
+
+if [[ $failed -ne 0 ]]; then
+    exit 1
+fi
+echo "1 passed, 0 failed"
