@@ -1,6 +1,9 @@
 #include "cli/commandline.h"
 
 #include "cli/output.h"
+#include "core/numbererror.h"
+#include "core/numbertext.h"
+#include "core/ptolemyroute.h"
 
 const char kUsageText[] =
     "Usage: velkaris-calc [--notation] [--seasons] [--anomaly] days SPRING SUMMER YEAR\n"
@@ -10,7 +13,8 @@ const char kUsageText[] =
     "       velkaris-calc [--notation] [--seasons] [--anomaly] table [FILE|-]\n"
     "       velkaris-calc [--notation] [--step S] anomaly days|angles SPRING SUMMER YEAR\n"
     "       velkaris-calc [--notation] [--step S] anomaly --eks2 E\n"
-    "       velkaris-calc [--notation] seasons EKS2 ALFA_A [YEAR]\n";
+    "       velkaris-calc [--notation] seasons EKS2 ALFA_A [YEAR]\n"
+    "       velkaris-calc [--ptolemy [--places N] [--cut]] [--format tsv|markdown|html] steps days|angles SPRING SUMMER YEAR\n";
 
 const char kHelpText[] =
     "\n"
@@ -35,6 +39,9 @@ const char kHelpText[] =
     "  seasons   the four arcs of mean motion between the equinoxes and solstices\n"
     "            of the model EKS2, ALFA_A, and the seasons in days of YEAR\n"
     "            (365,25 when left out)\n"
+    "  steps     the calculation step by step: KEY, STEP, FORMULA (with the numbers\n"
+    "            put in), VALUE and NOTATION for each of the thirteen values; a\n"
+    "            step that fails ends the list with a line error KEY REASON\n"
     "\n"
     "  --notation  every value also in sexagesimal notation (65;25,43,37,16,20),\n"
     "              and eks2_parts, the eccentricity in parts of a radius of 60\n"
@@ -43,6 +50,12 @@ const char kHelpText[] =
     "              max_equation_at, its mean anomaly\n"
     "  --eks2 E    anomaly: the eccentricity itself instead of a season set\n"
     "  --step S    anomaly: arguments 0, S, 2S, ... up to 180 instead\n"
+    "  --ptolemy   steps: Ptolemy's route in his arithmetic, KEY, STEP, PTOLEMY\n"
+    "              (in notation) and EXACT, with his table of chords (Almagest I.11),\n"
+    "              and PRINTED for a data set's days\n"
+    "  --places N  steps --ptolemy: N places after the semicolon, 1 to 4 (1)\n"
+    "  --cut       steps --ptolemy: each step cut instead of rounded to the nearest\n"
+    "  --format F  steps: tsv, or a worked solution in markdown or html\n"
     "  -h, --help  this text\n"
     "  -V, --version  the version\n"
     "  --          ends the options (for a negative first value)\n"
@@ -61,6 +74,18 @@ CommandLine Usage(const QString &problem)
     line.outcome = CommandLine::Outcome::UsageError;
     line.problem = problem;
     return line;
+}
+
+// The count of places of --places: 1 to 4.
+std::optional<int> PlacesOf(const QString &text)
+{
+    try {
+        const int32_t places = TextToInt32(text);
+        if (places >= kPtolemyMinPlaces && places <= kPtolemyMaxPlaces)
+            return places;
+    } catch (const NumberError &) {
+    }
+    return std::nullopt;
 }
 
 bool IsOption(const QString &argument)
@@ -83,6 +108,13 @@ QString ProblemOf(const CommandLine &line)
         return QStringLiteral("--notation goes with days, angles, table, anomaly and seasons");
     if ((line.eks2 || line.step) && c != QLatin1String("anomaly"))
         return QStringLiteral("--eks2 and --step go with anomaly");
+    if ((line.ptolemy || line.format != CommandLine::Format::Tsv) && c != QLatin1String("steps"))
+        return QStringLiteral("--ptolemy and --format go with steps");
+    if (c == QLatin1String("steps")) {
+        const bool seasonSet = n == 4
+            && (line.words[0] == QLatin1String("days") || line.words[0] == QLatin1String("angles"));
+        return seasonSet ? QString() : QStringLiteral("steps takes days or angles SPRING SUMMER YEAR");
+    }
     if (c == QLatin1String("anomaly")) {
         const bool seasonSet = n == 4
             && (line.words[0] == QLatin1String("days") || line.words[0] == QLatin1String("angles"));
@@ -110,6 +142,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     CommandLine line;
     QStringList words;
     bool optionsEnded = false;
+    std::optional<QString> places;
+    bool cut = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (optionsEnded || !IsOption(argument)) {
@@ -128,6 +162,25 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             if (i + 1 == arguments.size())
                 return Usage(argument + QStringLiteral(" takes a value"));
             (argument == QLatin1String("--eks2") ? line.eks2 : line.step) = arguments[++i];
+        } else if (argument == QLatin1String("--ptolemy")) {
+            line.ptolemy = true;
+        } else if (argument == QLatin1String("--cut")) {
+            cut = true;
+        } else if (argument == QLatin1String("--places") || argument == QLatin1String("--format")) {
+            if (i + 1 == arguments.size())
+                return Usage(argument + QStringLiteral(" takes a value"));
+            const QString &value = arguments[++i];
+            if (argument == QLatin1String("--places")) {
+                places = value;
+            } else if (value == QLatin1String("tsv")) {
+                line.format = CommandLine::Format::Tsv;
+            } else if (value == QLatin1String("markdown")) {
+                line.format = CommandLine::Format::Markdown;
+            } else if (value == QLatin1String("html")) {
+                line.format = CommandLine::Format::Html;
+            } else {
+                return Usage(QStringLiteral("--format takes tsv, markdown or html"));
+            }
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.outcome = CommandLine::Outcome::Help;
             return line;
@@ -137,6 +190,15 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         } else {
             return Usage(QStringLiteral("unknown option ") + Printable(argument));
         }
+    }
+    if ((places || cut) && !line.ptolemy)
+        return Usage(QStringLiteral("--places and --cut go with steps --ptolemy"));
+    line.cut = cut;
+    if (places) {
+        const std::optional<int> count = PlacesOf(*places);
+        if (!count)
+            return Usage(QStringLiteral("--places takes a whole number from 1 to 4"));
+        line.places = *count;
     }
     if (words.isEmpty())
         return Usage(QStringLiteral("no command given"));

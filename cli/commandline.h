@@ -18,13 +18,17 @@ struct CommandLine {
     Outcome outcome = Outcome::Run;
     QString problem; // for a usage error: "days and angles take SPRING SUMMER YEAR"
 
-    QString command; // "days", "angles", "split", "join", "table", "anomaly", "seasons"
+    QString command; // "days", "angles", "split", "join", "table", "anomaly", "seasons", "steps"
     QStringList words;
     bool notation = false; // --notation
     bool seasons = false;  // --seasons
     bool anomaly = false;  // --anomaly
     std::optional<QString> eks2; // --eks2 E
     std::optional<QString> step; // --step S
+    bool ptolemy = false; // steps --ptolemy
+    int places = 1;       // steps --ptolemy --places N, 1 to 4
+    bool cut = false;     // steps --ptolemy --cut
+    enum class Format { Tsv, Markdown, Html } format = Format::Tsv; // steps --format
 };
 
 // The arguments after the program's name. Long options and -h and -V may

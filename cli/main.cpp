@@ -5,6 +5,7 @@
 #include "cli/commandline.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
+#include "cli/steps.h"
 #include "cli/table.h"
 #include "core/fieldtext.h"
 #include "core/notation.h"
@@ -143,6 +144,8 @@ int Run(const CommandLine &line)
         return RunSplit(line.words[0]);
     if (command == QLatin1String("join"))
         return RunJoin(line.words);
+    if (command == QLatin1String("steps"))
+        return RunSteps(line);
     return RunTableOf(line.words.value(0), options);
 }
 

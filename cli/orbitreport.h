@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include <optional>
 #include <vector>
 
@@ -25,14 +27,23 @@ enum class ReportKey {
 };
 inline constexpr int kReportKeyCount = int(ReportKey::MaxEquationAt) + 1;
 
-// The name of each key in the output, in the order of ReportKey.
-inline constexpr const char *kReportKeyNames[] = {
-    "spring_days", "summer_days", "year_days", "spring_angle", "summer_angle", "alfa_plus",
-    "alfa_minus", "sin_alfa_plus", "sin_alfa_minus", "tg_alfa_a", "alfa_a", "eks2", "eks",
-    "eks2_parts",
-    "autumn_angle", "winter_angle", "autumn_days", "winter_days",
-    "max_equation", "max_equation_at",
-};
+// The name of each key in the output, in the order of ReportKey: the
+// fields' own keys, then those of the options.
+inline constexpr std::array<const char *, kReportKeyCount> kReportKeyNames = [] {
+    constexpr const char *extras[] = {
+        "eks2_parts",
+        "autumn_angle", "winter_angle", "autumn_days", "winter_days",
+        "max_equation", "max_equation_at",
+    };
+    static_assert(std::size(kOrbitFieldKeys) + std::size(extras) == kReportKeyCount);
+    std::array<const char *, kReportKeyCount> names{};
+    std::size_t i = 0;
+    for (const char *key : kOrbitFieldKeys)
+        names[i++] = key;
+    for (const char *key : extras)
+        names[i++] = key;
+    return names;
+}();
 static_assert(std::size(kReportKeyNames) == kReportKeyCount);
 static_assert(int(ReportKey::Eks) == int(OrbitField::Eks));
 

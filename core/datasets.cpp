@@ -125,3 +125,12 @@ const char *FindFigure(std::span<const PrintedFigure> figures, std::string_view 
     }
     return nullptr;
 }
+
+const DataSet *DataSetOfDays(double spring, double summer, double year)
+{
+    for (const DataSet &set : DataSets()) {
+        if (set.spring.days == spring && set.summer.days == summer && set.year.days == year)
+            return &set;
+    }
+    return nullptr;
+}

@@ -52,6 +52,11 @@ std::span<const DataSet> DataSets();
 // The set of the key, or nullptr: "battani" -> al-Battani's set.
 const DataSet *FindDataSet(std::string_view key);
 
+// The set whose spring, summer and year are these days exactly, or
+// nullptr: 94.5, 92.5, 365.25 -> Hipparchus's set. A calculation in days
+// from those inputs is one that comes from the set.
+const DataSet *DataSetOfDays(double spring, double summer, double year);
+
 // The text of the figure of the key among `figures`, or nullptr:
 //   FindFigure(hipparchus.printed, "apogee") -> "65;30"
 //   FindFigure(battani.printed, "eccentricity") -> nullptr

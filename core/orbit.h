@@ -27,6 +27,18 @@ enum class OrbitField {
     AlfaPlus, AlfaMinus, SinAlfaPlus, SinAlfaMinus, TgAlfaA, AlfaA, Eks2, Eks,
 };
 
+// The key of each field in machine-read output, in the order of OrbitField:
+// "spring_days", "tg_alfa_a", ...
+inline constexpr const char *kOrbitFieldKeys[] = {
+    "spring_days", "summer_days", "year_days", "spring_angle", "summer_angle", "alfa_plus",
+    "alfa_minus", "sin_alfa_plus", "sin_alfa_minus", "tg_alfa_a", "alfa_a", "eks2", "eks",
+};
+
+inline const char *OrbitFieldKey(OrbitField field)
+{
+    return kOrbitFieldKeys[int(field)];
+}
+
 // The seven slots of the seasons and arcs.
 struct Param {
     double SpringAngle = 0; // arc 1-2

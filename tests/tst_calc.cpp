@@ -6,6 +6,8 @@
 #include "ui/programlook.h"
 
 #include <QProcess>
+
+#include <algorithm>
 #include <QRadioButton>
 
 namespace {
@@ -59,6 +61,10 @@ private slots:
     void badInput();
     void failureMessage_data();
     void failureMessage();
+    void steps();
+    void stepsAsPtolemy_data();
+    void stepsAsPtolemy();
+    void stepsAsAWorkedSolution();
     void usage_data();
     void usage();
     void anomalyAndSeasons();
@@ -251,6 +257,95 @@ void CalcTest::failureMessage()
     QCOMPARE(run.err, message);
 }
 
+void CalcTest::steps()
+{
+    const Run run = Calc({"steps", "days", "94,5", "92,5", "365,25"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 13);
+    QCOMPARE(lines[0], QString("key\tstep\tformula\tvalue\tnotation"));
+    QCOMPARE(lines[1], QString("spring_days\tВесна, дни\tдано\t94,5\t94;30"));
+    QCOMPARE(lines[6], QString("alfa_plus\tAlfa+ = дуга 1C, град\tAlfa+ = (весна + лето − 180°) / 2 = "
+                               "(93,14168377823 + 91,17043121149 − 180) / 2\t2,15605749486\t2;9,21,48,25,8"));
+    QCOMPARE(lines[11].section('\t', 0, 0), QString("alfa_a"));
+    QCOMPARE(lines[11].section('\t', 3), QString("65,42878366868\t65;25,43,37,16,21"));
+    // The values are the window's, digit for digit.
+    const QStringList shown = Calc({"days", "94,5", "92,5", "365,25"}).out.split('\n', Qt::SkipEmptyParts);
+    for (const QString &field : shown) {
+        const QString key = field.section('\t', 0, 0);
+        const auto step = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(key + '\t'); });
+        QVERIFY2(step != lines.end(), qPrintable(key));
+        QCOMPARE(step->section('\t', 3, 3), field.section('\t', 1, 1));
+    }
+
+    // A step that fails: the steps before it, then the error line.
+    const Run failed = Calc({"steps", "days", "94,5", "92,5", "0"});
+    QCOMPARE(failed.status, 1);
+    const QStringList failedLines = failed.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(failedLines.size(), 1 + 3 + 1);
+    QCOMPARE(failedLines.last(), QString("error\tspring_angle\tгод в 0 дней"));
+    // An argument that is no number is no step.
+    const Run bad = Calc({"steps", "angles", "94,5", "лето", "365,25"});
+    QCOMPARE(bad.status, 1);
+    QCOMPARE(bad.out, QString());
+    QCOMPARE(bad.err, QString("velkaris-calc: SUMMER \"лето\" is not a valid number\n"));
+}
+
+void CalcTest::stepsAsPtolemy_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected"); // key and ptolemy of the first rows, then the last row
+    // The Almagest's own arcs: its printed figures come out.
+    QTest::newRow("Ptolemy's arcs") << QStringList{"angles", "93;9", "91;11", "365;14,48"}
+        << QStringList{"spring_arc 93;9", "summer_arc 91;11", "arc_sum 184;20", "excess 4;20", "excess_chord 4;32",
+                       "oe 2;16", "alfa_plus 2;10", "alfa_minus 0;59", "alfa_minus_double 1;58",
+                       "alfa_minus_chord 2;4", "te 1;2"};
+    // From the days the summer arc is 91;10, not the printed 91;11.
+    QTest::newRow("Hipparchus's days") << QStringList{"days", "94,5", "92,5", "365,25"}
+        << QStringList{"spring_arc 93;9", "summer_arc 91;10"};
+    QTest::newRow("two places") << QStringList{"--places", "2", "angles", "93;9", "91;11", "365;14,48"}
+        << QStringList{"spring_arc 93;9,0", "summer_arc 91;11,0", "arc_sum 184;20,0"};
+    QTest::newRow("cut") << QStringList{"--cut", "--places", "2", "days", "94,5", "92,5", "365,25"}
+        << QStringList{"spring_arc 93;8,30", "summer_arc 91;10,13"};
+}
+
+void CalcTest::stepsAsPtolemy()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    const Run run = Calc(QStringList{"--ptolemy", "steps"} + args);
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines[0].startsWith("key\tstep\tptolemy\texact"));
+    QCOMPARE(lines.size(), 1 + 24);
+    for (int i = 0; i < expected.size(); ++i) {
+        const QStringList cells = lines[1 + i].split('\t');
+        QCOMPARE(cells[0] + ' ' + cells[2], expected[i]);
+    }
+    // The days of a data set bring the figures that its source prints.
+    const bool fromASet = args.contains("days") && args.contains("94,5");
+    QCOMPARE(lines[0].endsWith("\tprinted"), fromASet);
+    if (fromASet)
+        QCOMPARE(lines[2].section('\t', 4, 4), QString("91;11"));
+}
+
+void CalcTest::stepsAsAWorkedSolution()
+{
+    const Run markdown = Calc({"--ptolemy", "--format", "markdown", "steps", "angles", "93;9", "91;11", "365;14,48"});
+    QCOMPARE(markdown.status, 0);
+    QVERIFY(markdown.out.startsWith("# Ход вычисления по Птолемею\n"));
+    QVERIFY(markdown.out.contains("углы: весна 93,15°, лето 91,18333333333334°, год 365,24666666666667 дн."));
+    QVERIFY(markdown.out.contains("\n| Шаг | По Птолемею | Точно |\n|---|---|---|\n| Дуга весны | 93;9 | 93,15 |\n"));
+    QVERIFY(markdown.out.endsWith("\nVelkaris 1.00\n"));
+
+    const Run html = Calc({"--format", "html", "steps", "days", "94,5", "92,5", "0"});
+    QCOMPARE(html.status, 1);
+    QVERIFY(html.out.startsWith("<!DOCTYPE html>"));
+    QVERIFY(html.out.contains("<tr><td>Весна, дни</td><td>дано</td><td>94,5</td><td>94;30</td></tr>"));
+    QVERIFY(html.out.contains("<p><b>Шаг spring_angle не вычислен: год в 0 дней</b></p>"));
+    QVERIFY(html.out.endsWith("<p>Velkaris 1.00</p>\n</body></html>\n"));
+}
+
 void CalcTest::usage_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -268,6 +363,11 @@ void CalcTest::usage_data()
     QTest::newRow("split of notation") << QStringList{"split", "65;25,43,37,16,20"} << 0 << "65 25 43 37 16 20\n";
     QTest::newRow("split of degrees") << QStringList{"split", "-1°30′"} << 0 << "-1 -30 0 0 0 0\n";
     QTest::newRow("bad notation") << QStringList{"split", "65;60"} << 1 << "";
+    QTest::newRow("steps: 5 places") << QStringList{"--ptolemy", "--places", "5", "steps", "days", "1", "2", "3"} << 2 << "";
+    QTest::newRow("steps: places without --ptolemy") << QStringList{"--places", "2", "steps", "days", "1", "2", "3"} << 2 << "";
+    QTest::newRow("steps: a format unknown") << QStringList{"--format", "pdf", "steps", "days", "1", "2", "3"} << 2 << "";
+    QTest::newRow("steps: three numbers") << QStringList{"steps", "1", "2", "3"} << 2 << "";
+    QTest::newRow("--ptolemy with days") << QStringList{"--ptolemy", "days", "1", "2", "3"} << 2 << "";
 }
 
 void CalcTest::usage()
