@@ -29,12 +29,12 @@ QString OneLine(QString text)
     return text;
 }
 
+} // namespace
+
 QString FailureLine(const StepTable &table)
 {
-    return Tr("Шаг %1 не вычислен: %2").arg(table.failedKey, table.failure);
+    return table.failedKey.isEmpty() ? QString() : Tr("Шаг %1 не вычислен: %2").arg(table.failedKey, table.failure);
 }
-
-} // namespace
 
 WorkedSolution ProgramSolution(SeasonMode mode, const std::array<double, 3> &inputs)
 {

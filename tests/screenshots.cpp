@@ -2,13 +2,15 @@
 //   screenshots DIR
 // The main window is shown after a calculation with its default texts, with
 // the right-click menus of a field and of the window, the option frame
-// enlarged, and the help window as it opens.
+// enlarged, the help window as it opens, and "Ход вычисления" with each of
+// its tabs.
 
 #include "guitest.h"
 
 #include "ui/form1.h"
 #include "ui/form3.h"
 #include "ui/programlook.h"
+#include "ui/stepswindow.h"
 #include "ui/qtrussian.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -87,6 +90,24 @@ int main(int argc, char *argv[])
     }
     saved = save(help, "help-window.png") && saved;
     delete help;
+
+    // "Ход вычисления" with each of its tabs in front.
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        std::fprintf(stderr, "screenshots: the main window is not active\n");
+    QTest::keyClick(Control(form, "Text2"), Qt::Key_F2);
+    QWidget *steps = form->stepsWindow();
+    if (!steps || !QTest::qWaitForWindowExposed(steps)) {
+        std::fprintf(stderr, "screenshots: the steps window was not shown\n");
+        return 1;
+    }
+    saved = save(steps, "steps-program.png") && saved;
+    steps->findChild<QTabWidget *>()->setCurrentIndex(1);
+    QApplication::processEvents();
+    saved = save(steps, "steps-ptolemy.png") && saved;
+    // The worked solution as the window saves it, to be looked at too.
+    saved = static_cast<StepsWindow *>(steps)->saveTo(dir.filePath(QStringLiteral("steps-ptolemy.pdf"))) && saved;
+    delete steps;
     delete form;
     return saved ? 0 : 1;
 }

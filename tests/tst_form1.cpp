@@ -621,7 +621,8 @@ void Form1Test::windowMenuShowsEachKey()
         QVERIFY2(action->text().contains('&'), qPrintable(action->text()));
         items << action->text().remove('&') + " | " + action->shortcut().toString();
     }
-    QCOMPARE(items, (QStringList{"Копировать все значения | Ctrl+Shift+C", "Справка | F1", "Выход | Ctrl+Q"}));
+    QCOMPARE(items, (QStringList{"Ход вычисления… | F2", "Копировать все значения | Ctrl+Shift+C", "Справка | F1",
+                                 "Выход | Ctrl+Q"}));
     menu->close();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/form3.h"
 #include "ui/programicon.h"
 #include "ui/programlook.h"
+#include "ui/stepswindow.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -86,6 +87,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 
     for (QLineEdit *field : findChildren<QLineEdit *>())
         addNotationCopy(field);
+    steps_ = addWindowAction(tr("&Ход вычисления…"), Qt::Key_F2, &Form1::showSteps);
     copyAllValues_ = addWindowAction(tr("&Копировать все значения"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
                                      &Form1::copyAllValues);
     copyAllValues_->setEnabled(false); // until a calculation has read something
@@ -280,6 +282,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     if (!windowMenu_) {
         windowMenu_ = new QMenu(this);
         windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
+        windowMenu_->addAction(steps_);
         windowMenu_->addAction(copyAllValues_);
         windowMenu_->addSeparator();
         windowMenu_->addAction(help_);
@@ -309,6 +312,21 @@ void Form1::keepTabStopOnSelectedOption()
     };
     connect(Option11, &QRadioButton::toggled, this, update);
     update();
+}
+
+// "Ход вычисления": one window at most, made when first asked for.
+void Form1::showSteps()
+{
+    if (!stepsWindow_)
+        stepsWindow_ = new StepsWindow(this);
+    stepsWindow_->show();
+    stepsWindow_->raise();
+    stepsWindow_->activateWindow();
+}
+
+StepsWindow *Form1::stepsWindow() const
+{
+    return stepsWindow_;
 }
 
 Form3 *Form1::helpWindow() const

@@ -12,6 +12,7 @@
 #include <optional>
 
 class Form3;
+class StepsWindow;
 class QAction;
 class QContextMenuEvent;
 class QKeySequence;
@@ -34,7 +35,8 @@ class Form1 : public QWidget
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    Form3 *helpWindow() const; // the open help window, if any
+    Form3 *helpWindow() const;         // the open help window, if any
+    StepsWindow *stepsWindow() const;  // the open "Ход вычисления", if any
 
     // What the last calculation read and computed: its mode, the inputs as
     // they were read, and each value as its field showed it, in the order of
@@ -94,8 +96,12 @@ private:
     QRadioButton *Option12 = nullptr;
     OrbitValues orbit_;
     QPointer<Form3> helpWindow_; // made when "About" is first clicked
+    QPointer<StepsWindow> stepsWindow_;
     QAction *addWindowAction(const QString &text, const QKeySequence &key, void (Form1::*handler)());
 
+    void showSteps();
+
+    QAction *steps_ = nullptr; // F2
     QAction *copyAllValues_ = nullptr;
     QAction *help_ = nullptr; // F1
     QAction *quit_ = nullptr; // Ctrl+Q

@@ -1,0 +1,277 @@
+#include "ui/stepswindow.h"
+
+#include "core/numbertext.h"
+#include "core/ptolemyroute.h"
+#include "core/workedsolution.h"
+#include "ui/form1.h"
+#include "ui/programicon.h"
+#include "ui/steptablemodel.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+QTableView *NewStepView(StepTableModel *model, const QString &name, QWidget *parent)
+{
+    auto *view = new QTableView(parent);
+    view->setModel(model);
+    view->setAccessibleName(name);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false); // Tab goes on to the next control
+    view->setWordWrap(true);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    return view;
+}
+
+QLabel *NewFailureLine(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    return label;
+}
+
+void ShowFailure(QLabel *label, const StepTable &table)
+{
+    label->setText(FailureLine(table));
+    label->setVisible(!label->text().isEmpty());
+}
+
+} // namespace
+
+StepsWindow::StepsWindow(Form1 *mainWindow) : mainWindow_(mainWindow)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Ход вычисления"));
+    setWindowIcon(ProgramIcon());
+
+    inputs_ = new QLabel(this);
+    inputs_->setWordWrap(true);
+    inputs_->setTextFormat(Qt::PlainText);
+
+    program_ = new StepTableModel(this);
+    ptolemy_ = new StepTableModel(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setAccessibleName(tr("Ход вычисления"));
+    tabs_->tabBar()->setAccessibleName(tr("Вкладки: вычисление программы, по Птолемею"));
+
+    auto *programPage = new QWidget;
+    programView_ = NewStepView(program_, tr("Шаги вычисления программы"), programPage);
+    programFailure_ = NewFailureLine(programPage);
+    auto *programLayout = new QVBoxLayout(programPage);
+    programLayout->addWidget(programView_);
+    programLayout->addWidget(programFailure_);
+    tabs_->addTab(programPage, tr("&Вычисление программы"));
+
+    auto *ptolemyPage = new QWidget;
+    places_ = new QComboBox(ptolemyPage);
+    for (int places = kPtolemyMinPlaces; places <= kPtolemyMaxPlaces; ++places)
+        places_->addItem(Int16ToText(int16_t(places)), places);
+    places_->setCurrentIndex(kPtolemyDefaultPlaces - kPtolemyMinPlaces);
+    auto *placesLabel = new QLabel(tr("&Знаков после точки с запятой:"), ptolemyPage);
+    placesLabel->setBuddy(places_);
+    places_->setAccessibleName(tr("Знаков после точки с запятой"));
+    auto *nearest = new QRadioButton(tr("&округлять до ближайшего"), ptolemyPage);
+    auto *cut = new QRadioButton(tr("о&тсекать"), ptolemyPage);
+    nearest->setChecked(true);
+    rounding_ = new QButtonGroup(this);
+    rounding_->addButton(nearest, int(Rounding::Nearest));
+    rounding_->addButton(cut, int(Rounding::Cut));
+    ptolemyView_ = NewStepView(ptolemy_, tr("Шаги по Птолемею"), ptolemyPage);
+    ptolemyFailure_ = NewFailureLine(ptolemyPage);
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(placesLabel);
+    choices->addWidget(places_);
+    choices->addSpacing(placesLabel->fontMetrics().averageCharWidth() * 2);
+    choices->addWidget(nearest);
+    choices->addWidget(cut);
+    choices->addStretch();
+    auto *ptolemyLayout = new QVBoxLayout(ptolemyPage);
+    ptolemyLayout->addLayout(choices);
+    ptolemyLayout->addWidget(ptolemyView_);
+    ptolemyLayout->addWidget(ptolemyFailure_);
+    tabs_->addTab(ptolemyPage, tr("По &Птолемею"));
+
+    auto *saveButton = new QPushButton(tr("&Сохранить…"), this);
+    auto *closeButton = new QPushButton(tr("&Закрыть"), this);
+    saveButton->setAccessibleDescription(tr("Сохранить ход вычисления открытой вкладки в HTML или PDF"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveButton);
+    buttons->addWidget(closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(inputs_);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(buttons);
+
+    connect(saveButton, &QPushButton::clicked, this, &StepsWindow::save);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(places_, &QComboBox::currentIndexChanged, this, &StepsWindow::fillTables);
+    connect(rounding_, &QButtonGroup::idClicked, this, &StepsWindow::fillTables);
+    if (mainWindow_)
+        connect(mainWindow_, &Form1::calculated, this, &StepsWindow::follow);
+
+    // Keys of the whole window, wherever the focus is in it.
+    addKey(QKeySequence::SelectAll, [this] { selectAll(); });
+    addKey(QKeySequence::Copy, [this] { copySelection(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { showTab(+1); });
+    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { showTab(-1); });
+    addKey(QKeySequence(Qt::Key_Escape), [this] { close(); });
+
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 150, metrics.height() * 34);
+    follow();
+}
+
+void StepsWindow::addKey(const QKeySequence &key, const std::function<void()> &handler)
+{
+    auto *action = new QAction(this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+}
+
+void StepsWindow::follow()
+{
+    current_.reset();
+    if (mainWindow_ && mainWindow_->lastCalculation()) {
+        const Form1::Calculation &last = *mainWindow_->lastCalculation();
+        const std::array<OrbitField, 3> fields = InputFields(last.mode);
+        const auto read = [&](int i) { return last.values[std::size_t(fields[std::size_t(i)])]; };
+        if (read(0) && read(1) && read(2))
+            current_ = Shown{last.mode, {*read(0), *read(1), *read(2)}};
+        else
+            inputs_->setText(tr("Последний расчёт не смог прочесть исходные данные: показать нечего."));
+    } else {
+        inputs_->setText(tr("Расчёта ещё не было: показать нечего. Нажмите «Рассчитать параметры для» в "
+                            "главном окне."));
+    }
+    fillTables();
+}
+
+void StepsWindow::fillTables()
+{
+    if (!current_) {
+        program_->setTable({});
+        ptolemy_->setTable({});
+        ShowFailure(programFailure_, {});
+        ShowFailure(ptolemyFailure_, {});
+        return;
+    }
+    inputs_->setText(InputsLine(current_->mode, current_->inputs));
+    const WorkedSolution program = solution(0);
+    const WorkedSolution ptolemy = solution(1);
+    program_->setTable(program.table);
+    ptolemy_->setTable(ptolemy.table);
+    ShowFailure(programFailure_, program.table);
+    ShowFailure(ptolemyFailure_, ptolemy.table);
+    // Each column as wide as its texts, but a long one (the formulas) no
+    // wider than some sixty characters, its texts wrapped.
+    const int widest = fontMetrics().averageCharWidth() * 60;
+    for (QTableView *view : {programView_, ptolemyView_}) {
+        view->resizeColumnsToContents();
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            view->setColumnWidth(column, std::min(view->columnWidth(column), widest));
+        view->resizeRowsToContents();
+    }
+}
+
+WorkedSolution StepsWindow::solution(int tab) const
+{
+    if (!current_)
+        return {windowTitle(), {inputs_->text()}, {}};
+    if (tab == 0)
+        return ProgramSolution(current_->mode, current_->inputs);
+    const auto rule = Rounding(rounding_->checkedId());
+    return PtolemySolution(current_->mode, current_->inputs, places_->currentData().toInt(), rule);
+}
+
+QTableView *StepsWindow::tableInFront() const
+{
+    return tabs_->currentIndex() == 0 ? programView_ : ptolemyView_;
+}
+
+void StepsWindow::selectAll()
+{
+    tableInFront()->selectAll();
+}
+
+QString StepsWindow::selectedRowsAsTsv() const
+{
+    QTableView *view = tableInFront();
+    QList<int> rows;
+    for (const QModelIndex &index : view->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return static_cast<StepTableModel *>(view->model())->rowsAsTsv(rows);
+}
+
+void StepsWindow::copySelection()
+{
+    if (tableInFront()->selectionModel()->hasSelection())
+        QGuiApplication::clipboard()->setText(selectedRowsAsTsv());
+}
+
+void StepsWindow::showTab(int step)
+{
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) % tabs_->count());
+}
+
+void StepsWindow::save()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить ход вычисления"), QString(),
+                                                      tr("HTML (*.html *.htm);;PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!saveTo(path))
+        QMessageBox::warning(this, windowTitle(), tr("Не удалось записать файл %1.").arg(path));
+}
+
+bool StepsWindow::saveTo(const QString &path) const
+{
+    const QString html = WorkedSolutionAsHtml(solution(tabs_->currentIndex()));
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setTitle(windowTitle());
+        writer.setCreator(QStringLiteral("Velkaris"));
+        QTextDocument document;
+        document.setHtml(html);
+        document.print(&writer);
+        return QFile(path).size() > 0;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = html.toUtf8();
+    return file.write(bytes) == bytes.size() && file.flush();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/orbit.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class Form1;
+class QButtonGroup;
+class QComboBox;
+class QKeySequence;
+class QLabel;
+class QTabWidget;
+class QTableView;
+class StepTableModel;
+struct WorkedSolution;
+
+// "Ход вычисления": the last calculation of the main window step by step,
+// in two tabs: the program's own calculation, and Ptolemy's route in his
+// arithmetic at the places and with the rounding that the user chooses.
+// A top-level window of its own, laid out for the user's font; the main
+// window makes it when it is first asked for.
+class StepsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StepsWindow(Form1 *mainWindow);
+
+    // Writes the worked solution of the tab in front: a PDF for a name that
+    // ends in .pdf, HTML for any other. False when it cannot be written.
+    bool saveTo(const QString &path) const;
+
+    // The rows selected in the tab in front, under the titles, tab-separated.
+    QString selectedRowsAsTsv() const;
+
+private:
+    void follow(); // the main window's last calculation, afresh
+    void fillTables();
+    void selectAll();
+    void copySelection();
+    void showTab(int step); // +1 the next tab, -1 the one before
+    void save();
+    WorkedSolution solution(int tab) const; // 0 the program's, 1 Ptolemy's
+    QTableView *tableInFront() const;
+    void addKey(const QKeySequence &key, const std::function<void()> &handler);
+
+    // The calculation shown: the mode and the inputs that it read.
+    struct Shown {
+        SeasonMode mode;
+        std::array<double, 3> inputs;
+    };
+    std::optional<Shown> current_;
+    QPointer<Form1> mainWindow_;
+    QLabel *inputs_ = nullptr;
+    QTabWidget *tabs_ = nullptr;
+    QTableView *programView_ = nullptr;
+    QTableView *ptolemyView_ = nullptr;
+    StepTableModel *program_ = nullptr;
+    StepTableModel *ptolemy_ = nullptr;
+    QLabel *programFailure_ = nullptr;
+    QLabel *ptolemyFailure_ = nullptr;
+    QComboBox *places_ = nullptr;
+    QButtonGroup *rounding_ = nullptr;
+};

@@ -1,0 +1,40 @@
+#include "ui/steptablemodel.h"
+
+void StepTableModel::setTable(const StepTable &table)
+{
+    beginResetModel();
+    table_ = table;
+    endResetModel();
+}
+
+int StepTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(table_.rows.size());
+}
+
+int StepTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || table_.titles.isEmpty() ? 0 : int(table_.titles.size()) - 1;
+}
+
+QVariant StepTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    return table_.rows[std::size_t(index.row())].value(index.column() + 1);
+}
+
+QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    return table_.titles.value(section + 1);
+}
+
+QString StepTableModel::rowsAsTsv(const QList<int> &rows) const
+{
+    QString tsv = table_.titles.mid(1).join(u'\t') + u'\n';
+    for (int row : rows)
+        tsv += table_.rows[std::size_t(row)].mid(1).join(u'\t') + u'\n';
+    return tsv;
+}

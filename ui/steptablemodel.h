@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/steptables.h"
+
+#include <QAbstractTableModel>
+
+// A table of steps for a view: the columns that a reader sees (all but the
+// machine key), with their titles. The one place that knows them, for the
+// view, the copy and the screen reader.
+class StepTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setTable(const StepTable &table);
+    const StepTable &table() const { return table_; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The rows given, in order, as tab-separated lines under the titles.
+    QString rowsAsTsv(const QList<int> &rows) const;
+
+private:
+    StepTable table_;
+};
