@@ -598,9 +598,13 @@ void Form1Test::copiesAllValuesAsATable()
             menu = qobject_cast<QMenu *>(widget);
     QVERIFY(menu);
     QCOMPARE(menu->pos(), form_->mapToGlobal(QPoint(300, 5)));
-    QCOMPARE(menu->actions().value(0)->text().remove('&'), QString("Копировать все значения"));
+    QAction *copyItem = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().remove('&') == "Копировать все значения")
+            copyItem = action;
+    QVERIFY(copyItem);
     QGuiApplication::clipboard()->setText("before");
-    menu->actions().value(0)->trigger();
+    copyItem->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 14);
     menu->close();
 }
