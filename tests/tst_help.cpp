@@ -136,20 +136,25 @@ void HelpTest::composedTextHasItsPiecesAndBreaks()
 
     const QStringList pieces = text.split("\r\n");
     // The lead line, four paragraphs each followed by an empty line, the closing line.
-    QCOMPARE(pieces.size(), 1 + 4 * 2 + 1);
+    const int paragraphs = int(std::size(kHelpParagraphs));
+    QCOMPARE(paragraphs, 5);
+    QCOMPARE(pieces.size(), 1 + paragraphs * 2 + 1);
     QCOMPARE(pieces[0], QString("  "));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < paragraphs; ++i) {
         const QString paragraph = pieces[1 + 2 * i];
         QVERIFY2(!paragraph.trimmed().isEmpty(), qPrintable(QString::number(i)));
         QVERIFY(!paragraph.contains('\n') && !paragraph.contains('\r'));
         QCOMPARE(pieces[2 + 2 * i], QString());
     }
     QVERIFY(pieces[1].startsWith(QString(15, ' ')) && pieces[1][15] != ' ');
-    for (int i = 1; i < 4; ++i)
+    for (int i = 1; i < paragraphs; ++i)
         QVERIFY(pieces[1 + 2 * i].startsWith("  ") && pieces[1 + 2 * i][2] != ' ');
-    QVERIFY(pieces[9].startsWith(QString(27, ' ')) && pieces[9][27] != ' ');
-    QVERIFY(pieces[9].contains("Velkaris"));
-    QCOMPARE(text.count("\r\n"), 9);
+    const QString closing = pieces.last();
+    QVERIFY(closing.startsWith(QString(27, ' ')) && closing[27] != ' ');
+    QVERIFY(closing.contains("Velkaris"));
+    QCOMPARE(text.count("\r\n"), 1 + paragraphs * 2);
+    // The table of chords that Ptolemy's route reads is named with its source.
+    QVERIFY(text.contains("Альмагест I.11, в переводе Дж. Тумера, 1984"));
     QVERIFY(!text.contains(QRegularExpression("\r(?!\n)|(?<!\r)\n")));
 
     // Every point of the figure that the method uses is named.
