@@ -81,42 +81,8 @@ StepsWindow::StepsWindow(Form1 *mainWindow) : mainWindow_(mainWindow)
     tabs_->setAccessibleName(tr("Ход вычисления"));
     tabs_->tabBar()->setAccessibleName(tr("Вкладки: вычисление программы, по Птолемею"));
 
-    auto *programPage = new QWidget;
-    programView_ = NewStepView(program_, tr("Шаги вычисления программы"), programPage);
-    programFailure_ = NewFailureLine(programPage);
-    auto *programLayout = new QVBoxLayout(programPage);
-    programLayout->addWidget(programView_);
-    programLayout->addWidget(programFailure_);
-    tabs_->addTab(programPage, tr("&Вычисление программы"));
-
-    auto *ptolemyPage = new QWidget;
-    places_ = new QComboBox(ptolemyPage);
-    for (int places = kPtolemyMinPlaces; places <= kPtolemyMaxPlaces; ++places)
-        places_->addItem(Int16ToText(int16_t(places)), places);
-    places_->setCurrentIndex(kPtolemyDefaultPlaces - kPtolemyMinPlaces);
-    auto *placesLabel = new QLabel(tr("&Знаков после точки с запятой:"), ptolemyPage);
-    placesLabel->setBuddy(places_);
-    places_->setAccessibleName(tr("Знаков после точки с запятой"));
-    auto *nearest = new QRadioButton(tr("&округлять до ближайшего"), ptolemyPage);
-    auto *cut = new QRadioButton(tr("о&тсекать"), ptolemyPage);
-    nearest->setChecked(true);
-    rounding_ = new QButtonGroup(this);
-    rounding_->addButton(nearest, int(Rounding::Nearest));
-    rounding_->addButton(cut, int(Rounding::Cut));
-    ptolemyView_ = NewStepView(ptolemy_, tr("Шаги по Птолемею"), ptolemyPage);
-    ptolemyFailure_ = NewFailureLine(ptolemyPage);
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(placesLabel);
-    choices->addWidget(places_);
-    choices->addSpacing(placesLabel->fontMetrics().averageCharWidth() * 2);
-    choices->addWidget(nearest);
-    choices->addWidget(cut);
-    choices->addStretch();
-    auto *ptolemyLayout = new QVBoxLayout(ptolemyPage);
-    ptolemyLayout->addLayout(choices);
-    ptolemyLayout->addWidget(ptolemyView_);
-    ptolemyLayout->addWidget(ptolemyFailure_);
-    tabs_->addTab(ptolemyPage, tr("По &Птолемею"));
+    tabs_->addTab(programPage(), tr("&Вычисление программы"));
+    tabs_->addTab(ptolemyPage(), tr("По &Птолемею"));
 
     auto *saveButton = new QPushButton(tr("&Сохранить…"), this);
     auto *closeButton = new QPushButton(tr("&Закрыть"), this);
@@ -148,6 +114,51 @@ StepsWindow::StepsWindow(Form1 *mainWindow) : mainWindow_(mainWindow)
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.averageCharWidth() * 150, metrics.height() * 34);
     follow();
+}
+
+QWidget *StepsWindow::programPage()
+{
+    auto *page = new QWidget;
+    programView_ = NewStepView(program_, tr("Шаги вычисления программы"), page);
+    programFailure_ = NewFailureLine(page);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(programView_);
+    layout->addWidget(programFailure_);
+    return page;
+}
+
+// The route's table under its choices: the places, and rounding or cutting.
+QWidget *StepsWindow::ptolemyPage()
+{
+    auto *page = new QWidget;
+    places_ = new QComboBox(page);
+    for (int places = kPtolemyMinPlaces; places <= kPtolemyMaxPlaces; ++places)
+        places_->addItem(Int16ToText(int16_t(places)), places);
+    places_->setCurrentIndex(kPtolemyDefaultPlaces - kPtolemyMinPlaces);
+    places_->setAccessibleName(tr("Знаков после точки с запятой"));
+    auto *placesLabel = new QLabel(tr("&Знаков после точки с запятой:"), page);
+    placesLabel->setBuddy(places_);
+    auto *nearest = new QRadioButton(tr("&округлять до ближайшего"), page);
+    auto *cut = new QRadioButton(tr("о&тсекать"), page);
+    nearest->setChecked(true);
+    rounding_ = new QButtonGroup(this);
+    rounding_->addButton(nearest, int(Rounding::Nearest));
+    rounding_->addButton(cut, int(Rounding::Cut));
+    ptolemyView_ = NewStepView(ptolemy_, tr("Шаги по Птолемею"), page);
+    ptolemyFailure_ = NewFailureLine(page);
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(placesLabel);
+    choices->addWidget(places_);
+    choices->addSpacing(placesLabel->fontMetrics().averageCharWidth() * 2);
+    choices->addWidget(nearest);
+    choices->addWidget(cut);
+    choices->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(choices);
+    layout->addWidget(ptolemyView_);
+    layout->addWidget(ptolemyFailure_);
+    return page;
 }
 
 void StepsWindow::addKey(const QKeySequence &key, const std::function<void()> &handler)

@@ -39,6 +39,8 @@ public:
     QString selectedRowsAsTsv() const;
 
 private:
+    QWidget *programPage();
+    QWidget *ptolemyPage();
     void follow(); // the main window's last calculation, afresh
     void fillTables();
     void selectAll();
