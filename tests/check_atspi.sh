@@ -16,7 +16,7 @@ launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-
 "$launcher" --launch-immediately > /dev/null 2>&1 &
 bus=$!
 
-LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$here/xvfb_run.sh" bash -c '"$1" & program=$!; /usr/bin/python3 "$2"; status=$?; kill $program; wait $program; exit $status' \
     _ "$program" "$here/atspi_buttons.py"
 status=$?
