@@ -7,7 +7,13 @@ set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
-    exec dbus-run-session -- "$0" "$@"
+    # A runtime folder of its own, where the accessibility bus puts its
+    # socket: a run beside this one must neither take it nor remove it.
+    runtime=$(mktemp -d)
+    XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@"
+    status=$?
+    rm -rf "$runtime"
+    exit $status
 fi
 program=$1
 
