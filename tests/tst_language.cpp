@@ -128,6 +128,8 @@ void LanguageTest::englishTranslatesTheTexts_data()
     QTest::addColumn<QString>("english");
     QTest::newRow("a caption") << "Form1" << "Рассчитать параметры для" << "Calculate for";
     QTest::newRow("a caption in Latin letters") << "Form1" << "AlfaA" << "AlfaA";
+    QTest::newRow("a legend that keeps its OA=1") << "Form1" << "T- центр мира (Земля)       OA=1"
+                                                  << "T- world center (Earth)       OA=1";
     QTest::newRow("a menu item") << "Form1" << "&Копировать все значения" << "&Copy all values";
     QTest::newRow("the message") << "FailureTrap" << "Введите правильно данные" << "Enter the data correctly";
     QTest::newRow("the message's title") << "FailureTrap" << "Dovan" << "Dovan";
