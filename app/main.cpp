@@ -1,11 +1,13 @@
+#include "core/interfacelanguage.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
-#include "ui/qtrussian.h"
+#include "ui/qttexts.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <optional>
@@ -29,6 +31,7 @@ const Option kOwnOptions[] = {
     {{"h", "help"}, "Prints these options and ends, without opening a window."},
     {{"help-all"}, "Prints these options and those of Qt, and ends."},
     {{"V", "version"}, "Prints the version and ends, without opening a window."},
+    {{"language"}, "The language of the windows, en or ru, in place of the desktop's.", "code", {"en", "ru"}},
 };
 
 // The options that Qt takes off the command line as it opens the display
@@ -153,7 +156,12 @@ int main(int argc, char *argv[])
     // The window's Wayland app_id: the name of the desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velkaris.Velkaris"));
     ApplyProgramLook();
-    InstallQtRussianTexts();
+    // English where the desktop speaks English, Russian elsewhere, unless
+    // the command line says; the numbers follow the locale either way.
+    const InterfaceLanguage language = ChooseInterfaceLanguage(
+        QLocale::system().uiLanguages(), InterfaceLanguageOfCode(commandLine.value(QStringLiteral("language"))));
+    InstallInterfaceLanguage(language);
+    InstallQtTexts(language);
 
     // The main window deletes itself when closed; the program ends when its
     // last window has closed.

@@ -8,17 +8,25 @@
 #include "cli/steps.h"
 #include "cli/table.h"
 #include "core/fieldtext.h"
+#include "core/interfacelanguage.h"
 #include "core/notation.h"
 #include "core/numbererror.h"
 #include "core/numbertext.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -149,6 +157,26 @@ int Run(const CommandLine &line)
     return RunTableOf(line.words.value(0), options);
 }
 
+// Qt's event loop opens descriptors of its own when the application object
+// is made, which would take the number of a standard stream that the caller
+// closed: a write to a closed standard output would then go astray instead
+// of failing. Opens /dev/null in each closed one, to close again once the
+// application object exists, and returns those.
+std::vector<int> HoldClosedStandardStreams()
+{
+    std::vector<int> held;
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int descriptor = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (descriptor == stream)
+            held.push_back(descriptor);
+        else if (descriptor != -1)
+            ::close(descriptor);
+    }
+    return held;
+}
+
 } // namespace
 
 // Whatever the command printed must reach its destination: a write that
@@ -160,6 +188,18 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The texts of the core (names of steps and of data sets) in the language
+    // that the window would speak; the program's own messages stay English.
+    // Qt is given no arguments to read, and the C library keeps its "C"
+    // locale, which Qt sets from the environment, so that strerror's
+    // messages stay English too.
+    int qtArgc = 1;
+    const std::vector<int> heldStreams = HoldClosedStandardStreams();
+    QCoreApplication app(qtArgc, argv);
+    for (int descriptor : heldStreams)
+        ::close(descriptor);
+    std::setlocale(LC_ALL, "C");
+    InstallInterfaceLanguage(ChooseInterfaceLanguage(QLocale::system().uiLanguages()));
     const int status = Run(ParseCommandLine(arguments));
     if (FlushStandardOutput())
         return kFailure;

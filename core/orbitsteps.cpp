@@ -6,10 +6,11 @@
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("OrbitSteps", text);
-}
+// The names and formulas, translated in the context "OrbitSteps"; lupdate
+// finds the texts written as Text::tr("...").
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(OrbitSteps)
+};
 
 // The name of each field's value, in the order of OrbitField.
 constexpr const char *kNames[] = {
@@ -42,42 +43,42 @@ Formula FormulaOf(OrbitField field, const OrbitValues &v, const std::array<doubl
     const QString pi = DoubleToText(v.Pi);
     switch (field) {
     case F::SpringAngle:
-        return {Tr("весна° = весна × 360° / год"), QStringLiteral("%1 × 360 / %2").arg(n(F::SpringDays), n(F::YearDays))};
+        return {Text::tr("весна° = весна × 360° / год"), QStringLiteral("%1 × 360 / %2").arg(n(F::SpringDays), n(F::YearDays))};
     case F::SummerAngle:
-        return {Tr("лето° = лето × 360° / год"), QStringLiteral("%1 × 360 / %2").arg(n(F::SummerDays), n(F::YearDays))};
+        return {Text::tr("лето° = лето × 360° / год"), QStringLiteral("%1 × 360 / %2").arg(n(F::SummerDays), n(F::YearDays))};
     case F::SpringDays:
-        return {Tr("весна = год × весна° / 360°"), QStringLiteral("%1 × %2 / 360").arg(n(F::YearDays), n(F::SpringAngle))};
+        return {Text::tr("весна = год × весна° / 360°"), QStringLiteral("%1 × %2 / 360").arg(n(F::YearDays), n(F::SpringAngle))};
     case F::SummerDays:
-        return {Tr("лето = год × лето° / 360°"), QStringLiteral("%1 × %2 / 360").arg(n(F::YearDays), n(F::SummerAngle))};
+        return {Text::tr("лето = год × лето° / 360°"), QStringLiteral("%1 × %2 / 360").arg(n(F::YearDays), n(F::SummerAngle))};
     case F::AlfaPlus:
-        return {Tr("Alfa+ = (весна + лето − 180°) / 2"),
+        return {Text::tr("Alfa+ = (весна + лето − 180°) / 2"),
                 QStringLiteral("(%1 + %2 − 180) / 2").arg(n(F::SpringAngle), n(F::SummerAngle))};
     case F::AlfaMinus:
-        return {Tr("Alfa- = весна − 90° − Alfa+"),
+        return {Text::tr("Alfa- = весна − 90° − Alfa+"),
                 QStringLiteral("%1 − 90 − %2").arg(n(F::SpringAngle), n(F::AlfaPlus))};
     case F::SinAlfaPlus:
-        return {Tr("O-E = sin(Alfa+ × Pi / 180°)"), QStringLiteral("sin(%1 × %2 / 180)").arg(n(F::AlfaPlus), pi)};
+        return {Text::tr("O-E = sin(Alfa+ × Pi / 180°)"), QStringLiteral("sin(%1 × %2 / 180)").arg(n(F::AlfaPlus), pi)};
     case F::SinAlfaMinus:
-        return {Tr("T-E = sin(Alfa- × Pi / 180°)"), QStringLiteral("sin(%1 × %2 / 180)").arg(n(F::AlfaMinus), pi)};
+        return {Text::tr("T-E = sin(Alfa- × Pi / 180°)"), QStringLiteral("sin(%1 × %2 / 180)").arg(n(F::AlfaMinus), pi)};
     case F::TgAlfaA:
         if (v.SinAlfaMinus == 0)
-            return {Tr("T-E = 0: частного нет, поле показывает 0"), QString()};
-        return {Tr("tg(AlfaA) = O-E / T-E"), QStringLiteral("%1 / %2").arg(n(F::SinAlfaPlus), n(F::SinAlfaMinus))};
+            return {Text::tr("T-E = 0: частного нет, поле показывает 0"), QString()};
+        return {Text::tr("tg(AlfaA) = O-E / T-E"), QStringLiteral("%1 / %2").arg(n(F::SinAlfaPlus), n(F::SinAlfaMinus))};
     case F::AlfaA:
         if (v.SinAlfaMinus == 0)
-            return {Tr("T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°"), QString()};
-        return {Tr("AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"),
+            return {Text::tr("T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°"), QString()};
+        return {Text::tr("AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"),
                 QStringLiteral("arctg(%1) × 180 / %2").arg(n(F::TgAlfaA), pi)
                     + (v.TgAlfaA < 0 ? QStringLiteral(" + 180") : QString())};
     case F::Eks2:
         if (v.SinAlfaMinus == 0)
-            return {Tr("T-E = 0: Eks2 = O-E"), n(F::SinAlfaPlus)};
+            return {Text::tr("T-E = 0: Eks2 = O-E"), n(F::SinAlfaPlus)};
         if (v.SinAlfaPlus == 0)
-            return {Tr("O-E = 0: Eks2 = T-E"), n(F::SinAlfaMinus)};
-        return {Tr("Eks2 = O-E / sin(AlfaA × Pi / 180°)"),
+            return {Text::tr("O-E = 0: Eks2 = T-E"), n(F::SinAlfaMinus)};
+        return {Text::tr("Eks2 = O-E / sin(AlfaA × Pi / 180°)"),
                 QStringLiteral("%1 / sin(%2 × %3 / 180)").arg(n(F::SinAlfaPlus), n(F::AlfaA), pi)};
     case F::Eks:
-        return {Tr("Eks = Eks2 / 2"), QStringLiteral("%1 / 2").arg(n(F::Eks2))};
+        return {Text::tr("Eks = Eks2 / 2"), QStringLiteral("%1 / 2").arg(n(F::Eks2))};
     default: // the year is always read
         return {};
     }
@@ -96,7 +97,7 @@ OrbitSteps StepsOfOrbit(SeasonMode mode, const std::array<double, 3> &inputs)
         InputSlot(mode, values.param, i) = inputs[std::size_t(i)];
         const OrbitField field = inputFields[std::size_t(i)];
         shown[std::size_t(field)] = inputs[std::size_t(i)];
-        result.steps.push_back({field, true, Tr(kNames[int(field)]), Tr("дано"), QString(), inputs[std::size_t(i)]});
+        result.steps.push_back({field, true, Text::tr(kNames[int(field)]), Text::tr("дано"), QString(), inputs[std::size_t(i)]});
     }
     // Each value is put down when its step is done; the tangent's "0" comes
     // first, and the quotient takes its place when there is one.
@@ -112,7 +113,7 @@ OrbitSteps StepsOfOrbit(SeasonMode mode, const std::array<double, 3> &inputs)
     }
     for (OrbitField field : order) {
         const Formula formula = FormulaOf(field, values, shown);
-        result.steps.push_back({field, false, Tr(kNames[int(field)]), formula.formula, formula.numbers,
+        result.steps.push_back({field, false, Text::tr(kNames[int(field)]), formula.formula, formula.numbers,
                                 shown[std::size_t(field)]});
     }
     return result;

@@ -30,6 +30,10 @@ cases=(
     "unknown option after Qt's|1||Unknown option 'bogus'|-style fusion --bogus"
     "option without its value|1||Missing value after '-platform'|-platform"
     "an argument|1||Takes no arguments, but was given 'file.txt'|file.txt"
+    "a language it does not speak|1||--language takes en or ru, not 'de'.|--language de"
+    "a language in capitals|1||--language takes en or ru, not 'EN'.|--language EN"
+    "a language without its code|1||Missing value after '--language'|--language"
+    "a language with the version|0|^Velkaris 1\.00$||--language en --version"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name status stdout stderr arguments <<< "$row"
@@ -55,6 +59,13 @@ timeout 3 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
     "$velkaris" -platform offscreen -reverse > "$out/stderr" 2>&1
 got=$?
 [[ $got -eq 124 ]] || fail "velkaris -platform offscreen -reverse did not run: status $got: $(cat "$out/stderr")"
+# And so does the language beside them.
+for language in en ru; do
+    timeout 3 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+        "$velkaris" --language "$language" -platform offscreen > "$out/stderr" 2>&1
+    got=$?
+    [[ $got -eq 124 ]] || fail "velkaris --language $language -platform offscreen did not run: status $got: $(cat "$out/stderr")"
+done
 
 for version in --version -V; do
     [[ "$("$calc" "$version")" == "velkaris-calc 1.00" ]] || fail "velkaris-calc $version: $("$calc" "$version" 2>&1)"

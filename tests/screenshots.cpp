@@ -2,24 +2,31 @@
 //   screenshots DIR
 // The main window is shown after a calculation with its default texts, with
 // the right-click menus of a field and of the window, the option frame
-// enlarged, the help window as it opens, and "Ход вычисления" with each of
-// its tabs.
+// enlarged, the help window as it opens, the bad-entry message box, and
+// "Ход вычисления" with each of its tabs. The windows speak the language
+// that the program would (LANGUAGE=en for English), with numbers in the
+// locale.
 
 #include "guitest.h"
 
+#include "core/interfacelanguage.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
 #include "ui/programlook.h"
+#include "ui/qttexts.h"
 #include "ui/stepswindow.h"
-#include "ui/qtrussian.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -27,7 +34,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ApplyProgramLook();
-    InstallQtRussianTexts();
+    const InterfaceLanguage language = ChooseInterfaceLanguage(QLocale::system().uiLanguages());
+    InstallInterfaceLanguage(language);
+    InstallQtTexts(language);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!dir.exists()) {
         std::fprintf(stderr, "screenshots: no folder %s\n", qPrintable(dir.path()));
@@ -90,6 +99,23 @@ int main(int argc, char *argv[])
     }
     saved = save(help, "help-window.png") && saved;
     delete help;
+
+    // The message box of a text that is no number, grabbed and closed as
+    // soon as it is shown.
+    bool boxSaved = false;
+    QTimer grabBox;
+    QObject::connect(&grabBox, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        grabBox.stop();
+        boxSaved = save(box, "message-box.png");
+        box->buttons().value(0)->click();
+    });
+    grabBox.start(10);
+    static_cast<QLineEdit *>(Control(form, "Text2"))->setText(QStringLiteral("abc"));
+    static_cast<QAbstractButton *>(Control(form, "Command1"))->click();
+    saved = boxSaved && saved;
 
     // "Ход вычисления" with each of its tabs in front.
     form->activateWindow();

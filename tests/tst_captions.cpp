@@ -1,8 +1,9 @@
 // Every caption and initial text must be whole in its box, in the program's
-// font, on the fonts that the set-up installs.
+// font, on the fonts that the set-up installs, in Russian and in English.
 
 #include "guitest.h"
 
+#include "core/interfacelanguage.h"
 #include "ui/controltable.h"
 #include "ui/form1.h"
 #include "ui/form1controls.h"
@@ -15,10 +16,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTest>
 
 namespace {
+
+const std::pair<const char *, InterfaceLanguage> kLanguages[] = {
+    {"ru", InterfaceLanguage::Russian},
+    {"en", InterfaceLanguage::English},
+};
+
+// Installs the language of the test's row, for the windows that it builds
+// next; false when it could not be installed.
+bool InstallRowsLanguage()
+{
+    QFETCH(InterfaceLanguage, language);
+    return InstallInterfaceLanguage(language);
+}
+
+// A caption that the English windows show in Russian has not been
+// translated: the check would measure the Russian text twice.
+bool IsInLanguage(const QString &text, InterfaceLanguage language)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    return language == InterfaceLanguage::Russian || !text.contains(cyrillic);
+}
 
 // The room that a control leaves for its text.
 QRect TextRoom(QWidget *control)
@@ -76,16 +99,33 @@ class CaptionsTest : public QObject
 
 private slots:
     void initTestCase() { ApplyProgramLook(); }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        InstallInterfaceLanguage(InterfaceLanguage::Russian);
+    }
 
     void programFontIsInstalled();
     void mainWindowTextsFit_data();
     void mainWindowTextsFit();
     void resultTextsFit();
+    void helpWindowTextsFit_data() { addLanguageRows(); }
     void helpWindowTextsFit();
+    void optionsLieInsideTheirFrame_data() { addLanguageRows(); }
     void optionsLieInsideTheirFrame();
+    void designedFontHoldsUnderTheDesktopsFont_data() { addLanguageRows(); }
     void designedFontHoldsUnderTheDesktopsFont();
+
+private:
+    static void addLanguageRows();
 };
+
+void CaptionsTest::addLanguageRows()
+{
+    QTest::addColumn<InterfaceLanguage>("language");
+    for (const auto &[code, language] : kLanguages)
+        QTest::newRow(code) << language;
+}
 
 void CaptionsTest::programFontIsInstalled()
 {
@@ -98,21 +138,27 @@ void CaptionsTest::programFontIsInstalled()
 void CaptionsTest::mainWindowTextsFit_data()
 {
     QTest::addColumn<QString>("name");
-    for (const ControlRow &row : kForm1Controls) {
-        if (*row.text)
-            QTest::newRow(row.name) << QString(row.name);
+    QTest::addColumn<InterfaceLanguage>("language");
+    for (const auto &[code, language] : kLanguages) {
+        for (const ControlRow &row : kForm1Controls) {
+            if (*row.text)
+                QTest::addRow("%s %s", row.name, code) << QString(row.name) << language;
+        }
     }
 }
 
 void CaptionsTest::mainWindowTextsFit()
 {
     QFETCH(QString, name);
+    QFETCH(InterfaceLanguage, language);
+    QVERIFY(InstallRowsLanguage());
     QLocale::setDefault(QLocale("ru_RU"));
     OpenedWindow<Form1> form;
     form->show();
     QWidget *control = Control(form, name);
     QVERIFY(control);
     const QString text = TextOf(control);
+    QVERIFY2(IsInLanguage(text, language), qPrintable(text));
     const QFontMetrics metrics = control->fontMetrics();
     const QRect room = TextRoom(control);
     const int width = metrics.horizontalAdvance(text);
@@ -141,21 +187,29 @@ void CaptionsTest::resultTextsFit()
 
 void CaptionsTest::helpWindowTextsFit()
 {
+    QFETCH(InterfaceLanguage, language);
+    QVERIFY(InstallRowsLanguage());
     OpenedWindow<Form3> help;
     help->show();
     for (const char *name : {"Label2", "Command1"}) {
         QWidget *control = Control(help, name);
-        const int width = control->fontMetrics().horizontalAdvance(TextOf(control));
-        QVERIFY2(width <= TextRoom(control).width(), name);
+        const QString text = TextOf(control);
+        QVERIFY2(IsInLanguage(text, language), qPrintable(text));
+        const int width = control->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(width <= TextRoom(control).width(),
+                 qPrintable(QString("%1: \"%2\" needs %3 px, has %4")
+                                .arg(name, text).arg(width).arg(TextRoom(control).width())));
     }
     // The contact line fits its label, wrapping if it must.
     auto *contact = static_cast<QLabel *>(Control(help, "Label1"));
+    QVERIFY2(IsInLanguage(contact->text(), language), qPrintable(contact->text()));
     const int needed = contact->heightForWidth(contact->width());
     QVERIFY2(needed <= contact->height(), qPrintable(QString::number(needed)));
 }
 
 void CaptionsTest::optionsLieInsideTheirFrame()
 {
+    QVERIFY(InstallRowsLanguage());
     OpenedWindow<Form1> form;
     form->show();
     auto *frame = qobject_cast<QGroupBox *>(Control(form, "Frame4"));
@@ -203,6 +257,7 @@ void CaptionsTest::designedFontHoldsUnderTheDesktopsFont()
     };
     setDesktopFont(large);
     QLocale::setDefault(QLocale("ru_RU"));
+    QVERIFY(InstallRowsLanguage());
     {
         OpenedWindow<Form1> form;
         OpenedWindow<Form3> help;

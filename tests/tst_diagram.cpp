@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "core/interfacelanguage.h"
 #include "ui/diagram.h"
 #include "ui/form1.h"
 #include "ui/programicon.h"
@@ -33,6 +34,22 @@ QPointF OnCircle(QPointF centre, qreal degrees)
 }
 
 const QPointF kT(102, 116), kO(131, 88);
+
+// Where the drawings of the two languages letter differently: the words
+// along the eccenter's upper right arc and along the ecliptic's lower left
+// arc, each in a band of the circle's inside, and the point b.
+bool IsLettering(QPointF at)
+{
+    const auto inBand = [at](QPointF centre, qreal fromDegrees, qreal toDegrees) {
+        const QPointF d = at - centre;
+        const qreal radius = std::hypot(d.x(), d.y());
+        qreal degrees = qRadiansToDegrees(std::atan2(-d.y(), d.x()));
+        if (degrees < 0)
+            degrees += 360;
+        return radius >= 54 && radius <= 72 && degrees >= fromDegrees && degrees <= toDegrees;
+    };
+    return inBand(kO, 0, 92) || inBand(kT, 185, 258) || QRectF(125, 162, 14, 14).contains(at);
+}
 
 // The colours of the icon's drawings in assets/.
 enum class IconColour { Clear, Ground, Ecliptic, Eccenter, Sun, Earth };
@@ -93,6 +110,9 @@ private slots:
     void windowIconHasBothSmallSizes();
     void iconDrawsTheEccentricModel_data();
     void iconDrawsTheEccentricModel();
+    void englishDrawingLettersOnlyOtherwise();
+    void englishShippedPicturesAreTheDrawnOnes();
+    void englishWindowShowsTheEnglishDrawing();
 };
 
 void DiagramTest::drawsTheFigure_data()
@@ -254,6 +274,56 @@ void DiagramTest::iconDrawsTheEccentricModel()
     QVERIFY2(NearestIconColour(seen) == colour,
              qPrintable(QStringLiteral("pixel (%1, %2) is #%3").arg(pixel.x()).arg(pixel.y())
                             .arg(seen, 8, 16, QLatin1Char('0'))));
+}
+
+void DiagramTest::englishDrawingLettersOnlyOtherwise()
+{
+    // The same figure, pixel for pixel, but for the lettering, which is
+    // English there.
+    for (qreal scale : {1.0, 2.0}) {
+        const QImage russian = RenderEccentricDiagram(kDiagramSize, scale, InterfaceLanguage::Russian).toImage();
+        const QImage english = RenderEccentricDiagram(kDiagramSize, scale, InterfaceLanguage::English).toImage();
+        QCOMPARE(english.size(), russian.size());
+        int differing[3] = {}; // in the eccenter's word, the ecliptic's, b
+        for (int y = 0; y < english.height(); ++y) {
+            for (int x = 0; x < english.width(); ++x) {
+                if (english.pixel(x, y) == russian.pixel(x, y))
+                    continue;
+                const QPointF at = QPointF(x + 0.5, y + 0.5) / scale;
+                QVERIFY2(IsLettering(at), qPrintable(QString("%1,%2 at %3x").arg(x).arg(y).arg(scale)));
+                ++differing[at.y() > 160 && at.x() > 120 ? 2 : at.x() > 120 ? 0 : 1];
+            }
+        }
+        for (int count : differing)
+            QVERIFY(count > 0);
+    }
+}
+
+void DiagramTest::englishShippedPicturesAreTheDrawnOnes()
+{
+    for (qreal scale : {1.0, 2.0}) {
+        const QPixmap shipped = ShippedEccentricDiagram(scale, InterfaceLanguage::English);
+        QVERIFY2(!shipped.isNull(), qPrintable(QString("no shipped English picture at %1x").arg(scale)));
+        bool fromShipped = false;
+        const QPixmap shown = EccentricDiagram(kDiagramSize, scale, &fromShipped, InterfaceLanguage::English);
+        QVERIFY(fromShipped);
+        const QImage drawn =
+            RenderEccentricDiagram(kDiagramSize, scale, InterfaceLanguage::English).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shipped.toImage().convertToFormat(QImage::Format_RGB32), drawn);
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), drawn);
+        QVERIFY(drawn != ShippedEccentricDiagram(scale, InterfaceLanguage::Russian).toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void DiagramTest::englishWindowShowsTheEnglishDrawing()
+{
+    QVERIFY(InstallInterfaceLanguage(InterfaceLanguage::English));
+    OpenedWindow<Form1> form;
+    InstallInterfaceLanguage(InterfaceLanguage::Russian);
+    const QImage shown = static_cast<QLabel *>(Control(form, "Image1"))->pixmap().toImage();
+    const QImage english =
+        RenderEccentricDiagram(kDiagramSize, form->devicePixelRatioF(), InterfaceLanguage::English).toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), english.convertToFormat(QImage::Format_RGB32));
 }
 
 VELKARIS_GUI_TEST_MAIN(DiagramTest)

@@ -2,7 +2,7 @@
 
 #include "ui/form1.h"
 #include "ui/programlook.h"
-#include "ui/qtrussian.h"
+#include "ui/qttexts.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -84,7 +84,7 @@ private:
 void Form1Test::initTestCase()
 {
     ApplyProgramLook();
-    QVERIFY2(InstallQtRussianTexts(), "Qt's Russian catalogue is not installed");
+    QVERIFY2(InstallQtTexts(InterfaceLanguage::Russian), "Qt's Russian catalogue is not installed");
 }
 
 void Form1Test::setLocale(const char *name)

@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "core/interfacelanguage.h"
 #include "core/orbit.h"
 #include "tests/orbitoutcome.h"
 #include "ui/form1.h"
@@ -23,12 +24,17 @@ QPlainTextEdit *HelpTextBox(QWidget *help)
 }
 
 // A shown result rounded to `decimals`, written with a decimal comma as the
-// help text writes its numbers.
-QString Rounded(const QString &shown, int decimals)
+// Russian help text writes its numbers, or with a point as the English does.
+QString Rounded(const QString &shown, int decimals, QChar point = ',')
 {
     const double value = QLocale::c().toDouble(shown);
-    return QString::number(value, 'f', decimals).replace('.', ',');
+    return QString::number(value, 'f', decimals).replace('.', point);
 }
+
+const std::pair<const char *, InterfaceLanguage> kLanguages[] = {
+    {"ru", InterfaceLanguage::Russian},
+    {"en", InterfaceLanguage::English},
+};
 
 } // namespace
 
@@ -41,13 +47,17 @@ private slots:
     void init();
     void cleanup();
 
+    void composedTextHasItsPiecesAndBreaks_data();
     void composedTextHasItsPiecesAndBreaks();
+    void apsidesAreNamedRight_data();
     void apsidesAreNamedRight();
     void keysOpenAndCloseIt_data();
     void keysOpenAndCloseIt();
     void textBoxShowsTheComposedText();
     void workedNumbersAreTheProgramsOwn();
+    void englishWorkedNumbersAreTheProgramsOwn();
     void aboutOpensOneWindowAtItsPlace();
+    void englishHelpHasItsTitleNoticeAndContact();
     void secondAboutKeepsTheWindowAndItsText();
     void closingAndReopeningComposesAfresh();
     void tabOrderAndFocus();
@@ -73,6 +83,7 @@ void HelpTest::cleanup()
         delete form_->helpWindow();
     delete form_;
     QLocale::setDefault(QLocale::c());
+    InstallInterfaceLanguage(InterfaceLanguage::Russian);
 }
 
 Form3 *HelpTest::openHelp()
@@ -112,22 +123,51 @@ void HelpTest::keysOpenAndCloseIt()
     QVERIFY(form_->isVisible());
 }
 
+void HelpTest::apsidesAreNamedRight_data()
+{
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QStringList>("right");
+    QTest::addColumn<QStringList>("wrong");
+    QTest::newRow("ru") << InterfaceLanguage::Russian
+                        << QStringList{"апогее A", "перигее D", "A тогда — афелий Земли, а D — её перигелий",
+                                       "угол 1TA — долготу апогея"}
+                        << QStringList{"афелии A", "перигелии D", "перигелий Земли, а D", "долготу афелия"};
+    QTest::newRow("en") << InterfaceLanguage::English
+                        << QStringList{"more slowly at its apogee A than at its perigee D",
+                                       "the point A is then the Earth’s aphelion, and D its perihelion",
+                                       "the angle 1TA, the longitude of the apogee"}
+                        << QStringList{"aphelion A", "perihelion D", "Earth’s perihelion, and D",
+                                       "longitude of the aphelion", "more slowly at its perigee"};
+}
+
 void HelpTest::apsidesAreNamedRight()
 {
     // Seen from the Earth, the Sun is slowest at its apogee A and fastest at
     // its perigee D; then the Earth is farthest from the Sun, at its aphelion.
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(QStringList, right);
+    QFETCH(QStringList, wrong);
+    QVERIFY(InstallInterfaceLanguage(language));
     Form3 *help = openHelp();
     QVERIFY(help);
     const QString text = help->helpText();
-    for (const char *right : {"апогее A", "перигее D", "A тогда — афелий Земли, а D — её перигелий",
-                              "угол 1TA — долготу апогея"})
-        QVERIFY2(text.contains(QString::fromUtf8(right)), right);
-    for (const char *wrong : {"афелии A", "перигелии D", "перигелий Земли, а D", "долготу афелия"})
-        QVERIFY2(!text.contains(QString::fromUtf8(wrong)), wrong);
+    for (const QString &words : right)
+        QVERIFY2(text.contains(words), qPrintable(words));
+    for (const QString &words : wrong)
+        QVERIFY2(!text.contains(words), qPrintable(words));
+}
+
+void HelpTest::composedTextHasItsPiecesAndBreaks_data()
+{
+    QTest::addColumn<InterfaceLanguage>("language");
+    for (const auto &[code, language] : kLanguages)
+        QTest::newRow(code) << language;
 }
 
 void HelpTest::composedTextHasItsPiecesAndBreaks()
 {
+    QFETCH(InterfaceLanguage, language);
+    QVERIFY(InstallInterfaceLanguage(language));
     Form3 *help = openHelp();
     QVERIFY(help);
     const QString text = help->helpText();
@@ -189,6 +229,27 @@ void HelpTest::workedNumbersAreTheProgramsOwn()
         QVERIFY2(third.contains(number), qPrintable(number));
 }
 
+void HelpTest::englishWorkedNumbersAreTheProgramsOwn()
+{
+    // The English help quotes the same results, written with a point, and
+    // the inputs as the English window writes its defaults.
+    QLocale::setDefault(QLocale::c());
+    const OrbitOutcome outcome = CalculateOrbit(SeasonMode::Days, 94.5, 92.5, 365.25);
+    QMap<OrbitField, QString> shown;
+    for (const auto &result : outcome.shown)
+        shown[result.field] = result.text;
+    QVERIFY(InstallInterfaceLanguage(InterfaceLanguage::English));
+    const QString third = QCoreApplication::translate("Form3", kHelpParagraphs[2]);
+    const QStringList numbers{"94.5", "92.5", "365.25", Rounded(shown[OrbitField::SpringAngle], 2, '.'),
+                              Rounded(shown[OrbitField::SummerAngle], 2, '.'),
+                              Rounded(shown[OrbitField::AlfaPlus], 3, '.'),
+                              Rounded(shown[OrbitField::AlfaMinus], 3, '.')};
+    QCOMPARE(numbers.mid(3), QStringList({"93.14", "91.17", "2.156", "0.986"}));
+    for (const QString &number : numbers)
+        QVERIFY2(third.contains(number), qPrintable(number));
+    QVERIFY(!third.contains(QRegularExpression("\\d,\\d")));
+}
+
 void HelpTest::aboutOpensOneWindowAtItsPlace()
 {
     Form3 *help = openHelp();
@@ -210,6 +271,22 @@ void HelpTest::aboutOpensOneWindowAtItsPlace()
     const QString contact = static_cast<QLabel *>(Control(help, "Label1"))->text();
     QVERIFY(contact.contains("Velkaris") && contact.contains("1.00") && contact.contains("2010")
             && contact.contains("README"));
+}
+
+void HelpTest::englishHelpHasItsTitleNoticeAndContact()
+{
+    QVERIFY(InstallInterfaceLanguage(InterfaceLanguage::English));
+    Form3 *help = openHelp();
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), QString("Help on using Velkaris1"));
+    QCOMPARE(help->geometry(), QRect(37, 123, 408, 284));
+    const QString notice = static_cast<QLabel *>(Control(help, "Label2"))->text();
+    QCOMPARE(notice, QString("Velkaris is free software, distributed under the MIT License. "));
+    const QString contact = static_cast<QLabel *>(Control(help, "Label1"))->text();
+    QCOMPARE(contact, QString("Velkaris 1.00, the Velkaris project, 2010.  See the README."));
+    QCOMPARE(static_cast<QAbstractButton *>(Control(help, "Command1"))->text(), QString("Close"));
+    QCOMPARE(HelpTextBox(help)->accessibleName(), QString("Help"));
+    QVERIFY(help->helpText().endsWith(QString(27, ' ') + "Good luck and clear skies! The Velkaris project."));
 }
 
 void HelpTest::secondAboutKeepsTheWindowAndItsText()

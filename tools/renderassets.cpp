@@ -3,7 +3,8 @@
 //   renderassets OUTDIR PICTURE...
 // writes each PICTURE into OUTDIR: eccentric.bmp and eccentric@2x.bmp, the
 // diagram at 218 x 208 pixels and at twice that, uncompressed so that they
-// load at once, and icons/SIZExSIZE/velkaris.png for the icon theme.
+// load at once, eccentric-en.bmp and eccentric-en@2x.bmp, the same lettered
+// in English, and icons/SIZExSIZE/velkaris.png for the icon theme.
 
 #include "ui/diagram.h"
 
@@ -57,15 +58,16 @@ int main(int argc, char *argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     static const QRegularExpression iconName(QStringLiteral("^icons/(\\d+)x\\1/velkaris\\.png$"));
+    static const QRegularExpression diagramName(QStringLiteral("^eccentric(-en)?(@2x)?\\.bmp$"));
 
     bool ok = true;
     for (int i = 2; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         QImage image;
-        if (name == QLatin1String("eccentric.bmp")) {
-            image = RenderEccentricDiagram(QSize(218, 208), 1).toImage();
-        } else if (name == QLatin1String("eccentric@2x.bmp")) {
-            image = RenderEccentricDiagram(QSize(218, 208), 2).toImage();
+        if (const auto match = diagramName.match(name); match.hasMatch()) {
+            const InterfaceLanguage language =
+                match.hasCaptured(1) ? InterfaceLanguage::English : InterfaceLanguage::Russian;
+            image = RenderEccentricDiagram(kDiagramSize, match.hasCaptured(2) ? 2 : 1, language).toImage();
         } else if (const auto match = iconName.match(name); match.hasMatch()) {
             image = RenderIcon(match.captured(1).toInt());
         } else {

@@ -1,0 +1,510 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>DataSets</name>
+    <message>
+        <source>Каллипп, ок. 330 до н. э.</source>
+        <translation>Callippus, c. 330 BC</translation>
+    </message>
+    <message>
+        <source>ок. 330 до н. э.</source>
+        <translation>c. 330 BC</translation>
+    </message>
+    <message>
+        <source>Гиппарх, II в. до н. э. (Альмагест III.4)</source>
+        <translation>Hipparchus, 2nd century BC (Almagest III.4)</translation>
+    </message>
+    <message>
+        <source>II в. до н. э.</source>
+        <translation>2nd century BC</translation>
+    </message>
+    <message>
+        <source>аль-Баттани, IX в. (по Копернику)</source>
+        <translation>al-Battani, 9th century (after Copernicus)</translation>
+    </message>
+    <message>
+        <source>IX в.</source>
+        <translation>9th century</translation>
+    </message>
+</context>
+<context>
+    <name>FailureTrap</name>
+    <message>
+        <source>Dovan</source>
+        <translation>Dovan</translation>
+    </message>
+    <message>
+        <source>Введите правильно данные</source>
+        <translation>Enter the data correctly</translation>
+    </message>
+    <message>
+        <source>Velkaris</source>
+        <translation>Velkaris</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка программы: %1</source>
+        <translation>Internal error of the program: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Velkaris</source>
+        <translation>Velkaris</translation>
+    </message>
+    <message>
+        <source>Десятичное значение</source>
+        <translation>Decimal value</translation>
+    </message>
+    <message>
+        <source>Разложить значение поля «%1» на шесть шестидесятеричных разрядов</source>
+        <translation>Split the value of the field “%1” into six sexagesimal places</translation>
+    </message>
+    <message>
+        <source>Собрать шесть шестидесятеричных разрядов в поле «%1»</source>
+        <translation>Join the six sexagesimal places into the field “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать все значения</source>
+        <translation>&amp;Copy all values</translation>
+    </message>
+    <message>
+        <source>С&amp;правка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Схема простого эксцентра</source>
+        <translation>Diagram of the simple eccentric</translation>
+    </message>
+    <message>
+        <source>Эклиптика с Землёй T в центре и эксцентр Солнца с центром O; точки 1, 2, 3 и 4 — весеннее равноденствие, летнее солнцестояние, осеннее равноденствие и зимнее солнцестояние; линия апсид через апогей A и перигей D; прямоугольный треугольник TOE с катетами O-E и T-E.</source>
+        <translation>The ecliptic with the Earth T at its center and the Sun’s eccenter with its center O; points 1, 2, 3 and 4 are the vernal equinox, the summer solstice, the autumnal equinox and the winter solstice; the line of apsides runs through the apogee A and the perigee D; the right triangle TOE has the legs O-E and T-E.</translation>
+    </message>
+    <message>
+        <source>Копировать в шестидесятеричной записи</source>
+        <translation>Copy in sexagesimal notation</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Шестидесятеричная запись</source>
+        <translation>Sexagesimal notation</translation>
+    </message>
+    <message>
+        <source>Весна, дни</source>
+        <translation>Spring, d</translation>
+    </message>
+    <message>
+        <source>10-&gt;60</source>
+        <translation>10-&gt;60</translation>
+    </message>
+    <message>
+        <source>Лето, дни</source>
+        <translation>Summer, d</translation>
+    </message>
+    <message>
+        <source>Весна, град</source>
+        <translation>Spring, °</translation>
+    </message>
+    <message>
+        <source>Лето, град</source>
+        <translation>Summer, °</translation>
+    </message>
+    <message>
+        <source>Рассчитать параметры для</source>
+        <translation>Calculate for</translation>
+    </message>
+    <message>
+        <source> дней в году</source>
+        <translation> days a year</translation>
+    </message>
+    <message>
+        <source>Alfa+ = 1C =</source>
+        <translation>Alfa+ = 1C =</translation>
+    </message>
+    <message>
+        <source>Alfa- = d2 =</source>
+        <translation>Alfa- = d2 =</translation>
+    </message>
+    <message>
+        <source>sin (Alfa+)</source>
+        <translation>sin (Alfa+)</translation>
+    </message>
+    <message>
+        <source>sin (Alfa-)</source>
+        <translation>sin (Alfa-)</translation>
+    </message>
+    <message>
+        <source>tg (AlfaA)</source>
+        <translation>tg (AlfaA)</translation>
+    </message>
+    <message>
+        <source>AlfaA</source>
+        <translation>AlfaA</translation>
+    </message>
+    <message>
+        <source>Eks2</source>
+        <translation>Eks2</translation>
+    </message>
+    <message>
+        <source>Eks</source>
+        <translation>Eks</translation>
+    </message>
+    <message>
+        <source>задать для весны и лета</source>
+        <translation>spring and summer in</translation>
+    </message>
+    <message>
+        <source>дни</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>углы</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>60-&gt;10</source>
+        <translation>60-&gt;10</translation>
+    </message>
+    <message>
+        <source>части</source>
+        <translation>parts</translation>
+    </message>
+    <message>
+        <source>минуты</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>секунды</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>терции</source>
+        <translation>thirds</translation>
+    </message>
+    <message>
+        <source>кварты</source>
+        <translation>fourths</translation>
+    </message>
+    <message>
+        <source>квинты</source>
+        <translation>fifths</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Sin(Alfa+)=1K=OE</source>
+        <translation>Sin(Alfa+)=1K=OE</translation>
+    </message>
+    <message>
+        <source>Sin(Alfa-) =2d=TE</source>
+        <translation>Sin(Alfa-) =2d=TE</translation>
+    </message>
+    <message>
+        <source>T- центр мира (Земля)       OA=1</source>
+        <translation>T- world center (Earth)       OA=1</translation>
+    </message>
+    <message>
+        <source>1-2 весна   2-3 лето  3-4 осень  4-1 зима</source>
+        <translation>1-2 spring  2-3 summer  3-4 fall  4-1 winter</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Справка по работе программы Velkaris1</source>
+        <translation>Help on using Velkaris1</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>               Программа Velkaris вычисляет параметры орбиты Земли по продолжительности двух времён года — весны и лета. Она следует классической теории простого эксцентра, которая описывает видимое неравномерное движение Солнца вокруг Земли и равносильна теории эпицикла, движущегося по деференту. В этой теории Солнце равномерно движется по эксцентру, центр которого O смещён от центра мира, где находится Земля, на эксцентриситет эксцентра — отрезок OT.</source>
+        <translation>               The program Velkaris computes the parameters of the Earth’s orbit from the lengths of two seasons of the year, spring and summer. It follows the classical theory of the simple eccentric, which describes the apparent uneven motion of the Sun around the Earth and is equivalent to the theory of an epicycle moving on a deferent. In this theory the Sun moves uniformly on the eccenter, whose center O is displaced from the center of the world, where the Earth is, by the eccentricity of the eccenter, the segment OT.</translation>
+    </message>
+    <message>
+        <source>  Из центра эклиптики (центра мира) T, где находится Земля, видно, что в своём апогее A Солнце движется медленнее, чем в перигее D. Для гелиоцентрической орбиты Земли вокруг Солнца верно то же самое, только точка A тогда — афелий Земли, а D — её перигелий. На рисунке точка 1 отмечает весеннее равноденствие (начало весны), точка 2 — летнее солнцестояние (начало лета), точка 3 — осеннее равноденствие (начало осени), точка 4 — зимнее солнцестояние (начало зимы).</source>
+        <translation>  Seen from the center of the ecliptic (the center of the world) T, where the Earth is, the Sun moves more slowly at its apogee A than at its perigee D. The same holds for the heliocentric orbit of the Earth around the Sun, only the point A is then the Earth’s aphelion, and D its perihelion. In the figure, point 1 marks the vernal equinox (the beginning of spring), point 2 the summer solstice (the beginning of summer), point 3 the autumnal equinox (the beginning of autumn) and point 4 the winter solstice (the beginning of winter).</translation>
+    </message>
+    <message>
+        <source>  Расчёт начинается с того, что продолжительности весны (дуга 1-2) и лета (дуга 2-3) переводятся в градусы по длине года: для классических 94,5 и 92,5 суток при годе в 365,25 суток получается 93,14 и 91,17 градуса. Их сумма без 180 градусов, делённая пополам, даёт 2,156 градуса — это дуга 1-C (Alfa+). Угол весны без 90 градусов и без дуги 1-C даёт дугу d-2 (Alfa-), 0,986 градуса. Если радиус эксцентра принять за единицу (OA=1), отрезки 1-K = O-E и 2-N = T-E равны синусам этих двух дуг.</source>
+        <translation>  The calculation begins by converting the lengths of spring (the arc 1-2) and of summer (the arc 2-3) into degrees by the length of the year: the classical 94.5 and 92.5 days in a year of 365.25 days give 93.14 and 91.17 degrees. Their sum less 180 degrees, halved, gives 2.156 degrees: this is the arc 1-C (Alfa+). The angle of spring less 90 degrees and less the arc 1-C gives the arc d-2 (Alfa-), 0.986 degrees. If the radius of the eccenter is taken as unity (OA=1), the segments 1-K = O-E and 2-N = T-E are the sines of these two arcs.</translation>
+    </message>
+    <message>
+        <source>  По теореме Пифагора находится гипотенуза T-O: это и есть эксцентриситет эксцентра (Eks2). Зная три стороны треугольника TOE, угол 1TA — долготу апогея (AlfaA) — находят из отношения любых двух из них. Древние астрономы давали свои данные в шестидесятеричных числах, поэтому программа переводит такие данные в десятичные (кнопка «60-&gt;10»), а любой десятичный результат можно перевести в шестидесятеричные доли (кнопки «10-&gt;60»), чтобы сравнить его с древними расчётами. Любое поле принимает и значение, записанное в шестидесятеричной записи, например «93;8,30» или «93°8′30″». Такую запись, когда программа её копирует, она округляет до ближайшей квинты, а кнопки «10-&gt;60» отсекают разряды, поэтому в последнем разряде они могут разойтись на единицу.</source>
+        <translation>  The Pythagorean theorem gives the hypotenuse T-O: this is the eccentricity of the eccenter (Eks2). Knowing the three sides of the triangle TOE, one finds the angle 1TA, the longitude of the apogee (AlfaA), from the ratio of any two of them. The ancient astronomers gave their data in sexagesimal numbers, so the program converts such data into decimals (the button “60-&gt;10”), and any decimal result can be converted into sexagesimal fractions (the buttons “10-&gt;60”) to compare it with the ancient calculations. Every field also takes a value written in sexagesimal notation, such as “93;8,30” or “93°8′30″”. When the program copies a value in that notation, it rounds it to the nearest fifth, while the buttons “10-&gt;60” cut the places, so the two may differ by one in the last place.</translation>
+    </message>
+    <message>
+        <source>                           Желаем успехов и ясного неба! Проект Velkaris.</source>
+        <translation>                           Good luck and clear skies! The Velkaris project.</translation>
+    </message>
+    <message>
+        <source>Velkaris — свободная программа, распространяется по лицензии MIT. </source>
+        <translation>Velkaris is free software, distributed under the MIT License. </translation>
+    </message>
+    <message>
+        <source>Velkaris %1, проект Velkaris, 2010.  См. файл README.</source>
+        <translation>Velkaris %1, the Velkaris project, 2010.  See the README.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitSteps</name>
+    <message>
+        <source>Весна, дни</source>
+        <translation>Spring, days</translation>
+    </message>
+    <message>
+        <source>Лето, дни</source>
+        <translation>Summer, days</translation>
+    </message>
+    <message>
+        <source>Длина года, дни</source>
+        <translation>Length of the year, days</translation>
+    </message>
+    <message>
+        <source>Дуга весны 1-2, град</source>
+        <translation>Arc of spring 1-2, deg</translation>
+    </message>
+    <message>
+        <source>Дуга лета 2-3, град</source>
+        <translation>Arc of summer 2-3, deg</translation>
+    </message>
+    <message>
+        <source>Alfa+ = дуга 1C, град</source>
+        <translation>Alfa+ = arc 1C, deg</translation>
+    </message>
+    <message>
+        <source>Alfa- = дуга d2, град</source>
+        <translation>Alfa- = arc d2, deg</translation>
+    </message>
+    <message>
+        <source>sin(Alfa+) = 1K = O-E</source>
+        <translation>sin(Alfa+) = 1K = O-E</translation>
+    </message>
+    <message>
+        <source>sin(Alfa-) = 2N = T-E</source>
+        <translation>sin(Alfa-) = 2N = T-E</translation>
+    </message>
+    <message>
+        <source>tg(AlfaA)</source>
+        <translation>tg(AlfaA)</translation>
+    </message>
+    <message>
+        <source>AlfaA = угол 1TA, град</source>
+        <translation>AlfaA = angle 1TA, deg</translation>
+    </message>
+    <message>
+        <source>Eks2 = эксцентриситет T-O</source>
+        <translation>Eks2 = eccentricity T-O</translation>
+    </message>
+    <message>
+        <source>Eks = половина Eks2</source>
+        <translation>Eks = half of Eks2</translation>
+    </message>
+    <message>
+        <source>весна° = весна × 360° / год</source>
+        <translation>spring° = spring × 360° / year</translation>
+    </message>
+    <message>
+        <source>лето° = лето × 360° / год</source>
+        <translation>summer° = summer × 360° / year</translation>
+    </message>
+    <message>
+        <source>весна = год × весна° / 360°</source>
+        <translation>spring = year × spring° / 360°</translation>
+    </message>
+    <message>
+        <source>лето = год × лето° / 360°</source>
+        <translation>summer = year × summer° / 360°</translation>
+    </message>
+    <message>
+        <source>Alfa+ = (весна + лето − 180°) / 2</source>
+        <translation>Alfa+ = (spring + summer − 180°) / 2</translation>
+    </message>
+    <message>
+        <source>Alfa- = весна − 90° − Alfa+</source>
+        <translation>Alfa- = spring − 90° − Alfa+</translation>
+    </message>
+    <message>
+        <source>O-E = sin(Alfa+ × Pi / 180°)</source>
+        <translation>O-E = sin(Alfa+ × Pi / 180°)</translation>
+    </message>
+    <message>
+        <source>T-E = sin(Alfa- × Pi / 180°)</source>
+        <translation>T-E = sin(Alfa- × Pi / 180°)</translation>
+    </message>
+    <message>
+        <source>T-E = 0: частного нет, поле показывает 0</source>
+        <translation>T-E = 0: there is no quotient, the field shows 0</translation>
+    </message>
+    <message>
+        <source>tg(AlfaA) = O-E / T-E</source>
+        <translation>tg(AlfaA) = O-E / T-E</translation>
+    </message>
+    <message>
+        <source>T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°</source>
+        <translation>T-E = 0: the line of apsides is the line of the solstices, AlfaA = 90°</translation>
+    </message>
+    <message>
+        <source>AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля</source>
+        <translation>AlfaA = arctg(tg AlfaA) × 180° / Pi, and 180° more if it is below zero</translation>
+    </message>
+    <message>
+        <source>T-E = 0: Eks2 = O-E</source>
+        <translation>T-E = 0: Eks2 = O-E</translation>
+    </message>
+    <message>
+        <source>O-E = 0: Eks2 = T-E</source>
+        <translation>O-E = 0: Eks2 = T-E</translation>
+    </message>
+    <message>
+        <source>Eks2 = O-E / sin(AlfaA × Pi / 180°)</source>
+        <translation>Eks2 = O-E / sin(AlfaA × Pi / 180°)</translation>
+    </message>
+    <message>
+        <source>Eks = Eks2 / 2</source>
+        <translation>Eks = Eks2 / 2</translation>
+    </message>
+    <message>
+        <source>дано</source>
+        <translation>given</translation>
+    </message>
+</context>
+<context>
+    <name>PtolemyRoute</name>
+    <message>
+        <source>Дуга весны</source>
+        <translation>Arc of spring</translation>
+    </message>
+    <message>
+        <source>Дуга лета</source>
+        <translation>Arc of summer</translation>
+    </message>
+    <message>
+        <source>Сумма дуг</source>
+        <translation>Sum of the arcs</translation>
+    </message>
+    <message>
+        <source>Избыток над 180°</source>
+        <translation>Excess over 180°</translation>
+    </message>
+    <message>
+        <source>Хорда избытка</source>
+        <translation>Chord of the excess</translation>
+    </message>
+    <message>
+        <source>O-E</source>
+        <translation>O-E</translation>
+    </message>
+    <message>
+        <source>Alfa+</source>
+        <translation>Alfa+</translation>
+    </message>
+    <message>
+        <source>Alfa-</source>
+        <translation>Alfa-</translation>
+    </message>
+    <message>
+        <source>Удвоенная Alfa-</source>
+        <translation>Twice Alfa-</translation>
+    </message>
+    <message>
+        <source>Хорда удвоенной Alfa-</source>
+        <translation>Chord of twice Alfa-</translation>
+    </message>
+    <message>
+        <source>T-E</source>
+        <translation>T-E</translation>
+    </message>
+    <message>
+        <source>Эксцентриситет T-O</source>
+        <translation>Eccentricity T-O</translation>
+    </message>
+    <message>
+        <source>T-E при T-O = 120</source>
+        <translation>T-E for T-O = 120</translation>
+    </message>
+    <message>
+        <source>Дуга по хорде T-E</source>
+        <translation>Arc of the chord T-E</translation>
+    </message>
+    <message>
+        <source>Угол TOE</source>
+        <translation>Angle TOE</translation>
+    </message>
+    <message>
+        <source>Долгота апогея</source>
+        <translation>Longitude of the apogee</translation>
+    </message>
+    <message>
+        <source>Дуга осени</source>
+        <translation>Arc of autumn</translation>
+    </message>
+    <message>
+        <source>Дуга зимы</source>
+        <translation>Arc of winter</translation>
+    </message>
+    <message>
+        <source>Осень, дни</source>
+        <translation>Autumn, days</translation>
+    </message>
+    <message>
+        <source>Зима, дни</source>
+        <translation>Winter, days</translation>
+    </message>
+    <message>
+        <source>Эксцентриситет в частях 120</source>
+        <translation>Eccentricity in parts of 120</translation>
+    </message>
+    <message>
+        <source>Дуга по хорде эксцентриситета</source>
+        <translation>Arc of the chord of the eccentricity</translation>
+    </message>
+    <message>
+        <source>Наибольшее уравнение</source>
+        <translation>Greatest equation</translation>
+    </message>
+    <message>
+        <source>Средняя аномалия при нём</source>
+        <translation>Mean anomaly at the greatest equation</translation>
+    </message>
+    <message>
+        <source>дуга больше 180°, вне таблицы хорд</source>
+        <translation>arc above 180°, beyond the table of chords</translation>
+    </message>
+    <message>
+        <source>хорда больше 120, вне таблицы хорд</source>
+        <translation>chord above 120, beyond the table of chords</translation>
+    </message>
+    <message>
+        <source>деление на нуль</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>число слишком велико</source>
+        <translation>number too large</translation>
+    </message>
+</context>
+</TS>
