@@ -10,17 +10,18 @@
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("StepTables", text);
-}
+// The texts, translated in the context "StepTables"; lupdate finds them
+// written as Text::tr("...").
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StepTables)
+};
 
 QString ProgramFailure(SeasonMode mode, OrbitField step, const std::array<double, 3> &inputs)
 {
     const bool arcOfDays = step == OrbitField::SpringAngle || step == OrbitField::SummerAngle;
     if (mode == SeasonMode::Days && arcOfDays && inputs[2] == 0)
-        return Tr("год в 0 дней");
-    return Tr("переполнение или деление на нуль");
+        return Text::tr("год в 0 дней");
+    return Text::tr("переполнение или деление на нуль");
 }
 
 } // namespace
@@ -30,7 +31,7 @@ StepTable ProgramStepTable(SeasonMode mode, const std::array<double, 3> &inputs)
     StepTable table;
     table.columns = {QStringLiteral("key"), QStringLiteral("step"), QStringLiteral("formula"),
                      QStringLiteral("value"), QStringLiteral("notation")};
-    table.titles = {QString(), Tr("Шаг"), Tr("Формула"), Tr("Значение"), Tr("Шестидесятеричная запись")};
+    table.titles = {QString(), Text::tr("Шаг"), Text::tr("Формула"), Text::tr("Значение"), Text::tr("Шестидесятеричная запись")};
     const OrbitSteps steps = StepsOfOrbit(mode, inputs);
     for (const OrbitStep &step : steps.steps) {
         const QString formula = step.numbers.isEmpty() ? step.formula : step.formula + QStringLiteral(" = ") + step.numbers;
@@ -49,10 +50,10 @@ StepTable PtolemyStepTable(SeasonMode mode, const std::array<double, 3> &inputs,
     const DataSet *set = mode == SeasonMode::Days ? DataSetOfDays(inputs[0], inputs[1], inputs[2]) : nullptr;
     StepTable table;
     table.columns = {QStringLiteral("key"), QStringLiteral("step"), QStringLiteral("ptolemy"), QStringLiteral("exact")};
-    table.titles = {QString(), Tr("Шаг"), Tr("По Птолемею"), Tr("Точно")};
+    table.titles = {QString(), Text::tr("Шаг"), Text::tr("По Птолемею"), Text::tr("Точно")};
     if (set) {
         table.columns << QStringLiteral("printed");
-        table.titles << Tr("В источнике");
+        table.titles << Text::tr("В источнике");
     }
     const PtolemyRoute route = ComputePtolemyRoute(mode, inputs[0], inputs[1], inputs[2], places, rule);
     for (const PtolemyStep &step : route.steps) {
@@ -76,6 +77,6 @@ QString InputsLine(SeasonMode mode, const std::array<double, 3> &inputs)
 {
     const QString a = DoubleToText(inputs[0]), b = DoubleToText(inputs[1]), year = DoubleToText(inputs[2]);
     if (mode == SeasonMode::Days)
-        return Tr("дни: весна %1, лето %2, год %3").arg(a, b, year);
-    return Tr("углы: весна %1°, лето %2°, год %3 дн.").arg(a, b, year);
+        return Text::tr("дни: весна %1, лето %2, год %3").arg(a, b, year);
+    return Text::tr("углы: весна %1°, лето %2°, год %3 дн.").arg(a, b, year);
 }

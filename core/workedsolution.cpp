@@ -9,10 +9,11 @@
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("WorkedSolution", text);
-}
+// The texts, translated in the context "WorkedSolution"; lupdate finds them
+// written as Text::tr("...").
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(WorkedSolution)
+};
 
 QString Version()
 {
@@ -33,26 +34,26 @@ QString OneLine(QString text)
 
 QString FailureLine(const StepTable &table)
 {
-    return table.failedKey.isEmpty() ? QString() : Tr("Шаг %1 не вычислен: %2").arg(table.failedKey, table.failure);
+    return table.failedKey.isEmpty() ? QString() : Text::tr("Шаг %1 не вычислен: %2").arg(table.failedKey, table.failure);
 }
 
 WorkedSolution ProgramSolution(SeasonMode mode, const std::array<double, 3> &inputs)
 {
-    return {Tr("Ход вычисления"), {InputsLine(mode, inputs)}, ProgramStepTable(mode, inputs)};
+    return {Text::tr("Ход вычисления"), {InputsLine(mode, inputs)}, ProgramStepTable(mode, inputs)};
 }
 
 WorkedSolution PtolemySolution(SeasonMode mode, const std::array<double, 3> &inputs, int places, Rounding rule)
 {
-    WorkedSolution solution{Tr("Ход вычисления по Птолемею"), {InputsLine(mode, inputs)},
+    WorkedSolution solution{Text::tr("Ход вычисления по Птолемею"), {InputsLine(mode, inputs)},
                             PtolemyStepTable(mode, inputs, places, rule)};
     const QString kept = Int16ToText(int16_t(places));
     solution.lines << (rule == Rounding::Nearest
-                           ? Tr("Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; "
+                           ? Text::tr("Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; "
                                 "хорды и дуги взяты из таблицы хорд Альмагеста (I.11).").arg(kept)
-                           : Tr("Знаков после точки с запятой: %1, каждый шаг отсечён; "
+                           : Text::tr("Знаков после точки с запятой: %1, каждый шаг отсечён; "
                                 "хорды и дуги взяты из таблицы хорд Альмагеста (I.11).").arg(kept));
     if (const DataSet *set = mode == SeasonMode::Days ? DataSetOfDays(inputs[0], inputs[1], inputs[2]) : nullptr) {
-        solution.lines << Tr("Данные: %1; источник: %2.")
+        solution.lines << Text::tr("Данные: %1; источник: %2.")
                               .arg(QCoreApplication::translate("DataSets", set->name), QString::fromUtf8(set->source));
     }
     return solution;

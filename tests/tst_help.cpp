@@ -175,7 +175,7 @@ void HelpTest::composedTextHasItsPiecesAndBreaks()
     QVERIFY(!text.endsWith('\n') && !text.endsWith('\r'));
 
     const QStringList pieces = text.split("\r\n");
-    // The lead line, four paragraphs each followed by an empty line, the closing line.
+    // The lead line, the paragraphs each followed by an empty line, the closing line.
     const int paragraphs = int(std::size(kHelpParagraphs));
     QCOMPARE(paragraphs, 5);
     QCOMPARE(pieces.size(), 1 + paragraphs * 2 + 1);
@@ -194,7 +194,8 @@ void HelpTest::composedTextHasItsPiecesAndBreaks()
     QVERIFY(closing.contains("Velkaris"));
     QCOMPARE(text.count("\r\n"), 1 + paragraphs * 2);
     // The table of chords that Ptolemy's route reads is named with its source.
-    QVERIFY(text.contains("Альмагест I.11, в переводе Дж. Тумера, 1984"));
+    QVERIFY(text.contains(language == InterfaceLanguage::English ? QString("Almagest I.11, in G. J. Toomer’s translation, 1984")
+                                                                 : QString("Альмагест I.11, в переводе Дж. Тумера, 1984")));
     QVERIFY(!text.contains(QRegularExpression("\r(?!\n)|(?<!\r)\n")));
 
     // Every point of the figure that the method uses is named.

@@ -225,6 +225,10 @@
         <source>1-2 весна   2-3 лето  3-4 осень  4-1 зима</source>
         <translation>1-2 spring  2-3 summer  3-4 fall  4-1 winter</translation>
     </message>
+    <message>
+        <source>&amp;Ход вычисления…</source>
+        <translation>&amp;Step by step…</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -267,6 +271,10 @@
     <message>
         <source>Velkaris %1, проект Velkaris, 2010.  См. файл README.</source>
         <translation>Velkaris %1, the Velkaris project, 2010.  See the README.</translation>
+    </message>
+    <message>
+        <source>  Меню окна (правая кнопка мыши на окне) или клавиша F2 открывает «Ход вычисления». На вкладке «Вычисление программы» стоят все тринадцать величин в том порядке, в каком программа их считает, каждая со своей формулой и подставленными числами. На вкладке «По Птолемею» тот же путь пройден так, как его прошёл Птолемей (Альмагест III.4): шестидесятеричные числа с одним–четырьмя знаками после точки с запятой, округление или отсечение после каждого шага, хорды и дуги по его таблице хорд (Альмагест I.11, в переводе Дж. Тумера, 1984, по транскрипции Д. Г. Шраусера, 2023). Рядом стоят точные значения, а для данных Гиппарха и числа, которые печатает Альмагест: видно, чего стоят таблица и округление. Ход вычисления можно скопировать или сохранить в HTML или PDF.</source>
+        <translation>  The window’s own menu (a right click on the window) or the F2 key opens “Step by step”. Its tab “The program’s calculation” lists all thirteen values in the order in which the program computes them, each with its formula and the numbers put in. Its tab “As Ptolemy computed” takes the same road as Ptolemy took it (Almagest III.4): sexagesimal numbers with one to four places after the semicolon, rounded or cut after every step, chords and arcs from his table of chords (Almagest I.11, in G. J. Toomer’s translation, 1984, as transcribed by D. G. Schrausser, 2023). Beside them stand the exact values and, for Hipparchus’s data, the figures that the Almagest prints: one sees what the table and the rounding cost. The steps can be copied, or saved as HTML or PDF.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +513,155 @@
     <message>
         <source>число слишком велико</source>
         <translation>number too large</translation>
+    </message>
+</context>
+<context>
+    <name>StepTables</name>
+    <message>
+        <source>год в 0 дней</source>
+        <translation>a year of 0 days</translation>
+    </message>
+    <message>
+        <source>переполнение или деление на нуль</source>
+        <translation>overflow or division by zero</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Шестидесятеричная запись</source>
+        <translation>Sexagesimal notation</translation>
+    </message>
+    <message>
+        <source>По Птолемею</source>
+        <translation>Ptolemy</translation>
+    </message>
+    <message>
+        <source>Точно</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>В источнике</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>дни: весна %1, лето %2, год %3</source>
+        <translation>days: spring %1, summer %2, year %3</translation>
+    </message>
+    <message>
+        <source>углы: весна %1°, лето %2°, год %3 дн.</source>
+        <translation>arcs: spring %1°, summer %2°, year %3 d</translation>
+    </message>
+</context>
+<context>
+    <name>StepsWindow</name>
+    <message>
+        <source>Ход вычисления</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Вкладки: вычисление программы, по Птолемею</source>
+        <translation>Tabs: the program’s calculation, as Ptolemy computed</translation>
+    </message>
+    <message>
+        <source>&amp;Вычисление программы</source>
+        <translation>The program’s c&amp;alculation</translation>
+    </message>
+    <message>
+        <source>По &amp;Птолемею</source>
+        <translation>As &amp;Ptolemy computed</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Сохранить ход вычисления открытой вкладки в HTML или PDF</source>
+        <translation>Save the steps of the open tab as HTML or PDF</translation>
+    </message>
+    <message>
+        <source>Шаги вычисления программы</source>
+        <translation>Steps of the program’s calculation</translation>
+    </message>
+    <message>
+        <source>Знаков после точки с запятой</source>
+        <translation>Places after the semicolon</translation>
+    </message>
+    <message>
+        <source>&amp;Знаков после точки с запятой:</source>
+        <translation>&amp;Number of places after the semicolon:</translation>
+    </message>
+    <message>
+        <source>&amp;округлять до ближайшего</source>
+        <translation>&amp;round to the nearest</translation>
+    </message>
+    <message>
+        <source>о&amp;тсекать</source>
+        <translation>c&amp;ut</translation>
+    </message>
+    <message>
+        <source>Шаги по Птолемею</source>
+        <translation>Steps as Ptolemy computed</translation>
+    </message>
+    <message>
+        <source>Последний расчёт не смог прочесть исходные данные: показать нечего.</source>
+        <translation>The last calculation could not read its inputs: there is nothing to show.</translation>
+    </message>
+    <message>
+        <source>Расчёта ещё не было: показать нечего. Нажмите «Рассчитать параметры для» в главном окне.</source>
+        <translation>There has been no calculation yet: nothing to show. Press “Calculate for” in the main window.</translation>
+    </message>
+    <message>
+        <source>Сохранить ход вычисления</source>
+        <translation>Save the steps</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm);;PDF (*.pdf)</source>
+        <translation>HTML (*.html *.htm);;PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1.</source>
+        <translation>Could not write the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkedSolution</name>
+    <message>
+        <source>Шаг %1 не вычислен: %2</source>
+        <translation>Step %1 not computed: %2</translation>
+    </message>
+    <message>
+        <source>Ход вычисления</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Ход вычисления по Птолемею</source>
+        <translation>Step by step, as Ptolemy computed</translation>
+    </message>
+    <message>
+        <source>Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
+        <translation>Places after the semicolon: %1, every step rounded to the nearest; chords and arcs from the Almagest’s table of chords (I.11).</translation>
+    </message>
+    <message>
+        <source>Знаков после точки с запятой: %1, каждый шаг отсечён; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
+        <translation>Places after the semicolon: %1, every step cut; chords and arcs from the Almagest’s table of chords (I.11).</translation>
+    </message>
+    <message>
+        <source>Данные: %1; источник: %2.</source>
+        <translation>Data: %1; source: %2.</translation>
     </message>
 </context>
 </TS>
