@@ -1,16 +1,25 @@
 #include "cli/commandline.h"
 
 #include "cli/output.h"
+#include "core/datasets.h"
+#include "core/numbertext.h"
+
+#include <optional>
 
 const char kUsageText[] =
     "Usage: velkaris-calc [--notation] [--seasons] [--anomaly] days SPRING SUMMER YEAR\n"
+    "       velkaris-calc [--notation] [--seasons] [--anomaly] --dataset KEY days\n"
     "       velkaris-calc [--notation] [--seasons] [--anomaly] angles SPRING SUMMER YEAR\n"
     "       velkaris-calc split VALUE\n"
     "       velkaris-calc join PARTS MINUTES SECONDS THIRDS FOURTHS FIFTHS\n"
     "       velkaris-calc [--notation] [--seasons] [--anomaly] table [FILE|-]\n"
     "       velkaris-calc [--notation] [--step S] anomaly days|angles SPRING SUMMER YEAR\n"
     "       velkaris-calc [--notation] [--step S] anomaly --eks2 E\n"
-    "       velkaris-calc [--notation] seasons EKS2 ALFA_A [YEAR]\n";
+    "       velkaris-calc [--notation] seasons EKS2 ALFA_A [YEAR]\n"
+    "       velkaris-calc datasets\n"
+    "       velkaris-calc dataset KEY\n"
+    "       velkaris-calc epoch YEAR\n"
+    "       velkaris-calc epochs FROM TO STEP\n";
 
 const char kHelpText[] =
     "\n"
@@ -35,6 +44,16 @@ const char kHelpText[] =
     "  seasons   the four arcs of mean motion between the equinoxes and solstices\n"
     "            of the model EKS2, ALFA_A, and the seasons in days of YEAR\n"
     "            (365,25 when left out)\n"
+    "  datasets  the classical data sets, one line each: KEY<TAB>NAME\n"
+    "  dataset   the set's spring_days, summer_days and year_days, the model\n"
+    "            that days computes from them, and each figure that its source\n"
+    "            prints, as printed_KEY in the source's notation\n"
+    "            (printed_eccentricity 2;29,30)\n"
+    "  epoch     the seasons of YEAR (-1000 to 3000; 0 is 1 BC) by modern theory,\n"
+    "            spring_days, summer_days, autumn_days, winter_days and\n"
+    "            year_days, then the model that days computes from them\n"
+    "  epochs    the same for FROM, FROM + STEP, ... up to TO, one tab-separated\n"
+    "            row a year under a header line\n"
     "\n"
     "  --notation  every value also in sexagesimal notation (65;25,43,37,16,20),\n"
     "              and eks2_parts, the eccentricity in parts of a radius of 60\n"
@@ -43,6 +62,7 @@ const char kHelpText[] =
     "              max_equation_at, its mean anomaly\n"
     "  --eks2 E    anomaly: the eccentricity itself instead of a season set\n"
     "  --step S    anomaly: arguments 0, S, 2S, ... up to 180 instead\n"
+    "  --dataset KEY  days: the set's SPRING SUMMER YEAR instead of three numbers\n"
     "  -h, --help  this text\n"
     "  -V, --version  the version\n"
     "  --          ends the options (for a negative first value)\n"
@@ -50,8 +70,14 @@ const char kHelpText[] =
     "Numbers are read and written in the locale of LC_ALL, LC_NUMERIC or LANG.\n"
     "Any real number may also be given in the historians' notation, 93;8,30 or\n"
     "93°8′30″ (93°8'30\"): velkaris-calc angles '93;9' '91;11' '365;14,48'.\n"
-    "Exit status: 0 success, 1 a number or a calculation failed, or reading or\n"
-    "writing failed, 2 a usage error.\n";
+    "\n"
+    "The data sets: callippus, Callippus's seasons from the \"Art of Eudoxus\"\n"
+    "papyrus; hipparchus, Hipparchus's as Ptolemy gives them, Almagest III.4\n"
+    "(Heiberg 1898, pp. 233-239); battani, al-Battani's as Copernicus gives them,\n"
+    "De revolutionibus III.16. The modern seasons follow J. Meeus, Astronomical\n"
+    "Algorithms (2nd ed., 1998), chapter 27.\n"
+    "Exit status: 0 success, 1 a number, a KEY, a YEAR or a STEP was wrong or a\n"
+    "calculation failed, or reading or writing failed, 2 a usage error.\n";
 
 namespace {
 
@@ -63,6 +89,26 @@ CommandLine Usage(const QString &problem)
     return line;
 }
 
+CommandLine BadArgument(const QString &problem)
+{
+    CommandLine line = Usage(problem);
+    line.outcome = CommandLine::Outcome::BadArgument;
+    return line;
+}
+
+// The set of the key, or the message that names the known keys.
+const DataSet *LookUpDataSet(const QString &key, QString &problem)
+{
+    if (const DataSet *set = FindDataSet(key.toStdString()))
+        return set;
+    QStringList keys;
+    for (const DataSet &set : DataSets())
+        keys << QString::fromLatin1(set.key);
+    problem = QStringLiteral("KEY ") + Quoted(key) + QStringLiteral(" is no data set; the sets are ")
+        + keys.join(QStringLiteral(", "));
+    return nullptr;
+}
+
 bool IsOption(const QString &argument)
 {
     return argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h")
@@ -70,7 +116,7 @@ bool IsOption(const QString &argument)
 }
 
 // The options that go with the command, and the number of its words.
-QString ProblemOf(const CommandLine &line)
+QString ProblemOf(const CommandLine &line, bool withDataSet)
 {
     const QString &c = line.command;
     const qsizetype n = line.words.size();
@@ -83,6 +129,10 @@ QString ProblemOf(const CommandLine &line)
         return QStringLiteral("--notation goes with days, angles, table, anomaly and seasons");
     if ((line.eks2 || line.step) && c != QLatin1String("anomaly"))
         return QStringLiteral("--eks2 and --step go with anomaly");
+    if (withDataSet && c != QLatin1String("days"))
+        return QStringLiteral("--dataset goes with days");
+    if (withDataSet)
+        return n == 0 ? QString() : QStringLiteral("--dataset KEY takes the place of SPRING SUMMER YEAR");
     if (c == QLatin1String("anomaly")) {
         const bool seasonSet = n == 4
             && (line.words[0] == QLatin1String("days") || line.words[0] == QLatin1String("angles"));
@@ -100,6 +150,14 @@ QString ProblemOf(const CommandLine &line)
         return n == 6 ? QString() : QStringLiteral("join takes six places");
     if (table)
         return n <= 1 ? QString() : QStringLiteral("table reads one FILE, or standard input");
+    if (c == QLatin1String("datasets"))
+        return n == 0 ? QString() : QStringLiteral("datasets takes no argument");
+    if (c == QLatin1String("dataset"))
+        return n == 1 ? QString() : QStringLiteral("dataset takes one KEY");
+    if (c == QLatin1String("epoch"))
+        return n == 1 ? QString() : QStringLiteral("epoch takes one YEAR");
+    if (c == QLatin1String("epochs"))
+        return n == 3 ? QString() : QStringLiteral("epochs takes FROM TO STEP");
     return QStringLiteral("unknown command ") + Quoted(c);
 }
 
@@ -109,6 +167,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 {
     CommandLine line;
     QStringList words;
+    std::optional<QString> dataSetKey;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -124,10 +183,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             line.seasons = true;
         } else if (argument == QLatin1String("--anomaly")) {
             line.anomaly = true;
-        } else if (argument == QLatin1String("--eks2") || argument == QLatin1String("--step")) {
+        } else if (argument == QLatin1String("--eks2") || argument == QLatin1String("--step")
+                   || argument == QLatin1String("--dataset")) {
             if (i + 1 == arguments.size())
                 return Usage(argument + QStringLiteral(" takes a value"));
-            (argument == QLatin1String("--eks2") ? line.eks2 : line.step) = arguments[++i];
+            std::optional<QString> *value = &dataSetKey;
+            if (argument == QLatin1String("--eks2"))
+                value = &line.eks2;
+            else if (argument == QLatin1String("--step"))
+                value = &line.step;
+            *value = arguments[++i];
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.outcome = CommandLine::Outcome::Help;
             return line;
@@ -142,7 +207,20 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Usage(QStringLiteral("no command given"));
     line.command = words.takeFirst();
     line.words = words;
-    if (const QString problem = ProblemOf(line); !problem.isEmpty())
+    if (const QString problem = ProblemOf(line, dataSetKey.has_value()); !problem.isEmpty())
         return Usage(problem);
+    if (dataSetKey || line.command == QLatin1String("dataset")) {
+        QString problem;
+        line.dataSet = LookUpDataSet(dataSetKey ? *dataSetKey : line.words[0], problem);
+        if (!line.dataSet)
+            return BadArgument(problem);
+    }
+    if (dataSetKey)
+        line.words = DataSetWords(*line.dataSet);
     return line;
+}
+
+QStringList DataSetWords(const DataSet &set)
+{
+    return {DoubleToText(set.spring.days), DoubleToText(set.summer.days), DoubleToText(set.year.days)};
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct ReportOptions {
@@ -65,3 +66,7 @@ struct OrbitReport {
 
 OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &summer,
                         const QString &year, const ReportOptions &options);
+
+// The report's fields as days and angles print them, one line each,
+// KEY<TAB>TEXT, with <TAB>NOTATION when `notation`, at the end of `out`.
+void AppendReportLines(std::string &out, const OrbitReport &report, bool notation);
