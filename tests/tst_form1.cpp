@@ -621,7 +621,9 @@ void Form1Test::windowMenuShowsEachKey()
         QVERIFY2(action->text().contains('&'), qPrintable(action->text()));
         items << action->text().remove('&') + " | " + action->shortcut().toString();
     }
-    QCOMPARE(items, (QStringList{"Копировать все значения | Ctrl+Shift+C", "Справка | F1", "Выход | Ctrl+Q"}));
+    QCOMPARE(items, (QStringList{"Копировать все значения | Ctrl+Shift+C", "Данные наблюдений | ",
+                                 "Сезоны года по современной теории… | ", "Модель по эпохам | ", "Справка | F1",
+                                 "Выход | Ctrl+Q"}));
     menu->close();
 }
 

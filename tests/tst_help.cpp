@@ -135,21 +135,21 @@ void HelpTest::composedTextHasItsPiecesAndBreaks()
     QVERIFY(!text.endsWith('\n') && !text.endsWith('\r'));
 
     const QStringList pieces = text.split("\r\n");
-    // The lead line, four paragraphs each followed by an empty line, the closing line.
-    QCOMPARE(pieces.size(), 1 + 4 * 2 + 1);
+    // The lead line, five paragraphs each followed by an empty line, the closing line.
+    QCOMPARE(pieces.size(), 1 + 5 * 2 + 1);
     QCOMPARE(pieces[0], QString("  "));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const QString paragraph = pieces[1 + 2 * i];
         QVERIFY2(!paragraph.trimmed().isEmpty(), qPrintable(QString::number(i)));
         QVERIFY(!paragraph.contains('\n') && !paragraph.contains('\r'));
         QCOMPARE(pieces[2 + 2 * i], QString());
     }
     QVERIFY(pieces[1].startsWith(QString(15, ' ')) && pieces[1][15] != ' ');
-    for (int i = 1; i < 4; ++i)
+    for (int i = 1; i < 5; ++i)
         QVERIFY(pieces[1 + 2 * i].startsWith("  ") && pieces[1 + 2 * i][2] != ' ');
-    QVERIFY(pieces[9].startsWith(QString(27, ' ')) && pieces[9][27] != ' ');
-    QVERIFY(pieces[9].contains("Velkaris"));
-    QCOMPARE(text.count("\r\n"), 9);
+    QVERIFY(pieces[11].startsWith(QString(27, ' ')) && pieces[11][27] != ' ');
+    QVERIFY(pieces[11].contains("Velkaris"));
+    QCOMPARE(text.count("\r\n"), 11);
     QVERIFY(!text.contains(QRegularExpression("\r(?!\n)|(?<!\r)\n")));
 
     // Every point of the figure that the method uses is named.
