@@ -741,7 +741,7 @@ void CalcTest::epochsStreamsItsRows()
         epoch1500 << line.section('\t', 1);
     QCOMPARE(rows[2501], "1500\t" + epoch1500.join('\t'));
 
-    // A reader that leaves at once: the rows stop at the failed write.
+    // A reader that leaves at once: one message for the failed write, and status 1.
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("CALC", VELKARIS_CALC);

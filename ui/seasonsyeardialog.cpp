@@ -46,8 +46,6 @@ int SeasonsYearDialog::year() const
 
 void SeasonsYearDialog::accept()
 {
-    // What is typed but not yet taken, as Enter takes it.
-    year_->interpretText();
     emit yearChosen(year());
     QDialog::accept();
 }
