@@ -33,7 +33,8 @@ double TickValue(long long k, int mantissa, int exponent)
 
 // Four to seven ticks over [low, high], at multiples of 1, 2 or 5 times a
 // power of ten, with their texts.
-void PlaceTicks(double low, double high, std::vector<double> &ticks, QStringList &labels)
+void PlaceTicks(double low, double high, std::vector<long long> &multiples, std::vector<double> &ticks,
+                QStringList &labels)
 {
     const double raw = (high - low) / 6;
     int exponent = int(std::floor(std::log10(raw)));
@@ -50,6 +51,7 @@ void PlaceTicks(double low, double high, std::vector<double> &ticks, QStringList
     }
     const double step = TickValue(1, mantissa, exponent);
     for (auto k = (long long)std::ceil(low / step); k <= (long long)std::floor(high / step); ++k) {
+        multiples.push_back(k);
         ticks.push_back(TickValue(k, mantissa, exponent));
         labels << DoubleToText(ticks.back());
     }
@@ -79,7 +81,7 @@ EpochPlot::EpochPlot(QWidget *parent) : QWidget(parent)
         const double room = (*high - *low) * 0.08;
         axis.low = *low - room;
         axis.high = *high + room;
-        PlaceTicks(axis.low, axis.high, axis.ticks, axis.labels);
+        PlaceTicks(axis.low, axis.high, axis.multiples, axis.ticks, axis.labels);
     };
     std::vector<double> alfaA, eks2;
     for (const EpochModel &row : rows_) {
@@ -286,7 +288,15 @@ void EpochPlot::drawPanel(QPainter &painter, const QRectF &area, const Axis &axi
     QPen grid(colours.color(QPalette::Mid), 0, Qt::DotLine);
     QPen ticks(colours.color(QPalette::WindowText), 0);
     const double tick = line / 4;
+    // In a low panel, every second or fifth tick, so that the labels keep apart.
+    const double step = axis.ticks.size() > 1 ? axis.ticks[1] - axis.ticks[0] : axis.high - axis.low;
+    const double spacing = area.height() * step / (axis.high - axis.low);
+    long long stride = 1;
+    while (stride < 10 && spacing * double(stride) < line * 1.25)
+        stride = stride == 2 ? 5 : stride * 2;
     for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
+        if (axis.multiples[i] % stride != 0)
+            continue;
         const double y = YOf(axis.ticks[i], axis, area);
         painter.setPen(grid);
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));

@@ -69,10 +69,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // A value axis: its range, and the values of its ticks with their texts.
+    // A value axis: its range, and its ticks, the multiples of one step,
+    // with their values and texts.
     struct Axis {
         double low = 0;
         double high = 1;
+        std::vector<long long> multiples;
         std::vector<double> ticks;
         QStringList labels;
     };
