@@ -1,12 +1,16 @@
 #include "cli/commandline.h"
 
 #include "cli/output.h"
+#include "core/datasets.h"
 #include "core/numbererror.h"
 #include "core/numbertext.h"
 #include "core/ptolemyroute.h"
 
+#include <optional>
+
 const char kUsageText[] =
     "Usage: velkaris-calc [--notation] [--seasons] [--anomaly] days SPRING SUMMER YEAR\n"
+    "       velkaris-calc [--notation] [--seasons] [--anomaly] --dataset KEY days\n"
     "       velkaris-calc [--notation] [--seasons] [--anomaly] angles SPRING SUMMER YEAR\n"
     "       velkaris-calc split VALUE\n"
     "       velkaris-calc join PARTS MINUTES SECONDS THIRDS FOURTHS FIFTHS\n"
@@ -14,7 +18,12 @@ const char kUsageText[] =
     "       velkaris-calc [--notation] [--step S] anomaly days|angles SPRING SUMMER YEAR\n"
     "       velkaris-calc [--notation] [--step S] anomaly --eks2 E\n"
     "       velkaris-calc [--notation] seasons EKS2 ALFA_A [YEAR]\n"
-    "       velkaris-calc [--ptolemy [--places N] [--cut]] [--format tsv|markdown|html] steps days|angles SPRING SUMMER YEAR\n";
+    "       velkaris-calc [--ptolemy [--places N] [--cut]] [--format tsv|markdown|html] steps days|angles SPRING SUMMER YEAR\n"
+    "       velkaris-calc [--ptolemy [--places N] [--cut]] [--format tsv|markdown|html] --dataset KEY steps\n"
+    "       velkaris-calc datasets\n"
+    "       velkaris-calc dataset KEY\n"
+    "       velkaris-calc epoch YEAR\n"
+    "       velkaris-calc epochs FROM TO STEP\n";
 
 const char kHelpText[] =
     "\n"
@@ -42,6 +51,16 @@ const char kHelpText[] =
     "  steps     the calculation step by step: KEY, STEP, FORMULA (with the numbers\n"
     "            put in), VALUE and NOTATION for each of the thirteen values; a\n"
     "            step that fails ends the list with a line error KEY REASON\n"
+    "  datasets  the classical data sets, one line each: KEY<TAB>NAME\n"
+    "  dataset   the set's spring_days, summer_days and year_days, the model\n"
+    "            that days computes from them, and each figure that its source\n"
+    "            prints, as printed_KEY in the source's notation\n"
+    "            (printed_eccentricity 2;29,30)\n"
+    "  epoch     the seasons of YEAR (-1000 to 3000; 0 is 1 BC) by modern theory,\n"
+    "            spring_days, summer_days, autumn_days, winter_days and\n"
+    "            year_days, then the model that days computes from them\n"
+    "  epochs    the same for FROM, FROM + STEP, ... up to TO, one tab-separated\n"
+    "            row a year under a header line\n"
     "\n"
     "  --notation  every value also in sexagesimal notation (65;25,43,37,16,20),\n"
     "              and eks2_parts, the eccentricity in parts of a radius of 60\n"
@@ -56,6 +75,7 @@ const char kHelpText[] =
     "  --places N  steps --ptolemy: N places after the semicolon, 1 to 4 (1)\n"
     "  --cut       steps --ptolemy: each step cut instead of rounded to the nearest\n"
     "  --format F  steps: tsv, or a worked solution in markdown or html\n"
+    "  --dataset KEY  days and steps: the set's days instead of SPRING SUMMER YEAR\n"
     "  -h, --help  this text\n"
     "  -V, --version  the version\n"
     "  --          ends the options (for a negative first value)\n"
@@ -63,8 +83,14 @@ const char kHelpText[] =
     "Numbers are read and written in the locale of LC_ALL, LC_NUMERIC or LANG.\n"
     "Any real number may also be given in the historians' notation, 93;8,30 or\n"
     "93°8′30″ (93°8'30\"): velkaris-calc angles '93;9' '91;11' '365;14,48'.\n"
-    "Exit status: 0 success, 1 a number or a calculation failed, or reading or\n"
-    "writing failed, 2 a usage error.\n";
+    "\n"
+    "The data sets: callippus, Callippus's seasons from the \"Art of Eudoxus\"\n"
+    "papyrus; hipparchus, Hipparchus's as Ptolemy gives them, Almagest III.4\n"
+    "(Heiberg 1898, pp. 233-239); battani, al-Battani's as Copernicus gives them,\n"
+    "De revolutionibus III.16. The modern seasons follow J. Meeus, Astronomical\n"
+    "Algorithms (2nd ed., 1998), chapter 27.\n"
+    "Exit status: 0 success, 1 a number, a KEY, a YEAR or a STEP was wrong or a\n"
+    "calculation failed, or reading or writing failed, 2 a usage error.\n";
 
 namespace {
 
@@ -88,6 +114,26 @@ std::optional<int> PlacesOf(const QString &text)
     return std::nullopt;
 }
 
+CommandLine BadArgument(const QString &problem)
+{
+    CommandLine line = Usage(problem);
+    line.outcome = CommandLine::Outcome::BadArgument;
+    return line;
+}
+
+// The set of the key, or the message that names the known keys.
+const DataSet *LookUpDataSet(const QString &key, QString &problem)
+{
+    if (const DataSet *set = FindDataSet(key.toStdString()))
+        return set;
+    QStringList keys;
+    for (const DataSet &set : DataSets())
+        keys << QString::fromLatin1(set.key);
+    problem = QStringLiteral("KEY ") + Quoted(key) + QStringLiteral(" is no data set; the sets are ")
+        + keys.join(QStringLiteral(", "));
+    return nullptr;
+}
+
 bool IsOption(const QString &argument)
 {
     return argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h")
@@ -95,7 +141,7 @@ bool IsOption(const QString &argument)
 }
 
 // The options that go with the command, and the number of its words.
-QString ProblemOf(const CommandLine &line)
+QString ProblemOf(const CommandLine &line, bool withDataSet)
 {
     const QString &c = line.command;
     const qsizetype n = line.words.size();
@@ -110,6 +156,10 @@ QString ProblemOf(const CommandLine &line)
         return QStringLiteral("--eks2 and --step go with anomaly");
     if ((line.ptolemy || line.format != CommandLine::Format::Tsv) && c != QLatin1String("steps"))
         return QStringLiteral("--ptolemy and --format go with steps");
+    if (withDataSet && c != QLatin1String("days") && c != QLatin1String("steps"))
+        return QStringLiteral("--dataset goes with days and steps");
+    if (withDataSet)
+        return n == 0 ? QString() : QStringLiteral("--dataset KEY takes the place of SPRING SUMMER YEAR");
     if (c == QLatin1String("steps")) {
         const bool seasonSet = n == 4
             && (line.words[0] == QLatin1String("days") || line.words[0] == QLatin1String("angles"));
@@ -132,6 +182,14 @@ QString ProblemOf(const CommandLine &line)
         return n == 6 ? QString() : QStringLiteral("join takes six places");
     if (table)
         return n <= 1 ? QString() : QStringLiteral("table reads one FILE, or standard input");
+    if (c == QLatin1String("datasets"))
+        return n == 0 ? QString() : QStringLiteral("datasets takes no argument");
+    if (c == QLatin1String("dataset"))
+        return n == 1 ? QString() : QStringLiteral("dataset takes one KEY");
+    if (c == QLatin1String("epoch"))
+        return n == 1 ? QString() : QStringLiteral("epoch takes one YEAR");
+    if (c == QLatin1String("epochs"))
+        return n == 3 ? QString() : QStringLiteral("epochs takes FROM TO STEP");
     return QStringLiteral("unknown command ") + Quoted(c);
 }
 
@@ -141,6 +199,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 {
     CommandLine line;
     QStringList words;
+    std::optional<QString> dataSetKey;
     bool optionsEnded = false;
     std::optional<QString> places;
     bool cut = false;
@@ -158,10 +217,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             line.seasons = true;
         } else if (argument == QLatin1String("--anomaly")) {
             line.anomaly = true;
-        } else if (argument == QLatin1String("--eks2") || argument == QLatin1String("--step")) {
+        } else if (argument == QLatin1String("--eks2") || argument == QLatin1String("--step")
+                   || argument == QLatin1String("--dataset")) {
             if (i + 1 == arguments.size())
                 return Usage(argument + QStringLiteral(" takes a value"));
-            (argument == QLatin1String("--eks2") ? line.eks2 : line.step) = arguments[++i];
+            std::optional<QString> *value = &dataSetKey;
+            if (argument == QLatin1String("--eks2"))
+                value = &line.eks2;
+            else if (argument == QLatin1String("--step"))
+                value = &line.step;
+            *value = arguments[++i];
         } else if (argument == QLatin1String("--ptolemy")) {
             line.ptolemy = true;
         } else if (argument == QLatin1String("--cut")) {
@@ -204,7 +269,23 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Usage(QStringLiteral("no command given"));
     line.command = words.takeFirst();
     line.words = words;
-    if (const QString problem = ProblemOf(line); !problem.isEmpty())
+    if (const QString problem = ProblemOf(line, dataSetKey.has_value()); !problem.isEmpty())
         return Usage(problem);
+    if (dataSetKey || line.command == QLatin1String("dataset")) {
+        QString problem;
+        line.dataSet = LookUpDataSet(dataSetKey ? *dataSetKey : line.words[0], problem);
+        if (!line.dataSet)
+            return BadArgument(problem);
+    }
+    if (dataSetKey) {
+        line.words = DataSetWords(*line.dataSet);
+        if (line.command == QLatin1String("steps"))
+            line.words.prepend(QStringLiteral("days"));
+    }
     return line;
+}
+
+QStringList DataSetWords(const DataSet &set)
+{
+    return {DoubleToText(set.spring.days), DoubleToText(set.summer.days), DoubleToText(set.year.days)};
 }

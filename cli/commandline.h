@@ -5,6 +5,8 @@
 
 #include <optional>
 
+struct DataSet;
+
 // velkaris-calc's command line: the options and the command with its
 // words, checked against each other before anything is computed.
 
@@ -14,12 +16,19 @@ struct CommandLine {
         Help,       // print the usage and the help
         Version,    // print the version
         UsageError, // print `problem` and the usage; exit status 2
+        BadArgument, // print `problem` alone; exit status 1 (an unknown KEY)
     };
     Outcome outcome = Outcome::Run;
     QString problem; // for a usage error: "days and angles take SPRING SUMMER YEAR"
 
-    QString command; // "days", "angles", "split", "join", "table", "anomaly", "seasons", "steps"
+    // "days", "angles", "split", "join", "table", "anomaly", "seasons",
+    // "steps", "datasets", "dataset", "epoch", "epochs"
+    QString command;
+    // With --dataset KEY, the set's SPRING SUMMER YEAR (for steps after the
+    // mode, days).
     QStringList words;
+    // The set of --dataset KEY or of dataset KEY; none for other commands.
+    const DataSet *dataSet = nullptr;
     bool notation = false; // --notation
     bool seasons = false;  // --seasons
     bool anomaly = false;  // --anomaly
@@ -35,7 +44,14 @@ struct CommandLine {
 // stand anywhere; any other word that starts with a dash is a value
 // ("-2,5", "-0;30"), or an unknown option where the command should stand.
 // "--" ends the options.
+// --dataset KEY stands for the three words SPRING SUMMER YEAR of the set:
+// its days as DoubleToText writes them ("94,5" "92,5" "365,25" for
+// hipparchus in ru_RU), as if they had been typed; an unknown KEY is a bad
+// argument, naming the known keys.
 CommandLine ParseCommandLine(const QStringList &arguments);
+
+// The three words that --dataset KEY stands for: SPRING SUMMER YEAR.
+QStringList DataSetWords(const DataSet &set);
 
 // The usage lines and the help text that --help prints after them.
 extern const char kUsageText[];

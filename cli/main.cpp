@@ -3,6 +3,8 @@
 
 #include "cli/anomaly.h"
 #include "cli/commandline.h"
+#include "cli/datasets.h"
+#include "cli/epochs.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
 #include "cli/steps.h"
@@ -42,16 +44,7 @@ int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &opti
 {
     const OrbitReport report = ReportOrbit(mode, args[0], args[1], args[2], options);
     std::string out;
-    for (const ReportField &field : report.fields) {
-        out += NameOf(field.key);
-        out += '\t';
-        AppendNumberText(out, field.value);
-        if (options.notation) {
-            out += '\t';
-            AppendSexagesimalNotation(out, field.value);
-        }
-        out += '\n';
-    }
+    AppendReportLines(out, report, options.notation);
     std::fwrite(out.data(), 1, out.size(), stdout);
     // Out before the message, if any, on stderr.
     if (FlushStandardOutput())
@@ -124,8 +117,8 @@ int Run(const CommandLine &line)
 {
     switch (line.outcome) {
     case CommandLine::Outcome::Help:
-        std::fputs(kUsageText, stdout);
-        std::fputs(kHelpText, stdout);
+        if (WriteStandardOutput(kUsageText) || WriteStandardOutput(kHelpText))
+            return kFailure;
         return kSuccess;
     case CommandLine::Outcome::Version:
         std::puts("velkaris-calc " VELKARIS_VERSION);
@@ -134,6 +127,8 @@ int Run(const CommandLine &line)
         Print(stderr, QStringLiteral("velkaris-calc: ") + line.problem + QLatin1Char('\n'));
         std::fputs(kUsageText, stderr);
         return kUsage;
+    case CommandLine::Outcome::BadArgument:
+        return ReportFailure(line.problem);
     case CommandLine::Outcome::Run:
         break;
     }
@@ -148,6 +143,14 @@ int Run(const CommandLine &line)
         return RunOrbit(SeasonMode::Days, line.words, options);
     if (command == QLatin1String("angles"))
         return RunOrbit(SeasonMode::Angles, line.words, options);
+    if (command == QLatin1String("datasets"))
+        return RunDataSets();
+    if (command == QLatin1String("dataset"))
+        return RunDataSet(*line.dataSet);
+    if (command == QLatin1String("epoch"))
+        return RunEpoch(line.words[0]);
+    if (command == QLatin1String("epochs"))
+        return RunEpochs(line.words);
     if (command == QLatin1String("split"))
         return RunSplit(line.words[0]);
     if (command == QLatin1String("join"))

@@ -2,6 +2,7 @@
 
 #include "cli/output.h"
 #include "core/anomaly.h"
+#include "core/notation.h"
 #include "core/numbererror.h"
 #include "core/seasons.h"
 #include "core/truncation.h"
@@ -133,4 +134,18 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
         report.fields.push_back({ReportKey::MaxEquationAt, TruncateForDisplay(greatest.at)});
     }
     return report;
+}
+
+void AppendReportLines(std::string &out, const OrbitReport &report, bool notation)
+{
+    for (const ReportField &field : report.fields) {
+        out += NameOf(field.key);
+        out += '\t';
+        AppendNumberText(out, field.value);
+        if (notation) {
+            out += '\t';
+            AppendSexagesimalNotation(out, field.value);
+        }
+        out += '\n';
+    }
 }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct ReportOptions {
@@ -76,3 +77,7 @@ struct OrbitReport {
 
 OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &summer,
                         const QString &year, const ReportOptions &options);
+
+// The report's fields as days and angles print them, one line each,
+// KEY<TAB>TEXT, with <TAB>NOTATION when `notation`, at the end of `out`.
+void AppendReportLines(std::string &out, const OrbitReport &report, bool notation);

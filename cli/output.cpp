@@ -77,6 +77,14 @@ int ReportWriteFailure(int error)
     return 1;
 }
 
+int WriteStandardOutput(std::string_view bytes)
+{
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size())
+        return 0;
+    return ReportWriteFailure(errno);
+}
+
 int FlushStandardOutput()
 {
     errno = 0;

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 // What velkaris-calc writes: UTF-8 texts, tab-separated lines, and its
 // messages on stderr.
@@ -36,6 +37,11 @@ QString ErrorText(int error);
 // Says that writing the output failed with the errno `error`, once for the
 // run ("velkaris-calc: write error: No space left on device"), and returns 1.
 int ReportWriteFailure(int error);
+
+// Writes `bytes` to standard output: 0 when the write went well, or
+// ReportWriteFailure with its errno at once, which a flush later could no
+// longer tell.
+int WriteStandardOutput(std::string_view bytes);
 
 // Flushes standard output: 0 when all that was written to it got out, or
 // ReportWriteFailure when this or an earlier write failed.

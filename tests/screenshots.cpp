@@ -2,16 +2,19 @@
 //   screenshots DIR
 // The main window is shown after a calculation with its default texts, with
 // the right-click menus of a field and of the window, the option frame
-// enlarged, the help window as it opens, the bad-entry message box, and
-// "Ход вычисления" with each of its tabs. The windows speak the language
-// that the program would (LANGUAGE=en for English), with numbers in the
-// locale.
+// enlarged, the help window as it opens, the bad-entry message box,
+// "Ход вычисления" with each of its tabs, the window's menu with its data
+// sets open, the dialog of the modern seasons and the model across the
+// epochs. The windows speak the language that the program would
+// (LANGUAGE=en for English), with numbers in the locale.
 
 #include "guitest.h"
 
 #include "core/interfacelanguage.h"
+#include "ui/epochswindow.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
+#include "ui/seasonsyeardialog.h"
 #include "ui/programlook.h"
 #include "ui/qttexts.h"
 #include "ui/stepswindow.h"
@@ -23,6 +26,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTest>
@@ -90,6 +95,55 @@ int main(int argc, char *argv[])
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 5), form->mapToGlobal(QPoint(300, 5)));
     QApplication::sendEvent(form, &event);
     saved = grabMenu("WindowMenu", "window-menu.png") && saved;
+
+    // The window's menu with "Данные наблюдений" open beside it, as one
+    // picture of both.
+    QApplication::sendEvent(form, &event);
+    auto *menu = form->findChild<QMenu *>(QStringLiteral("WindowMenu"));
+    auto *sets = form->findChild<QMenu *>(QStringLiteral("DataSetsMenu"));
+    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key_unknown, QStringLiteral("д"), Qt::NoModifier);
+    QApplication::processEvents();
+    if (!sets || !sets->isVisible()) {
+        std::fprintf(stderr, "screenshots: the data sets' menu did not open\n");
+        return 1;
+    }
+    const QRect both = menu->geometry().united(sets->geometry());
+    QPixmap menus(both.size() * menu->devicePixelRatioF());
+    menus.setDevicePixelRatio(menu->devicePixelRatioF());
+    menus.fill(Qt::transparent);
+    {
+        QPainter painter(&menus);
+        painter.drawPixmap(menu->pos() - both.topLeft(), menu->grab());
+        painter.drawPixmap(sets->pos() - both.topLeft(), sets->grab());
+    }
+    saved = savePicture(menus, "data-sets-menu.png") && saved;
+    sets->close();
+    menu->close();
+
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("ModernSeasons"))
+            action->trigger();
+    }
+    QWidget *dialog = form->yearDialog();
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog)) {
+        std::fprintf(stderr, "screenshots: the dialog of the modern seasons was not shown\n");
+        return 1;
+    }
+    saved = save(dialog, "seasons-dialog.png") && saved;
+    dialog->close();
+
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("EpochsModel"))
+            action->trigger();
+    }
+    EpochsWindow *epochs = form->epochsWindow();
+    if (!epochs || !QTest::qWaitForWindowExposed(epochs)) {
+        std::fprintf(stderr, "screenshots: the model across the epochs was not shown\n");
+        return 1;
+    }
+    saved = save(epochs, "epochs-window.png") && saved;
+    saved = epochs->saveTo(dir.filePath(QStringLiteral("epochs-plot.png"))) && saved;
+    delete epochs;
 
     static_cast<QAbstractButton *>(Control(form, "Command3"))->click();
     QWidget *help = form->helpWindow();

@@ -4,11 +4,15 @@
 
 #include "ui/form1.h"
 #include "ui/programlook.h"
+#include "ui/seasonsyeardialog.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QProcess>
 
 #include <algorithm>
 #include <QRadioButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -76,6 +80,16 @@ private slots:
     void console();
     void windowAndCalcShowTheSameTexts_data();
     void windowAndCalcShowTheSameTexts();
+    void dataSets();
+    void dataSet_data();
+    void dataSet();
+    void epoch_data();
+    void epoch();
+    void epochsStreamsItsRows();
+    void badKeysYearsAndSteps_data();
+    void badKeysYearsAndSteps();
+    void windowAndEpochShowTheSameTexts_data();
+    void windowAndEpochShowTheSameTexts();
 };
 
 void CalcTest::orbit_data()
@@ -693,6 +707,259 @@ void CalcTest::windowAndCalcShowTheSameTexts()
     for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))
         calc << line.section('\t', 1, 1);
     QCOMPARE(calc, window);
+    QLocale::setDefault(QLocale::c());
+}
+
+void CalcTest::dataSets()
+{
+    const Run run = Calc({"datasets"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, Lines({"callippus\tКаллипп, ок. 330 до н. э.",
+                             "hipparchus\tГиппарх, II в. до н. э. (Альмагест III.4)",
+                             "battani\tаль-Баттани, IX в. (по Копернику)"}));
+}
+
+// The model of each set, as days prints it for the set's days.
+void CalcTest::dataSet_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("expected"); // with a decimal comma
+
+    const QString hipparchusModel = Lines({
+        "spring_angle\t93,14168377823", "summer_angle\t91,17043121149", "alfa_plus\t2,15605749486",
+        "alfa_minus\t0,98562628336", "sin_alfa_plus\t0,03762142178", "sin_alfa_minus\t0,01720157542",
+        "tg_alfa_a\t2,18709163909", "alfa_a\t65,42878366868", "eks2\t0,04136744582", "eks\t0,02068372291"});
+    const QString battaniModel = Lines({
+        "spring_angle\t92,24057812735", "summer_angle\t91,69846965394", "alfa_plus\t1,96952389064",
+        "alfa_minus\t0,2710542367", "sin_alfa_plus\t0,03436790736", "sin_alfa_minus\t0,00473077123",
+        "tg_alfa_a\t7,26475782695", "alfa_a\t82,16244165555", "eks2\t0,03469197678", "eks\t0,01734598839"});
+    // The notation's commas are commas in every locale: this row in ru_RU alone.
+    QTest::newRow("hipparchus") << "ru_RU.UTF-8" << QStringList{"dataset", "hipparchus"}
+        << Lines({"spring_days\t94,5", "summer_days\t92,5", "year_days\t365,25"}) + hipparchusModel
+            + Lines({"printed_eccentricity\t2;29,30", "printed_apogee\t65;30", "printed_autumn_days\t88;7,30",
+                     "printed_winter_days\t90;7,30", "printed_max_equation\t2;23",
+                     "printed_max_equation_at\t92;23"});
+    for (const char *locale : {"ru_RU.UTF-8", "C"}) {
+        const QString l = locale;
+        QTest::addRow("%s: battani", locale) << l << QStringList{"dataset", "battani"}
+            << Lines({"spring_days\t93,58333333333", "summer_days\t93,03333333333", "year_days\t365,24055555555"})
+                + battaniModel + Lines({"printed_apogee\t82;17"});
+        QTest::addRow("%s: --dataset battani days", locale) << l << QStringList{"--dataset", "battani", "days"}
+                                                             << battaniModel;
+    }
+    QTest::newRow("callippus") << "ru_RU.UTF-8" << QStringList{"dataset", "callippus"}
+        << Lines({"spring_days\t94", "summer_days\t92", "year_days\t365,25", "spring_angle\t92,64887063655",
+                  "summer_angle\t90,67761806981", "alfa_plus\t1,66324435318", "alfa_minus\t0,98562628336",
+                  "sin_alfa_plus\t0,02902501332", "sin_alfa_minus\t0,01720157542", "tg_alfa_a\t1,6873462236",
+                  "alfa_a\t59,34704198318", "eks2\t0,03373937752", "eks\t0,01686968876",
+                  "printed_autumn_days\t89", "printed_winter_days\t90"});
+    // The set's figures in the source's notation compute as the set does.
+    QTest::newRow("al-Battani's notation") << "ru_RU.UTF-8" << QStringList{"days", "93;35", "93;2", "365;14,26"}
+                                           << battaniModel;
+    QTest::newRow("--dataset with days' options") << "ru_RU.UTF-8"
+        << QStringList{"--dataset", "hipparchus", "--seasons", "days"}
+        << hipparchusModel + Lines({"autumn_angle\t86,85831622176", "winter_angle\t88,8295687885",
+                                    "autumn_days\t88,125", "winter_days\t90,12499999999"});
+}
+
+void CalcTest::dataSet()
+{
+    CheckRowOutput();
+}
+
+void CalcTest::epoch_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("expected");
+    const QString y2000 = Lines({
+        "spring_days\t92,75855365721", "summer_days\t93,65285758394", "autumn_days\t89,8401633515",
+        "winter_days\t88,99536870419", "year_days\t365,24694329686", "spring_angle\t91,42603361763",
+        "summer_angle\t92,30749044987", "alfa_plus\t1,86676203375", "alfa_minus\t-0,44072841611",
+        "sin_alfa_plus\t0,03257537983", "sin_alfa_minus\t-0,00769208611", "tg_alfa_a\t-4,23492136683",
+        "alfa_a\t103,28599434098", "eks2\t0,03347123482", "eks\t0,01673561741"});
+    for (const char *locale : {"ru_RU.UTF-8", "C"})
+        QTest::addRow("%s: 2000", locale) << QString(locale) << QStringList{"epoch", "2000"} << y2000;
+    QTest::newRow("-1000, the first year") << "ru_RU.UTF-8" << QStringList{"epoch", "-1000"}
+        << Lines({"spring_days\t94,24991062702", "summer_days\t91,62982790241", "autumn_days\t88,42170612118",
+                  "winter_days\t90,94135693507", "year_days\t365,2428015857", "spring_angle\t92,89701995062",
+                  "summer_angle\t90,31454665679", "alfa_plus\t1,60578330371", "alfa_minus\t1,29123664691",
+                  "sin_alfa_plus\t0,02802253692", "sin_alfa_minus\t0,02253442331", "tg_alfa_a\t1,24354355697",
+                  "alfa_a\t51,19537421505", "eks2\t0,03595918254", "eks\t0,01797959127"});
+    // 1 BC, its year written 0; and with the typographic minus.
+    QTest::newRow("0") << "ru_RU.UTF-8" << QStringList{"epoch", "0"}
+        << Lines({"spring_days\t93,963587692", "summer_days\t92,44963829289", "autumn_days\t88,69314555241",
+                  "winter_days\t90,13647406129", "year_days\t365,2428455986", "spring_angle\t92,61479581806",
+                  "summer_angle\t91,12257826951", "alfa_plus\t1,86868704379", "alfa_minus\t0,74610877427",
+                  "sin_alfa_plus\t0,03260895974", "sin_alfa_minus\t0,01302168666", "tg_alfa_a\t2,50420399441",
+                  "alfa_a\t68,23176601313", "eks2\t0,03511279794", "eks\t0,01755639897"});
+    QTest::newRow("3000, the last year, after --") << "ru_RU.UTF-8" << QStringList{"epoch", "--", "3000"}
+        << Lines({"spring_days\t91,97602960839", "summer_days\t93,91359276743", "autumn_days\t90,6034119795",
+                  "winter_days\t88,74832331575", "year_days\t365,24135767109", "spring_angle\t90,65613727359",
+                  "summer_angle\t92,56589563639", "alfa_plus\t1,61101645499", "alfa_minus\t-0,9548791814",
+                  "sin_alfa_plus\t0,02811383665", "sin_alfa_minus\t-0,0166650142", "tg_alfa_a\t-1,68699746138",
+                  "alfa_a\t120,65815296013", "eks2\t0,03268196001", "eks\t0,01634098"});
+    const QString header = "year\tspring_days\tsummer_days\tautumn_days\twinter_days\tyear_days\tspring_angle\t"
+                           "summer_angle\talfa_plus\talfa_minus\tsin_alfa_plus\tsin_alfa_minus\ttg_alfa_a\t"
+                           "alfa_a\teks2\teks\n";
+    // A step that passes the end: the last row is the last year reached.
+    QTest::newRow("epochs 2990 3000 7") << "ru_RU.UTF-8" << QStringList{"epochs", "2990", "3000", "7"}
+        << header
+            + Lines({"2990\t91,98224955471\t93,91397731099\t90,59589267149\t88,74374298797\t365,23586252518\t"
+                     "90,66363201782\t92,56766736488\t1,61564969135\t-0,95201767352\t0,02819466983\t"
+                     "-0,01661507838\t-1,69693270033\t120,51078379173\t0,03272613996\t0,01636306998",
+                     "2997\t91,97436493774\t93,91148064518\t90,6073397533\t88,74743741191\t365,24062274815\t"
+                     "90,65467890306\t92,56400007722\t1,60933949014\t-0,95466058708\t0,02808457965\t"
+                     "-0,01666119954\t-1,6856277114\t120,67857128546\t0,03265484933\t0,01632742466"});
+    QTest::newRow("epochs of one year") << "C" << QStringList{"epochs", "999", "999", "1"}
+        << header
+            + Lines({"999\t93,44408529903\t93,14842794253\t89,18137471796\t89,46376764238\t365,23765560192\t"
+                     "92,10405934791\t91,8126418374\t1,95835059265\t0,14570875525\t0,03417301108\t"
+                     "0,00254309478\t13,43756876471\t85,74399496286\t0,03426750672\t0,01713375336"});
+}
+
+void CalcTest::epoch()
+{
+    CheckRowOutput();
+}
+
+void CalcTest::epochsStreamsItsRows()
+{
+    // Every year of the range, one row each, and the year written as the
+    // epoch of the same year prints it.
+    const Run all = Calc({"epochs", "-1000", "3000", "1"});
+    QCOMPARE(all.status, 0);
+    const QStringList rows = all.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 1 + 4001);
+    QVERIFY(rows[1].startsWith("-1000\t94,24991062702\t"));
+    QVERIFY(rows[1001].startsWith("0\t93,963587692\t"));
+    QVERIFY(rows[4001].startsWith("3000\t91,97602960839\t"));
+    QStringList epoch1500;
+    for (const QString &line : Calc({"epoch", "1500"}).out.split('\n', Qt::SkipEmptyParts))
+        epoch1500 << line.section('\t', 1);
+    QCOMPARE(rows[2501], "1500\t" + epoch1500.join('\t'));
+
+    // A reader that leaves at once: one message for the failed write, and status 1.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CALC", VELKARIS_CALC);
+    process.setProcessEnvironment(env);
+    process.start("bash", {"-c", "trap '' PIPE; \"$CALC\" epochs -1000 3000 1 | head -n 1 > /dev/null; "
+                                 "echo ${PIPESTATUS[0]}"});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("1\n"));
+    QCOMPARE(process.readAllStandardError(), QByteArray("velkaris-calc: write error: Broken pipe\n"));
+    const Run full = Calc({"epochs", "-1000", "3000", "1"}, "C");
+    QCOMPARE(full.status, 0);
+}
+
+void CalcTest::badKeysYearsAndSteps_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // all of it, or the first line of a usage error
+    const QString keys = "; the sets are callippus, hipparchus, battani\n";
+    QTest::newRow("unknown key") << QStringList{"dataset", "plato"} << 1
+                                 << "velkaris-calc: KEY \"plato\" is no data set" + keys;
+    QTest::newRow("a key in capitals") << QStringList{"dataset", "Hipparchus"} << 1
+                                       << "velkaris-calc: KEY \"Hipparchus\" is no data set" + keys;
+    QTest::newRow("unknown --dataset") << QStringList{"--dataset", "", "days"} << 1
+                                       << "velkaris-calc: KEY \"\" is no data set" + keys;
+    QTest::newRow("year after the range") << QStringList{"epoch", "3001"} << 1
+        << "velkaris-calc: YEAR \"3001\" is outside the years -1000 to 3000\n";
+    QTest::newRow("year before the range") << QStringList{"epoch", "-1001"} << 1
+        << "velkaris-calc: YEAR \"-1001\" is outside the years -1000 to 3000\n";
+    QTest::newRow("year with a fraction") << QStringList{"epoch", "2000,5"} << 1
+        << "velkaris-calc: YEAR \"2000,5\" is not a whole number\n";
+    QTest::newRow("year of letters") << QStringList{"epoch", "год"} << 1
+        << "velkaris-calc: YEAR \"год\" is not a whole number\n";
+    QTest::newRow("FROM outside") << QStringList{"epochs", "-2000", "0", "10"} << 1
+        << "velkaris-calc: FROM \"-2000\" is outside the years -1000 to 3000\n";
+    QTest::newRow("TO outside") << QStringList{"epochs", "0", "5000", "10"} << 1
+        << "velkaris-calc: TO \"5000\" is outside the years -1000 to 3000\n";
+    QTest::newRow("TO before FROM") << QStringList{"epochs", "100", "0", "10"} << 1
+        << "velkaris-calc: TO \"0\" is before FROM \"100\"\n";
+    QTest::newRow("step of zero") << QStringList{"epochs", "0", "100", "0"} << 1
+        << "velkaris-calc: STEP \"0\" is not a whole number above 0\n";
+    QTest::newRow("negative step") << QStringList{"epochs", "0", "100", "-10"} << 1
+        << "velkaris-calc: STEP \"-10\" is not a whole number above 0\n";
+    QTest::newRow("step with a fraction") << QStringList{"epochs", "0", "100", "2,5"} << 1
+        << "velkaris-calc: STEP \"2,5\" is not a whole number\n";
+    QTest::newRow("dataset without its key") << QStringList{"dataset"} << 2 << "velkaris-calc: dataset takes one KEY";
+    QTest::newRow("datasets with a word") << QStringList{"datasets", "all"} << 2
+                                          << "velkaris-calc: datasets takes no argument";
+    QTest::newRow("epoch of two years") << QStringList{"epoch", "1", "2"} << 2 << "velkaris-calc: epoch takes one YEAR";
+    QTest::newRow("epochs without its step") << QStringList{"epochs", "1", "2"} << 2
+                                             << "velkaris-calc: epochs takes FROM TO STEP";
+    QTest::newRow("--dataset with angles") << QStringList{"--dataset", "hipparchus", "angles"} << 2
+                                           << "velkaris-calc: --dataset goes with days and steps";
+    QTest::newRow("--dataset with numbers") << QStringList{"--dataset", "hipparchus", "days", "1", "2", "3"} << 2
+        << "velkaris-calc: --dataset KEY takes the place of SPRING SUMMER YEAR";
+    QTest::newRow("--dataset without its key") << QStringList{"days", "--dataset"} << 2
+                                               << "velkaris-calc: --dataset takes a value";
+    QTest::newRow("--notation with epoch") << QStringList{"--notation", "epoch", "2000"} << 2
+        << "velkaris-calc: --notation goes with days, angles, table, anomaly and seasons";
+}
+
+void CalcTest::badKeysYearsAndSteps()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const Run run = Calc(args);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, QString());
+    if (status == 2) {
+        QCOMPARE(run.err.section('\n', 0, 0), message);
+        QVERIFY(run.err.contains("Usage:"));
+    } else {
+        QCOMPARE(run.err, message);
+    }
+}
+
+void CalcTest::windowAndEpochShowTheSameTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("year");
+    for (const char *locale : {"ru_RU", "en_US"}) {
+        for (int year : {-1000, 1, 1582, 2000, 3000})
+            QTest::addRow("%s: %d", locale, year) << QString(locale) << year;
+    }
+}
+
+// The window's fields after "Сезоны года по современной теории…" show what
+// velkaris-calc epoch prints: the seasons' texts read back as the same
+// doubles, and so the same model.
+void CalcTest::windowAndEpochShowTheSameTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, year);
+    QLocale::setDefault(QLocale(locale));
+    OpenedWindow<Form1> form;
+    form->show();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 5), form->mapToGlobal(QPoint(300, 5)));
+    QApplication::sendEvent(form, &event);
+    auto *menu = form->findChild<QMenu *>("WindowMenu");
+    QVERIFY(menu);
+    menu->findChild<QAction *>("ModernSeasons")->trigger();
+    menu->close();
+    QVERIFY(form->yearDialog());
+    form->yearDialog()->yearField()->setValue(year);
+    form->yearDialog()->accept();
+
+    const Run run = Calc({"epoch", QString::number(year)}, locale + ".UTF-8");
+    QCOMPARE(run.status, 0);
+    QStringList calc;
+    for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))
+        calc << line.section('\t', 1, 1);
+    const char *const fields[] = {"Text8", "Text9", "Text10", "Text11", "Text16", "Text17", "Text18", "Text20",
+                                  "Text21", "Text1"};
+    QStringList window;
+    for (const char *field : fields)
+        window << TextOf(form, field);
+    QCOMPARE(calc.mid(5), window);
     QLocale::setDefault(QLocale::c());
 }
 

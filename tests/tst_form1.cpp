@@ -625,7 +625,8 @@ void Form1Test::windowMenuShowsEachKey()
         QVERIFY2(action->text().contains('&'), qPrintable(action->text()));
         items << action->text().remove('&') + " | " + action->shortcut().toString();
     }
-    QCOMPARE(items, (QStringList{"Ход вычисления… | F2", "Копировать все значения | Ctrl+Shift+C", "Справка | F1",
+    QCOMPARE(items, (QStringList{"Ход вычисления… | F2", "Копировать все значения | Ctrl+Shift+C", "Данные наблюдений | ",
+                                 "Сезоны года по современной теории… | ", "Модель по эпохам | ", "Справка | F1",
                                  "Выход | Ctrl+Q"}));
     menu->close();
 }

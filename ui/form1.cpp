@@ -1,21 +1,26 @@
 #include "ui/form1.h"
 
+#include "core/datasets.h"
+#include "core/equinoxes.h"
 #include "core/fieldtext.h"
 #include "core/notation.h"
 #include "core/numbertext.h"
 #include "ui/controlbuilder.h"
 #include "ui/diagram.h"
+#include "ui/epochswindow.h"
 #include "ui/failuretrap.h"
 #include "ui/form1controls.h"
 #include "ui/form3.h"
 #include "ui/programicon.h"
 #include "ui/programlook.h"
+#include "ui/seasonsyeardialog.h"
 #include "ui/stepswindow.h"
 #include "ui/twips.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +41,17 @@ constexpr const char *kOrbitFieldNames[] = {
 constexpr const char *kPlaceFieldNames[] = {"Text12", "Text13", "Text14", "Text15", "Text3", "Text4"};
 static_assert(std::size(kOrbitFieldNames) == int(OrbitField::Eks) + 1);
 static_assert(std::size(kPlaceFieldNames) == int(SexagesimalPlace::Fifths) + 1);
+
+// A menu item's text for a name: its '&'s kept as such, and the mnemonic
+// on its first capital letter, whatever the language ("аль-&Баттани, IX в.").
+QString WithMnemonic(const QString &name)
+{
+    QString text = name;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    const auto capital = std::find_if(text.begin(), text.end(), [](QChar c) { return c.isUpper(); });
+    text.insert(capital == text.end() ? 0 : capital - text.begin(), QLatin1Char('&'));
+    return text;
+}
 
 } // namespace
 
@@ -285,10 +301,77 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
         windowMenu_->addAction(steps_);
         windowMenu_->addAction(copyAllValues_);
         windowMenu_->addSeparator();
+        addDataSetsMenu(windowMenu_);
+        windowMenu_->addAction(tr("&Сезоны года по современной теории…"), this, &Form1::openYearDialog)
+            ->setObjectName(QStringLiteral("ModernSeasons"));
+        windowMenu_->addAction(tr("Модель по &эпохам"), this, &Form1::openEpochsWindow)
+            ->setObjectName(QStringLiteral("EpochsModel"));
+        windowMenu_->addSeparator();
         windowMenu_->addAction(help_);
         windowMenu_->addAction(quit_);
     }
     windowMenu_->popup(event->globalPos());
+}
+
+// "Данные наблюдений": each classical data set fills the days and calculates.
+void Form1::addDataSetsMenu(QMenu *menu)
+{
+    QMenu *sets = menu->addMenu(tr("&Данные наблюдений"));
+    sets->setObjectName(QStringLiteral("DataSetsMenu"));
+    for (const DataSet &set : DataSets()) {
+        QAction *item = sets->addAction(WithMnemonic(QCoreApplication::translate("DataSets", set.name)), this,
+                                        [this, &set] {
+                                            fillDaysAndCalculate(set.spring.days, set.summer.days, set.year.days);
+                                        });
+        item->setObjectName(QLatin1String(set.key));
+    }
+}
+
+// Writes the seasons and the year into the fields of days mode, each as the
+// locale writes it, selects "дни" and calculates as Command18 does.
+void Form1::fillDaysAndCalculate(double springDays, double summerDays, double yearDays)
+{
+    write(fieldOf(OrbitField::SpringDays), DoubleToText(springDays));
+    write(fieldOf(OrbitField::SummerDays), DoubleToText(summerDays));
+    write(fieldOf(OrbitField::YearDays), DoubleToText(yearDays));
+    Option11->setChecked(true);
+    Command18_Click();
+}
+
+// "Сезоны года по современной теории…": one dialog at most, which blocks
+// nothing; the year chosen fills the days of its modern seasons.
+void Form1::openYearDialog()
+{
+    if (!yearDialog_) {
+        yearDialog_ = new SeasonsYearDialog(this);
+        connect(yearDialog_, &SeasonsYearDialog::yearChosen, this, [this](int year) {
+            if (const std::optional<ModernSeasons> seasons = ModernSeasonsOf(year))
+                fillDaysAndCalculate(seasons->spring, seasons->summer, seasons->year);
+        });
+    }
+    yearDialog_->show();
+    yearDialog_->raise();
+    yearDialog_->activateWindow();
+}
+
+// "Модель по эпохам": one window at most, without an owner, as the help window.
+void Form1::openEpochsWindow()
+{
+    if (!epochsWindow_)
+        epochsWindow_ = new EpochsWindow;
+    epochsWindow_->show();
+    epochsWindow_->raise();
+    epochsWindow_->activateWindow();
+}
+
+SeasonsYearDialog *Form1::yearDialog() const
+{
+    return yearDialog_;
+}
+
+EpochsWindow *Form1::epochsWindow() const
+{
+    return epochsWindow_;
 }
 
 QAction *Form1::addWindowAction(const QString &text, const QKeySequence &key, void (Form1::*handler)())

@@ -11,7 +11,9 @@
 #include <array>
 #include <optional>
 
+class EpochsWindow;
 class Form3;
+class SeasonsYearDialog;
 class StepsWindow;
 class QAction;
 class QContextMenuEvent;
@@ -35,8 +37,10 @@ class Form1 : public QWidget
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    Form3 *helpWindow() const;         // the open help window, if any
-    StepsWindow *stepsWindow() const;  // the open "Ход вычисления", if any
+    Form3 *helpWindow() const;               // the open help window, if any
+    StepsWindow *stepsWindow() const;        // the open "Ход вычисления", if any
+    SeasonsYearDialog *yearDialog() const;   // the open "Сезоны года по современной теории…", if any
+    EpochsWindow *epochsWindow() const;      // the open "Модель по эпохам", if any
 
     // What the last calculation read and computed: its mode, the inputs as
     // they were read, and each value as its field showed it, in the order of
@@ -86,6 +90,10 @@ private:
     void keepTabStopOnSelectedOption();
     void addNotationCopy(QLineEdit *field);
     void copyAllValues();
+    void addDataSetsMenu(QMenu *menu);
+    void fillDaysAndCalculate(double springDays, double summerDays, double yearDays);
+    void openYearDialog();
+    void openEpochsWindow();
 
     QHash<QString, QWidget *> controls_;
     // Resolved once, when the window is built.
@@ -97,6 +105,8 @@ private:
     OrbitValues orbit_;
     QPointer<Form3> helpWindow_; // made when "About" is first clicked
     QPointer<StepsWindow> stepsWindow_;
+    QPointer<SeasonsYearDialog> yearDialog_; // made when the menu's item is chosen
+    QPointer<EpochsWindow> epochsWindow_;    // likewise
     QAction *addWindowAction(const QString &text, const QKeySequence &key, void (Form1::*handler)());
 
     void showSteps();

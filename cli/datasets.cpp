@@ -1,0 +1,64 @@
+#include "cli/datasets.h"
+
+#include "cli/commandline.h"
+#include "cli/orbitreport.h"
+#include "cli/output.h"
+#include "core/datasets.h"
+#include "core/truncation.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int Print(const std::string &out)
+{
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return FlushStandardOutput();
+}
+
+} // namespace
+
+int RunDataSets()
+{
+    std::string out;
+    for (const DataSet &set : DataSets()) {
+        out += set.key;
+        out += '\t';
+        AppendUtf8(out, QCoreApplication::translate("DataSets", set.name));
+        out += '\n';
+    }
+    return Print(out);
+}
+
+int RunDataSet(const DataSet &set)
+{
+    const std::pair<const char *, double> inputs[] = {
+        {"spring_days", set.spring.days}, {"summer_days", set.summer.days}, {"year_days", set.year.days}};
+    std::string out;
+    for (const auto &[key, days] : inputs) {
+        out += key;
+        out += '\t';
+        AppendNumberText(out, TruncateForDisplay(days));
+        out += '\n';
+    }
+    // From the words that --dataset gives days, so that both print the same.
+    const QStringList words = DataSetWords(set);
+    const OrbitReport report = ReportOrbit(SeasonMode::Days, words[0], words[1], words[2], {});
+    AppendReportLines(out, report, false);
+    if (!report.error.isEmpty()) {
+        if (Print(out))
+            return 1;
+        return ReportFailure(report.error);
+    }
+    for (const PrintedFigure &figure : set.printed) {
+        out += "printed_";
+        out += figure.key;
+        out += '\t';
+        out += figure.text;
+        out += '\n';
+    }
+    return Print(out);
+}

@@ -1,0 +1,121 @@
+#include "cli/epochs.h"
+
+#include "cli/orbitreport.h"
+#include "cli/output.h"
+#include "core/epochmodel.h"
+#include "core/numbererror.h"
+#include "core/numbertext.h"
+#include "core/truncation.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The keys of the seasons, then those of the model as days prints them.
+constexpr const char *kSeasonKeys[] = {"spring_days", "summer_days", "autumn_days", "winter_days", "year_days"};
+constexpr OrbitField kFirstModelField = OrbitField::SpringAngle;
+
+double SeasonValue(const ModernSeasons &seasons, int i)
+{
+    const double values[] = {seasons.spring, seasons.summer, seasons.autumn, seasons.winter, seasons.year};
+    return values[i];
+}
+
+QString Named(const char *name, const QString &text)
+{
+    return QString::fromLatin1(name) + QLatin1Char(' ') + Quoted(text);
+}
+
+// A whole number, or nothing with the reason in `error`.
+std::optional<int> ReadWhole(const char *name, const QString &text, QString &error)
+{
+    try {
+        return TextToInt32(text);
+    } catch (const NumberError &) {
+        error = Named(name, text) + QStringLiteral(" is not a whole number");
+        return std::nullopt;
+    }
+}
+
+// A year of the modern seasons, or nothing with the reason in `error`.
+std::optional<int> ReadYear(const char *name, const QString &text, QString &error)
+{
+    const std::optional<int> year = ReadWhole(name, text, error);
+    if (year && !InSeasonsRange(*year)) {
+        error = Named(name, text) + QStringLiteral(" is outside the years ") + Int32ToText(kFirstSeasonsYear)
+            + QStringLiteral(" to ") + Int32ToText(kLastSeasonsYear);
+        return std::nullopt;
+    }
+    return year;
+}
+
+// The values of a model, in the order of its lines or columns.
+template <typename Append>
+void ForEachValue(const EpochModel &model, const Append &append)
+{
+    for (int i = 0; i < 5; ++i)
+        append(kSeasonKeys[i], TruncateForDisplay(SeasonValue(model.seasons, i)));
+    for (int field = int(kFirstModelField); field <= int(OrbitField::Eks); ++field)
+        append(NameOf(KeyOf(OrbitField(field))), model.fields[std::size_t(field)]);
+}
+
+} // namespace
+
+int RunEpoch(const QString &yearText)
+{
+    QString error;
+    const std::optional<int> year = ReadYear("YEAR", yearText, error);
+    if (!year)
+        return ReportFailure(error);
+    std::string out;
+    ForEachValue(*EpochModelOf(*year), [&out](const char *key, double value) {
+        out += key;
+        out += '\t';
+        AppendNumberText(out, value);
+        out += '\n';
+    });
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return FlushStandardOutput();
+}
+
+int RunEpochs(const QStringList &words)
+{
+    QString error;
+    const std::optional<int> from = ReadYear("FROM", words[0], error);
+    if (!from)
+        return ReportFailure(error);
+    const std::optional<int> to = ReadYear("TO", words[1], error);
+    if (!to)
+        return ReportFailure(error);
+    const std::optional<int> step = ReadWhole("STEP", words[2], error);
+    if (!step)
+        return ReportFailure(error);
+    if (*step <= 0)
+        return ReportFailure(Named("STEP", words[2]) + QStringLiteral(" is not a whole number above 0"));
+    if (*to < *from)
+        return ReportFailure(Named("TO", words[1]) + QStringLiteral(" is before ") + Named("FROM", words[0]));
+
+    std::vector<Column> columns = {{"year"}};
+    ForEachValue(EpochModel{}, [&columns](const char *key, double) { columns.push_back({key}); });
+    std::string line;
+    AppendHeader(line, columns);
+    bool written = WriteStandardOutput(line) == 0;
+    ForEachEpochModel(*from, *to, *step, [&line, &written](const EpochModel &model) {
+        // After a failed write, which has been reported, the rest of the
+        // years are computed but not written.
+        if (!written)
+            return;
+        line.clear();
+        AppendUtf8(line, Int32ToText(model.year));
+        ForEachValue(model, [&line](const char *, double value) {
+            line += '\t';
+            AppendNumberText(line, value);
+        });
+        line += '\n';
+        written = WriteStandardOutput(line) == 0;
+    });
+    return written ? FlushStandardOutput() : 1;
+}

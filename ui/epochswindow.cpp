@@ -1,0 +1,86 @@
+#include "ui/epochswindow.h"
+
+#include "core/equinoxes.h"
+#include "core/numbertext.h"
+#include "ui/epochplot.h"
+#include "ui/programicon.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+EpochsWindow::EpochsWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Модель по эпохам"));
+    setWindowIcon(ProgramIcon());
+
+    auto *about = new QLabel(tr("Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории "
+                                "(Meeus), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.")
+                                 .arg(Int32ToText(kEpochPlotStep), Int32ToText(kFirstSeasonsYear),
+                                      Int32ToText(kLastSeasonsYear)),
+                             this);
+    about->setWordWrap(true);
+    plot_ = new EpochPlot(this);
+    plot_->setObjectName(QStringLiteral("EpochPlot"));
+    cursorLine_ = new QLabel(this);
+    cursorLine_->setObjectName(QStringLiteral("CursorLine"));
+    cursorLine_->setAccessibleName(tr("Значения у курсора"));
+    cursorLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    save_ = new QPushButton(tr("Сохранить PNG…"), this);
+    save_->setObjectName(QStringLiteral("SavePng"));
+    save_->setAccessibleName(tr("Сохранить PNG"));
+    save_->setAccessibleDescription(tr("Сохранить график в файл PNG"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cursorLine_, 1);
+    buttons->addWidget(save_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(about);
+    layout->addWidget(plot_, 1);
+    layout->addLayout(buttons);
+
+    const auto showCursor = [this] { cursorLine_->setText(plot_->cursorText()); };
+    connect(plot_, &EpochPlot::cursorMoved, this, showCursor);
+    showCursor();
+    connect(save_, &QPushButton::clicked, this, &EpochsWindow::chooseFileAndSave);
+    auto *closeKey = new QAction(this);
+    closeKey->setShortcut(Qt::Key_Escape);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
+
+    setTabOrder(plot_, save_);
+    plot_->setFocus();
+}
+
+QString EpochsWindow::cursorText() const
+{
+    return cursorLine_->text();
+}
+
+bool EpochsWindow::saveTo(const QString &path)
+{
+    if (plot_->picture().save(path, "PNG"))
+        return true;
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Не удалось сохранить график в файл «%1».").arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+void EpochsWindow::chooseFileAndSave()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить график"),
+                                                QDir::home().filePath(QStringLiteral("velkaris-epochs.png")),
+                                                tr("Рисунки PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    saveTo(path);
+}
