@@ -47,7 +47,11 @@ StepTable ProgramStepTable(SeasonMode mode, const std::array<double, 3> &inputs)
 
 StepTable PtolemyStepTable(SeasonMode mode, const std::array<double, 3> &inputs, int places, Rounding rule)
 {
+    // The figures that the source prints for the route, when the inputs are
+    // those of a set whose source prints them (Hipparchus's, in the Almagest).
     const DataSet *set = mode == SeasonMode::Days ? DataSetOfDays(inputs[0], inputs[1], inputs[2]) : nullptr;
+    if (set && set->route.empty())
+        set = nullptr;
     StepTable table;
     table.columns = {QStringLiteral("key"), QStringLiteral("step"), QStringLiteral("ptolemy"), QStringLiteral("exact")};
     table.titles = {QString(), Text::tr("Шаг"), Text::tr("По Птолемею"), Text::tr("Точно")};

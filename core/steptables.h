@@ -35,8 +35,9 @@ StepTable ProgramStepTable(SeasonMode mode, const std::array<double, 3> &inputs)
 // Ptolemy's route (ptolemyroute.h) at `places` with `rule`: key, step,
 // ptolemy (exactly `places` places: 93;9,0 at 2), exact (cut after the
 // eleventh decimal, empty where the doubles give none), and, when the
-// inputs are a data set's days (DataSetOfDays), printed: the figure that
-// the source prints for the step, where it prints one.
+// inputs are the days of a data set whose source prints the route's figures
+// (DataSetOfDays: Hipparchus's), printed: the figure that the source
+// prints for the step, where it prints one.
 StepTable PtolemyStepTable(SeasonMode mode, const std::array<double, 3> &inputs, int places, Rounding rule);
 
 // The inputs as one line for a reader: "дни: весна 94,5, лето 92,5, год 365,25".

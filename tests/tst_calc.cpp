@@ -321,6 +321,10 @@ void CalcTest::stepsAsPtolemy_data()
         << QStringList{"spring_arc 93;9,0", "summer_arc 91;11,0", "arc_sum 184;20,0"};
     QTest::newRow("cut") << QStringList{"--cut", "--places", "2", "days", "94,5", "92,5", "365,25"}
         << QStringList{"spring_arc 93;8,30", "summer_arc 91;10,13"};
+    QTest::newRow("Hipparchus's set") << QStringList{"--dataset", "hipparchus"}
+        << QStringList{"spring_arc 93;9", "summer_arc 91;10"};
+    // A source that prints no figures of the route: no column for them.
+    QTest::newRow("al-Battani's set") << QStringList{"--dataset", "battani"} << QStringList{"spring_arc 92;15"};
 }
 
 void CalcTest::stepsAsPtolemy()
@@ -337,7 +341,7 @@ void CalcTest::stepsAsPtolemy()
         QCOMPARE(cells[0] + ' ' + cells[2], expected[i]);
     }
     // The days of a data set bring the figures that its source prints.
-    const bool fromASet = args.contains("days") && args.contains("94,5");
+    const bool fromASet = args.contains("94,5") || args.contains("hipparchus");
     QCOMPARE(lines[0].endsWith("\tprinted"), fromASet);
     if (fromASet)
         QCOMPARE(lines[2].section('\t', 4, 4), QString("91;11"));

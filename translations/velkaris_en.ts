@@ -29,6 +29,72 @@
     </message>
 </context>
 <context>
+    <name>EpochPlot</name>
+    <message>
+        <source>График AlfaA и Eks2 по годам</source>
+        <translation>AlfaA and Eks2 over the years</translation>
+    </message>
+    <message>
+        <source>Год %1: AlfaA %2°, Eks2 %3</source>
+        <translation>Year %1: AlfaA %2°, Eks2 %3</translation>
+    </message>
+    <message>
+        <source>%1: AlfaA %2°, Eks2 %3</source>
+        <translation>%1: AlfaA %2°, Eks2 %3</translation>
+    </message>
+    <message>
+        <source>AlfaA, градусы</source>
+        <translation>AlfaA, degrees</translation>
+    </message>
+    <message>
+        <source>Eks2</source>
+        <translation>Eks2</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+</context>
+<context>
+    <name>EpochsWindow</name>
+    <message>
+        <source>Модель по эпохам</source>
+        <translation>The model across the epochs</translation>
+    </message>
+    <message>
+        <source>Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории (Meeus), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.</source>
+        <translation>The longitude of the apogee AlfaA and the eccentricity Eks2 from the seasons of modern theory (Meeus), every %1 years from %2 to %3; the points are the observed data.</translation>
+    </message>
+    <message>
+        <source>Значения у курсора</source>
+        <translation>Values at the cursor</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG…</source>
+        <translation>Save PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG</source>
+        <translation>Save PNG</translation>
+    </message>
+    <message>
+        <source>Сохранить график в файл PNG</source>
+        <translation>Save the plot as a PNG file</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить график в файл «%1».</source>
+        <translation>Could not save the plot to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save the plot</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>FailureTrap</name>
     <message>
         <source>Dovan</source>
@@ -229,6 +295,18 @@
         <source>&amp;Ход вычисления…</source>
         <translation>&amp;Step by step…</translation>
     </message>
+    <message>
+        <source>&amp;Сезоны года по современной теории…</source>
+        <translation>Seasons of a year by &amp;modern theory…</translation>
+    </message>
+    <message>
+        <source>Модель по &amp;эпохам</source>
+        <translation>Model across the &amp;epochs</translation>
+    </message>
+    <message>
+        <source>&amp;Данные наблюдений</source>
+        <translation>&amp;Observed data</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -275,6 +353,10 @@
     <message>
         <source>  Меню окна (правая кнопка мыши на окне) или клавиша F2 открывает «Ход вычисления». На вкладке «Вычисление программы» стоят все тринадцать величин в том порядке, в каком программа их считает, каждая со своей формулой и подставленными числами. На вкладке «По Птолемею» тот же путь пройден так, как его прошёл Птолемей (Альмагест III.4): шестидесятеричные числа с одним–четырьмя знаками после точки с запятой, округление или отсечение после каждого шага, хорды и дуги по его таблице хорд (Альмагест I.11, в переводе Дж. Тумера, 1984, по транскрипции Д. Г. Шраусера, 2023). Рядом стоят точные значения, а для данных Гиппарха и числа, которые печатает Альмагест: видно, чего стоят таблица и округление. Ход вычисления можно скопировать или сохранить в HTML или PDF.</source>
         <translation>  The window’s own menu (a right click on the window) or the F2 key opens “Step by step”. Its tab “The program’s calculation” lists all thirteen values in the order in which the program computes them, each with its formula and the numbers put in. Its tab “As Ptolemy computed” takes the same road as Ptolemy took it (Almagest III.4): sexagesimal numbers with one to four places after the semicolon, rounded or cut after every step, chords and arcs from his table of chords (Almagest I.11, in G. J. Toomer’s translation, 1984, as transcribed by D. G. Schrausser, 2023). Beside them stand the exact values and, for Hipparchus’s data, the figures that the Almagest prints: one sees what the table and the rounding cost. The steps can be copied, or saved as HTML or PDF.</translation>
+    </message>
+    <message>
+        <source>  Меню окна (правая кнопка мыши) подставляет в поля данные наблюдений и сразу ведёт расчёт: Каллипп — весна 94 и лето 92 дня при годе в 365¼ дня (папирус «Искусство Евдокса»), Гиппарх — 94½ и 92½ дня (Птолемей, «Альмагест» III.4, изд. Гейберга 1898, с. 233–239), аль-Баттани — 93;35 и 93;2 дня при годе в 365;14,26 дня (Коперник, «О вращениях» III.16). Пункт «Сезоны года по современной теории…» подставляет весну, лето и год любого года от −1000 до 3000 (год 0 — это 1 год до н. э.) по формулам Ж. Меёса (J. Meeus, Astronomical Algorithms, 2-е изд., 1998, гл. 27), а «Модель по эпохам» показывает, как по этим сезонам меняются AlfaA и Eks2 от −1000 до 3000 года.</source>
+        <translation>  The window’s own menu (a right click) puts observed data into the fields and calculates at once: Callippus, a spring of 94 and a summer of 92 days in a year of 365¼ days (the “Art of Eudoxus” papyrus); Hipparchus, 94½ and 92½ days (Ptolemy, Almagest III.4, Heiberg’s edition of 1898, pp. 233–239); al-Battani, 93;35 and 93;2 days in a year of 365;14,26 days (Copernicus, De revolutionibus III.16). “Seasons of a year by modern theory…” puts in the spring, summer and year of any year from −1000 to 3000 (year 0 is 1 BC) by the formulas of J. Meeus (Astronomical Algorithms, 2nd ed., 1998, ch. 27), and “Model across the epochs” shows how AlfaA and Eks2 change with those seasons from −1000 to 3000.</translation>
     </message>
 </context>
 <context>
@@ -513,6 +595,25 @@
     <message>
         <source>число слишком велико</source>
         <translation>number too large</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonsYearDialog</name>
+    <message>
+        <source>Сезоны года по современной теории</source>
+        <translation>Seasons of a year by modern theory</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>от %1 до %2; год 0 — это 1 год до н. э.</source>
+        <translation>from %1 to %2; year 0 is 1 BC</translation>
+    </message>
+    <message>
+        <source>&amp;Год:</source>
+        <translation>&amp;Year:</translation>
     </message>
 </context>
 <context>
