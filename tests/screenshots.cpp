@@ -101,7 +101,10 @@ int main(int argc, char *argv[])
     QApplication::sendEvent(form, &event);
     auto *menu = form->findChild<QMenu *>(QStringLiteral("WindowMenu"));
     auto *sets = form->findChild<QMenu *>(QStringLiteral("DataSetsMenu"));
-    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key_unknown, QStringLiteral("д"), Qt::NoModifier);
+    // The submenu opens by its mnemonic, in whichever language.
+    const QString title = sets ? sets->menuAction()->text() : QString();
+    const QString mnemonic = title.mid(title.indexOf(u'&') + 1, 1).toLower();
+    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key_unknown, mnemonic, Qt::NoModifier);
     QApplication::processEvents();
     if (!sets || !sets->isVisible()) {
         std::fprintf(stderr, "screenshots: the data sets' menu did not open\n");
