@@ -14,11 +14,6 @@
 
 namespace {
 
-QString Named(const char *name, const QString &text)
-{
-    return QString::fromLatin1(name) + QLatin1Char(' ') + Quoted(text);
-}
-
 // Reads an argument, or says why it is no number.
 std::optional<double> ReadArgument(const char *name, const QString &text, QString &error)
 {

@@ -24,11 +24,6 @@ double SeasonValue(const ModernSeasons &seasons, int i)
     return values[i];
 }
 
-QString Named(const char *name, const QString &text)
-{
-    return QString::fromLatin1(name) + QLatin1Char(' ') + Quoted(text);
-}
-
 // A whole number, or nothing with the reason in `error`.
 std::optional<int> ReadWhole(const char *name, const QString &text, QString &error)
 {

@@ -123,3 +123,8 @@ QString Quoted(const QString &text)
     quoted += QLatin1Char('"');
     return quoted;
 }
+
+QString Named(const char *name, const QString &text)
+{
+    return QString::fromLatin1(name) + QLatin1Char(' ') + Quoted(text);
+}

@@ -53,3 +53,6 @@ QString Printable(QString text);
 
 // A text quoted for a one-line message: Printable, a long text shortened.
 QString Quoted(const QString &text);
+
+// An argument named in a message: NAME "TEXT", as Quoted writes it.
+QString Named(const char *name, const QString &text);

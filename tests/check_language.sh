@@ -9,24 +9,7 @@ set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [[ "${1:-}" != --inside ]]; then
-    if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
-        # A runtime folder of its own, where the accessibility bus puts its
-        # socket: a run beside this one must neither take it nor remove it.
-        runtime=$(mktemp -d)
-        XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@"
-        status=$?
-        rm -rf "$runtime"
-        exit $status
-    fi
-    launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2> /dev/null | head -n 1)
-    [[ -n "$launcher" ]] || { echo "language: no at-spi-bus-launcher"; exit 1; }
-    "$launcher" --launch-immediately > /dev/null 2>&1 &
-    bus=$!
-    "$here/xvfb_run.sh" "$0" --inside "$1"
-    status=$?
-    kill "$bus" 2> /dev/null
-    wait "$bus" 2> /dev/null
-    exit $status
+    exec "$here/with_atspi.sh" "$here/xvfb_run.sh" "$0" --inside "$1"
 fi
 program=$2
 

@@ -2,6 +2,7 @@
 // exactly the join of the same places, and every kind of text refused.
 
 #include "coretest.h"
+#include "seeded.h"
 
 #include "core/numbererror.h"
 #include "core/numbertext.h"
@@ -238,16 +239,11 @@ void NotationTest::writtenNotationReadsBackWithinHalfAFifth()
     // What is written reads back as a notation, and within half a fifth of
     // the value; the text of a value so read is the same text again.
     QLocale::setDefault(QLocale("ru_RU"));
-    quint64 state = 0x2545F4914F6CDD1DULL;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    Random random(0x2545F4914F6CDD1DULL);
     const double halfAFifth = 0.5 / 777600000;
     for (int i = 0; i < 100000; ++i) {
-        const double value = double(qint64(next() % 4000000001ULL) - 2000000000) / double(1 + next() % 1000000);
+        const double value = double(qint64(random.next() % 4000000001ULL) - 2000000000)
+            / double(1 + random.next() % 1000000);
         const QString text = SexagesimalNotation(value);
         QVERIFY2(!text.isEmpty(), qPrintable(Exact(value)));
         const std::optional<NotationNumber> read = ReadNotation(text);

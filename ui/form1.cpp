@@ -42,6 +42,18 @@ constexpr const char *kPlaceFieldNames[] = {"Text12", "Text13", "Text14", "Text1
 static_assert(std::size(kOrbitFieldNames) == int(OrbitField::Eks) + 1);
 static_assert(std::size(kPlaceFieldNames) == int(SexagesimalPlace::Fifths) + 1);
 
+// One window at most of its kind: made by `make` when it is first asked
+// for, shown and brought to the front as it is when asked again.
+template <typename Window, typename Make>
+void ShowTheOne(QPointer<Window> &window, Make make)
+{
+    if (!window)
+        window = make();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 // A menu item's text for a name: its '&'s kept as such, and the mnemonic
 // on its first capital letter, whatever the language ("аль-&Баттани, IX в.").
 QString WithMnemonic(const QString &name)
@@ -139,11 +151,7 @@ void Form1::Command2_Click()
 // as it is.
 void Form1::Command3_Click()
 {
-    if (!helpWindow_)
-        helpWindow_ = new Form3;
-    helpWindow_->show();
-    helpWindow_->raise();
-    helpWindow_->activateWindow();
+    ShowTheOne(helpWindow_, [] { return new Form3; });
 }
 
 // "10->60": splits the value of the field beside the button; a field in
@@ -342,26 +350,20 @@ void Form1::fillDaysAndCalculate(double springDays, double summerDays, double ye
 // nothing; the year chosen fills the days of its modern seasons.
 void Form1::openYearDialog()
 {
-    if (!yearDialog_) {
-        yearDialog_ = new SeasonsYearDialog(this);
-        connect(yearDialog_, &SeasonsYearDialog::yearChosen, this, [this](int year) {
+    ShowTheOne(yearDialog_, [this] {
+        auto *dialog = new SeasonsYearDialog(this);
+        connect(dialog, &SeasonsYearDialog::yearChosen, this, [this](int year) {
             if (const std::optional<ModernSeasons> seasons = ModernSeasonsOf(year))
                 fillDaysAndCalculate(seasons->spring, seasons->summer, seasons->year);
         });
-    }
-    yearDialog_->show();
-    yearDialog_->raise();
-    yearDialog_->activateWindow();
+        return dialog;
+    });
 }
 
 // "Модель по эпохам": one window at most, without an owner, as the help window.
 void Form1::openEpochsWindow()
 {
-    if (!epochsWindow_)
-        epochsWindow_ = new EpochsWindow;
-    epochsWindow_->show();
-    epochsWindow_->raise();
-    epochsWindow_->activateWindow();
+    ShowTheOne(epochsWindow_, [] { return new EpochsWindow; });
 }
 
 SeasonsYearDialog *Form1::yearDialog() const
@@ -400,11 +402,7 @@ void Form1::keepTabStopOnSelectedOption()
 // "Ход вычисления": one window at most, made when first asked for.
 void Form1::showSteps()
 {
-    if (!stepsWindow_)
-        stepsWindow_ = new StepsWindow(this);
-    stepsWindow_->show();
-    stepsWindow_->raise();
-    stepsWindow_->activateWindow();
+    ShowTheOne(stepsWindow_, [this] { return new StepsWindow(this); });
 }
 
 StepsWindow *Form1::stepsWindow() const
