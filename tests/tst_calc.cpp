@@ -115,6 +115,7 @@ private slots:
     void tableForms_data();
     void tableForms();
     void tableSurvivesGarbage();
+    void anomalyInBoundedMemory();
     void console_data();
     void console();
     void windowAndCalcShowTheSameTexts_data();
@@ -373,6 +374,13 @@ void CalcTest::anomalyAndSeasonsRefuse_data()
     QTest::newRow("step of zero") << QStringList{"--step", "0", "anomaly", "--eks2", "0,04"} << 1 << "STEP \"0\"";
     QTest::newRow("negative step") << QStringList{"--step", "-5", "anomaly", "--eks2", "0,04"} << 1 << "STEP \"-5\"";
     QTest::newRow("step above 180") << QStringList{"--step", "181", "anomaly", "--eks2", "0,04"} << 1 << "STEP \"181\"";
+    // More than ten million rows: refused before the first.
+    QTest::newRow("step of 1e-300") << QStringList{"--step", "1e-300", "anomaly", "--eks2", "0,0413"} << 1
+                                    << "STEP \"1e-300\" gives more rows than the limit of 10000000";
+    QTest::newRow("step of 1e-7") << QStringList{"--step", "1e-7", "anomaly", "--eks2", "0,0413"} << 1
+                                  << "STEP \"1e-7\" gives more rows than the limit of 10000000";
+    QTest::newRow("step of ten million and one rows")
+        << QStringList{"--step", "1,8e-5", "anomaly", "--eks2", "0,0413"} << 1 << "limit of 10000000";
     QTest::newRow("bad alfa_a") << QStringList{"seasons", "0,04", "юг"} << 1 << "ALFA_A \"юг\"";
     QTest::newRow("seasons of a model with a negative Eks2")
         << QStringList{"anomaly", "angles", "92", "86", "365,25"} << 1 << "no eccentricity";
@@ -392,6 +400,8 @@ void CalcTest::anomalyAndSeasonsRefuse()
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(inMessage), qPrintable(run.err));
     QVERIFY(!run.out.contains("nan"));
+    if (status == 1)
+        QCOMPARE(run.out, QString());
 }
 
 void CalcTest::table()
@@ -549,6 +559,19 @@ void CalcTest::tableSurvivesGarbage()
         QVERIFY(c == '\t' || c == '\n' || c.category() != QChar::Other_Control);
 }
 
+// Ten million rows, just under the limit, in a tenth of the memory that
+// they take as text: written as computed.
+void CalcTest::anomalyInBoundedMemory()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer reserves more address space than the limit");
+#endif
+    const Run run = Shell("set -o pipefail; ulimit -v 150000; $CALC --step 1,8000002e-5 anomaly --eks2 0,0413 | wc -l");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString("10000000\n")); // the header and 9999999 rows
+}
+
 void CalcTest::console_data()
 {
     // A shell command line, in which $CALC is velkaris-calc in ru_RU. stderr: a part of what it must say, or "" for nothing at all.
@@ -609,6 +632,12 @@ void CalcTest::console_data()
     QTest::newRow("bad bytes in the mode")
         << "printf '\\xff\\x01we\\xc3ks\t1\t2\t3\n' | $CALC table" << 1 << ""
         << header + "\uFFFD?we\uFFFDks\t\t\t\t\t\t\t\t\t\t\t\t\t\tline 1: MODE \"\uFFFD?we\uFFFDks\" is neither days nor angles\n";
+
+    // The anomaly's rows leave as they are computed: the first two reach a
+    // reader that then goes away long before ten million could be.
+    QTest::newRow("anomaly streams its rows")
+        << "ulimit -t 1; { $CALC --step 1,8000002e-5 anomaly --eks2 0,0413; echo \"status $?\" >&2; } | head -n 2"
+        << 0 << "status 141" << "argument\targument_360\tequation\n0\t360\t0\n";
 
     // Options and values.
     QTest::newRow("-V") << "$CALC -V" << 0 << "" << "velkaris-calc 1.00\n";
