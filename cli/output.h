@@ -45,5 +45,7 @@ int FlushStandardOutput();
 // shown as '?'. (A text read from UTF-8 has its invalid bytes as U+FFFD.)
 QString Printable(QString text);
 
-// A text quoted for a one-line message: Printable, a long text shortened.
+// A text quoted for a one-line message: Printable, a text of more than 40
+// UTF-16 units shortened to 40, or 39 where the 40th begins a character
+// of two, and "..." after it.
 QString Quoted(const QString &text);

@@ -519,6 +519,9 @@ void CalcTest::tableForms_data()
         << FailedRow({"days", "94,5", "92,5"}, "line 1: YEAR \"\" is not a valid number");
     QTest::newRow("a quote doubled in the mode") << QByteArray("\"da\"\"ys\"\t1\t2\t3\n") << 1
         << FailedRow({"da\"ys"}, "line 1: MODE \"da\"ys\" is neither days nor angles");
+    const QString longMode = QString(39, 'a') + "\U0001D7D8b";
+    QTest::newRow("a long mode, shortened before a character of two units") << longMode.toUtf8() + "\t1\t2\t3\n" << 1
+        << FailedRow({longMode}, "line 1: MODE \"" + QString(39, 'a') + "...\" is neither days nor angles");
     QTest::newRow("the mode keeps its case") << "DAYS" + classical.mid(4) + "\n" << 1
         << FailedRow({"DAYS"}, "line 1: MODE \"DAYS\" is neither days nor angles");
     QTest::newRow("a header only as the first line that is not empty")
@@ -645,6 +648,10 @@ void CalcTest::console_data()
     QTest::newRow("split inf") << "$CALC split inf" << 1 << "VALUE \"inf\" is not a valid number" << "";
     QTest::newRow("split -0;30") << "$CALC split -0\\;30" << 0 << "" << "0 -30 0 0 0 0\n";
     QTest::newRow("unknown short option") << "$CALC -x days 1 2 3" << 2 << "unknown option -x" << "";
+    // A long text is shortened for the message, never inside a character.
+    QTest::newRow("a long command, shortened before a character of two units")
+        << "$CALC " + QString(39, 'a') + "\U0001D7D8b" << 2
+        << "velkaris-calc: unknown command \"" + QString(39, 'a') + "...\"\n" << "";
 }
 
 void CalcTest::console()
