@@ -85,12 +85,16 @@ public:
     // The notation column of the key; only where the table has one.
     std::string &notation(ReportKey key) { return cells_[columns_.notation(key)]; }
 
-    // The UTF-8 `cell` as a QString, in storage kept from row to row.
-    const QString &text(std::size_t slot, std::string_view cell)
+    // The UTF-8 `cell` as a QString, in storage kept from row to row;
+    // `printable` tells whether it is printable ASCII, as most cells are.
+    const QString &text(std::size_t slot, std::string_view cell, bool &printable)
     {
         QString &text = texts_[slot];
-        const bool ascii = std::all_of(cell.begin(), cell.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        printable = std::all_of(cell.begin(), cell.end(),
+                                [](char c) { return static_cast<unsigned char>(c) - 0x20u < 0x5Fu; });
+        const bool ascii = printable || std::all_of(cell.begin(), cell.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        });
         if (ascii) {
             text.resize(qsizetype(cell.size()));
             std::copy(cell.begin(), cell.end(), text.data());
@@ -130,11 +134,8 @@ std::string &ErrorOfLine(Row &row, std::size_t number)
 // A cell copied as given, its control characters and line separators shown
 // as '?': a number's text may hold blanks that the reader skips, a tab or a
 // line break among them in a quoted cell.
-void CopyCell(std::string &out, std::string_view given, const QString &text)
+void CopyCell(std::string &out, std::string_view given, const QString &text, bool printableAscii)
 {
-    const bool printableAscii = std::all_of(given.begin(), given.end(), [](char c) {
-        return static_cast<unsigned char>(c) - 0x20u < 0x5Fu;
-    });
     if (printableAscii)
         out = given;
     else
@@ -164,15 +165,16 @@ void ComputeRow(const TableCells &cells, std::size_t number, const ReportOptions
     row.mode() = cells[0];
 
     const QString *texts[3];
+    bool printable[3];
     for (int i = 0; i < 3; ++i)
-        texts[i] = &row.text(std::size_t(i), cells[1 + i]);
+        texts[i] = &row.text(std::size_t(i), cells[1 + i], printable[i]);
     const OrbitReport report = ReportOrbit(mode, *texts[0], *texts[1], *texts[2], options);
     const std::array<OrbitField, 3> inputs = InputFields(mode);
     for (int i = 0; i < 3; ++i) {
         if (!report.inputs[i])
             continue;
         const ReportKey key = KeyOf(inputs[i]);
-        CopyCell(row.value(key), cells[1 + i], *texts[i]);
+        CopyCell(row.value(key), cells[1 + i], *texts[i], printable[i]);
         if (options.notation && i < 2)
             AppendSexagesimalNotation(row.notation(key), *report.inputs[i]);
     }

@@ -136,11 +136,9 @@ bool TableCells::split(std::string_view line)
                 return fail(cells, " goes on after its closing quote");
             cell = text;
         } else {
-            // Cells are short: a plain loop is quicker than memchr here.
-            const std::size_t start = i;
-            while (i < line.size() && line[i] != '\t')
-                ++i;
-            cell = line.substr(start, i - start);
+            const std::size_t tab = std::min(line.find('\t', i), line.size());
+            cell = line.substr(i, tab - i);
+            i = tab;
         }
         if (cells < 4)
             cells_[cells] = cell;
