@@ -44,15 +44,28 @@ void AppendCell(std::string &line, double value, bool notation)
     }
 }
 
-// The arguments of the ancient table: every 6 degrees up to 90, then every 3.
-std::vector<double> AncientArguments()
+// The most rows that --step may ask for: a table beyond it is no table to
+// read, and would take long to write.
+constexpr int kMostRows = 10000000;
+
+// Hands each argument of the table to `row`: 0, S, 2S, ... up to 180 for a
+// step S, or those of the ancient table, every 6 degrees up to 90, then
+// every 3; stops early when `row` returns false.
+template <typename Row>
+void ForEachArgument(std::optional<double> step, Row row)
 {
-    std::vector<double> arguments;
+    if (step) {
+        for (int i = 0; i * *step <= 180; ++i)
+            if (!row(i * *step))
+                return;
+        return;
+    }
     for (int a = 6; a <= 90; a += 6)
-        arguments.push_back(a);
+        if (!row(a))
+            return;
     for (int a = 93; a <= 180; a += 3)
-        arguments.push_back(a);
-    return arguments;
+        if (!row(a))
+            return;
 }
 
 int Print(const std::string &out)
@@ -87,39 +100,44 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
                            + QStringLiteral(", no eccentricity of a model: it must be at least 0 and below 1"));
     }
 
-    std::vector<double> arguments;
+    std::optional<double> step;
     if (options.step) {
-        const std::optional<double> step = ReadArgument("STEP", *options.step, error);
+        step = ReadArgument("STEP", *options.step, error);
         if (!step)
             return ReportFailure(error);
         if (!(*step > 0 && *step <= 180))
             return ReportFailure(Named("STEP", *options.step) + QStringLiteral(" must be above 0 and at most 180"));
-        for (int i = 0; i * *step <= 180; ++i)
-            arguments.push_back(i * *step);
-    } else {
-        arguments = AncientArguments();
+        if (180 / *step + 1 > kMostRows)
+            return ReportFailure(Named("STEP", *options.step) + QStringLiteral(" gives more rows than the limit of ")
+                                 + QString::fromStdString(std::to_string(kMostRows)));
     }
 
-    std::string out;
+    // Each row is written as it is computed, so that a long table takes no
+    // more memory than a short one.
+    std::string line;
     std::vector<Column> columns;
     for (const char *key : {"argument", "argument_360", "equation"}) {
         columns.push_back({key});
         if (options.notation)
             columns.push_back({key, true});
     }
-    AppendHeader(out, columns);
+    AppendHeader(line, columns);
+    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size())
+        return FlushStandardOutput();
     try {
-        for (double argument : arguments) {
-            std::string line;
+        ForEachArgument(step, [&](double argument) {
+            line.clear();
             AppendCell(line, argument, options.notation);
             AppendCell(line, 360 - argument, options.notation);
             AppendCell(line, EquationOfCentre(eks2, argument), options.notation);
-            out += line + '\n';
-        }
+            line += '\n';
+            return std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+        });
     } catch (const NumberError &) {
+        FlushStandardOutput();
         return ReportFailure(QStringLiteral("the equation overflows for Eks2 ") + QString::fromStdString(Utf8Text(eks2)));
     }
-    return Print(out);
+    return FlushStandardOutput();
 }
 
 int RunSeasons(const QStringList &words, bool notation)

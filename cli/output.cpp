@@ -113,12 +113,16 @@ QString Printable(QString text)
 
 QString Quoted(const QString &text)
 {
-    constexpr int kLongest = 40;
+    constexpr qsizetype kLongest = 40;
+    qsizetype length = qMin(text.size(), kLongest);
+    // Never between the two halves of a character beyond U+FFFF.
+    if (length < text.size() && text[length - 1].isHighSurrogate() && text[length].isLowSurrogate())
+        --length;
     QString quoted;
     quoted.reserve(kLongest + 5);
     quoted += QLatin1Char('"');
-    quoted += Printable(text.left(kLongest));
-    if (text.size() > kLongest)
+    quoted += Printable(text.left(length));
+    if (text.size() > length)
         quoted += QLatin1StringView("...");
     quoted += QLatin1Char('"');
     return quoted;

@@ -51,7 +51,9 @@ int FlushStandardOutput();
 // shown as '?'. (A text read from UTF-8 has its invalid bytes as U+FFFD.)
 QString Printable(QString text);
 
-// A text quoted for a one-line message: Printable, a long text shortened.
+// A text quoted for a one-line message: Printable, a text of more than 40
+// UTF-16 units shortened to 40, or 39 where the 40th begins a character
+// of two, and "..." after it.
 QString Quoted(const QString &text);
 
 // An argument named in a message: NAME "TEXT", as Quoted writes it.

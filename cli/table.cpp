@@ -1,21 +1,19 @@
 #include "cli/table.h"
 
 #include "cli/output.h"
+#include "cli/tableinput.h"
 #include "core/notation.h"
 #include "core/numbersymbols.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The columns of one run, and the place of each value among them.
 class TableColumns
@@ -87,12 +85,16 @@ public:
     // The notation column of the key; only where the table has one.
     std::string &notation(ReportKey key) { return cells_[columns_.notation(key)]; }
 
-    // The UTF-8 `cell` as a QString, in storage kept from row to row.
-    const QString &text(std::size_t slot, std::string_view cell)
+    // The UTF-8 `cell` as a QString, in storage kept from row to row;
+    // `printable` tells whether it is printable ASCII, as most cells are.
+    const QString &text(std::size_t slot, std::string_view cell, bool &printable)
     {
         QString &text = texts_[slot];
-        const bool ascii = std::all_of(cell.begin(), cell.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        printable = std::all_of(cell.begin(), cell.end(),
+                                [](char c) { return static_cast<unsigned char>(c) - 0x20u < 0x5Fu; });
+        const bool ascii = printable || std::all_of(cell.begin(), cell.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        });
         if (ascii) {
             text.resize(qsizetype(cell.size()));
             std::copy(cell.begin(), cell.end(), text.data());
@@ -118,46 +120,61 @@ private:
     QString texts_[3]; // the three inputs
 };
 
-void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
+// The error cell of the line `number`, begun with it: "line 7: ".
+std::string &ErrorOfLine(Row &row, std::size_t number)
 {
-    std::string_view parts[4];
-    std::size_t count = 0, start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == '\t') {
-            if (count < 4)
-                parts[count] = line.substr(start, i - start);
-            ++count;
-            start = i + 1;
-        }
-    }
-    if (count != 4) {
-        row.failed = true;
-        row.error() = "expected 4 tab-separated fields (MODE SPRING SUMMER YEAR), found " + std::to_string(count);
+    row.failed = true;
+    std::string &error = row.error();
+    error = "line ";
+    error += std::to_string(number);
+    error += ": ";
+    return error;
+}
+
+// A cell copied as given, its control characters and line separators shown
+// as '?': a number's text may hold blanks that the reader skips, a tab or a
+// line break among them in a quoted cell.
+void CopyCell(std::string &out, std::string_view given, const QString &text, bool printableAscii)
+{
+    if (printableAscii)
+        out = given;
+    else
+        AppendUtf8(out, Printable(text));
+}
+
+void ComputeRow(const TableCells &cells, std::size_t number, const ReportOptions &options, Row &row)
+{
+    if (cells.count() != 4) {
+        ErrorOfLine(row, number) += "expected 4 tab-separated fields (MODE SPRING SUMMER YEAR), found "
+            + std::to_string(cells.count());
         return;
     }
     SeasonMode mode;
-    if (parts[0] == "days") {
+    if (cells[0] == "days") {
         mode = SeasonMode::Days;
-    } else if (parts[0] == "angles") {
+    } else if (cells[0] == "angles") {
         mode = SeasonMode::Angles;
     } else {
         // Repeated as valid UTF-8, with no control characters.
-        const QString given = QString::fromUtf8(parts[0].data(), parts[0].size());
+        const QString given = QString::fromUtf8(cells[0].data(), qsizetype(cells[0].size()));
         AppendUtf8(row.mode(), Printable(given));
-        row.failed = true;
-        AppendUtf8(row.error(), QStringLiteral("MODE ") + Quoted(given) + QStringLiteral(" is neither days nor angles"));
+        AppendUtf8(ErrorOfLine(row, number),
+                   QStringLiteral("MODE ") + Quoted(given) + QStringLiteral(" is neither days nor angles"));
         return;
     }
-    row.mode() = parts[0];
+    row.mode() = cells[0];
 
-    const OrbitReport report = ReportOrbit(mode, row.text(0, parts[1]), row.text(1, parts[2]),
-                                           row.text(2, parts[3]), options);
+    const QString *texts[3];
+    bool printable[3];
+    for (int i = 0; i < 3; ++i)
+        texts[i] = &row.text(std::size_t(i), cells[1 + i], printable[i]);
+    const OrbitReport report = ReportOrbit(mode, *texts[0], *texts[1], *texts[2], options);
     const std::array<OrbitField, 3> inputs = InputFields(mode);
     for (int i = 0; i < 3; ++i) {
         if (!report.inputs[i])
             continue;
         const ReportKey key = KeyOf(inputs[i]);
-        row.value(key) = parts[1 + i];
+        CopyCell(row.value(key), cells[1 + i], *texts[i], printable[i]);
         if (options.notation && i < 2)
             AppendSexagesimalNotation(row.notation(key), *report.inputs[i]);
     }
@@ -166,10 +183,18 @@ void ComputeRow(std::string_view line, const ReportOptions &options, Row &row)
         if (options.notation)
             AppendSexagesimalNotation(row.notation(field.key), field.value);
     }
-    if (!report.error.isEmpty()) {
-        row.failed = true;
-        AppendUtf8(row.error(), report.error);
-    }
+    if (!report.error.isEmpty())
+        AppendUtf8(ErrorOfLine(row, number), report.error);
+}
+
+// A first line whose first cell is "mode", in any case: a header.
+bool IsHeader(const TableCells &cells)
+{
+    constexpr std::string_view kMode = "mode";
+    const std::string_view first = cells[0];
+    return cells.count() > 0 && first.size() == kMode.size()
+        && std::equal(first.begin(), first.end(), kMode.begin(),
+                      [](char a, char b) { return (a | 0x20) == b; });
 }
 
 } // namespace
@@ -187,27 +212,22 @@ TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
     }
 
     Row row(columns);
+    TableLines lines(in);
+    TableCells cells;
     std::string formatted;
-    char *buffer = nullptr;
-    std::size_t capacity = 0;
-    ssize_t length;
-    bool firstLine = true;
-    while ((length = getline(&buffer, &capacity, in)) >= 0) {
-        std::string_view line(buffer, std::size_t(length));
-        if (!line.empty() && line.back() == '\n')
-            line.remove_suffix(1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        // As spreadsheets save a table: a byte-order mark before the first
-        // line, a header line of their own, empty lines.
-        if (firstLine && line.starts_with(kByteOrderMark))
-            line.remove_prefix(kByteOrderMark.size());
+    std::string_view line;
+    bool headerPossible = true;
+    for (std::size_t number = 1; lines.next(line); ++number) {
         if (line.empty())
             continue;
-        if (std::exchange(firstLine, false) && (line == "mode" || line.starts_with("mode\t")))
+        const bool split = cells.split(line);
+        if (std::exchange(headerPossible, false) && IsHeader(cells))
             continue;
         row.clear();
-        ComputeRow(line, options, row);
+        if (split)
+            ComputeRow(cells, number, options, row);
+        else
+            ErrorOfLine(row, number) += cells.problem();
         run.allComputed = run.allComputed && !row.failed;
         formatted.clear();
         row.appendTo(formatted);
@@ -218,6 +238,5 @@ TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
     }
     if (!run.writeError && std::ferror(in))
         run.readError = errno;
-    std::free(buffer);
     return run;
 }

@@ -12,7 +12,10 @@ struct TableRun {
 
 // Reads lines "MODE<TAB>SPRING<TAB>SUMMER<TAB>YEAR" from `in` and writes a
 // tab-separated table to `out`: a header, then one row per line, in order,
-// as each line is read. A line that cannot be computed fills the error
-// column and the run goes on. Skipped: a UTF-8 byte-order mark at the start,
-// empty lines, and a first line whose first cell is "mode" (a header).
+// as each line is read, every row with the header's columns. The lines and
+// cells are read as spreadsheets save them (tableinput.h). A line that
+// cannot be computed fills the error column, which begins with its number
+// among the lines of the input ("line 7: "), and the run goes on. Skipped:
+// empty lines, and a first line that is not empty whose first cell is
+// "mode" in any case (a header).
 TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options);

@@ -47,6 +47,53 @@ QString Lines(const QStringList &lines)
     return lines.join('\n') + '\n';
 }
 
+// The table's header, and its row for the classical seasons, in ru_RU.
+const QString kTableHeader = "mode\tspring_days\tsummer_days\tyear_days\tspring_angle\tsummer_angle\t"
+                             "alfa_plus\talfa_minus\tsin_alfa_plus\tsin_alfa_minus\ttg_alfa_a\t"
+                             "alfa_a\teks2\teks\terror\n";
+const QString kClassicalRow = "days\t94,5\t92,5\t365,25\t93,14168377823\t91,17043121149\t2,15605749486\t"
+                              "0,98562628336\t0,03762142178\t0,01720157542\t2,18709163909\t"
+                              "65,42878366868\t0,04136744582\t0,02068372291\t\n";
+
+// A row of the table whose first cells are `cells` and whose error column
+// says `error`, the others empty.
+QString FailedRow(const QStringList &cells, const QString &error)
+{
+    QStringList row = cells;
+    while (row.size() < 14)
+        row << QString();
+    return row.join('\t') + '\t' + error + '\n';
+}
+
+// `text` in UTF-16 with its byte-order mark, little- or big-endian.
+QByteArray Utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (const QChar c : QChar(QChar::ByteOrderMark) + text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xff);
+        bytes += bigEndian ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
+    }
+    return bytes;
+}
+
+// A bash command line, with $CALC velkaris-calc in ru_RU.
+Run Shell(const QString &command)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_NUMERIC");
+    env.remove("LANG");
+    env.insert("LC_ALL", "C"); // bash's own, which needs no generated locale
+    env.insert("CALC", QString("env LC_ALL=ru_RU.UTF-8 ") + VELKARIS_CALC);
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start("bash", {"-c", command});
+    process.waitForFinished(60000);
+    const QByteArray out = process.readAllStandardOutput();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
+}
+
 } // namespace
 
 class CalcTest : public QObject
@@ -75,7 +122,10 @@ private slots:
     void anomalyAndSeasonsRefuse_data();
     void anomalyAndSeasonsRefuse();
     void table();
+    void tableForms_data();
+    void tableForms();
     void tableSurvivesGarbage();
+    void anomalyInBoundedMemory();
     void console_data();
     void console();
     void windowAndCalcShowTheSameTexts_data();
@@ -449,6 +499,13 @@ void CalcTest::anomalyAndSeasonsRefuse_data()
     QTest::newRow("step of zero") << QStringList{"--step", "0", "anomaly", "--eks2", "0,04"} << 1 << "STEP \"0\"";
     QTest::newRow("negative step") << QStringList{"--step", "-5", "anomaly", "--eks2", "0,04"} << 1 << "STEP \"-5\"";
     QTest::newRow("step above 180") << QStringList{"--step", "181", "anomaly", "--eks2", "0,04"} << 1 << "STEP \"181\"";
+    // More than ten million rows: refused before the first.
+    QTest::newRow("step of 1e-300") << QStringList{"--step", "1e-300", "anomaly", "--eks2", "0,0413"} << 1
+                                    << "STEP \"1e-300\" gives more rows than the limit of 10000000";
+    QTest::newRow("step of 1e-7") << QStringList{"--step", "1e-7", "anomaly", "--eks2", "0,0413"} << 1
+                                  << "STEP \"1e-7\" gives more rows than the limit of 10000000";
+    QTest::newRow("step of ten million and one rows")
+        << QStringList{"--step", "1,8e-5", "anomaly", "--eks2", "0,0413"} << 1 << "limit of 10000000";
     QTest::newRow("bad alfa_a") << QStringList{"seasons", "0,04", "юг"} << 1 << "ALFA_A \"юг\"";
     QTest::newRow("seasons of a model with a negative Eks2")
         << QStringList{"anomaly", "angles", "92", "86", "365,25"} << 1 << "no eccentricity";
@@ -468,6 +525,8 @@ void CalcTest::anomalyAndSeasonsRefuse()
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(inMessage), qPrintable(run.err));
     QVERIFY(!run.out.contains("nan"));
+    if (status == 1)
+        QCOMPARE(run.out, QString());
 }
 
 void CalcTest::table()
@@ -538,6 +597,74 @@ void CalcTest::table()
                                                "93.14168377823", "93;8,30,3,41,46"}));
 }
 
+void CalcTest::tableForms_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("rows"); // after the header
+
+    const QByteArray classical = "days\t94,5\t92,5\t365,25";
+    const QString row = kClassicalRow;
+    const auto withSpring = [&row](const QString &spring) { return QString(row).replace("\t94,5\t", "\t" + spring + "\t"); };
+    QTest::newRow("a trailing empty cell") << classical + "\t\n" << 0 << row;
+    QTest::newRow("empty cells after the fourth, one quoted") << classical + "\t\t\"\"\t\r\n" << 0 << row;
+    QTest::newRow("a header in capitals") << "MODE\tSPRING\tSUMMER\tYEAR\r\n" + classical << 0 << row;
+    QTest::newRow("a quoted header in mixed case") << "\"Mode\"\t\"Spring\"\n" + classical << 0 << row;
+    QTest::newRow("every cell quoted") << QByteArray("\"days\"\t\"94,5\"\t\"92,5\"\t\"365,25\"\r\n") << 0 << row;
+    QTest::newRow("a doubled quote in a quoted cell")
+        << QByteArray("days\t\"94\xc2\xb0" "30'0\"\"\"\t92,5\t365,25\n") << 0 << withSpring("94°30'0\"");
+    QTest::newRow("a quoted tab, a blank that the number reader skips")
+        << QByteArray("days\t\"94,5\t\"\t92,5\t365,25\n") << 0 << withSpring("94,5?");
+    QTest::newRow("CRLF line ends") << classical + "\r\n" + classical + "\r\n" << 0 << row + row;
+
+    // Line numbers count every line of the input, those skipped too.
+    const QString seventh = FailedRow({"days", "94,5"}, "line 7: SUMMER \"лето\" is not a valid number");
+    const QString numbered = "mode\tspring\tsummer\tyear\r\n\r\ndays\t94,5\t92,5\t365,25\r\n\r\n\n"
+                             "days\t94,5\t92,5\t365,25\ndays\t94,5\tлето\t365,25\r\n";
+    QTest::newRow("line 7 fails") << "\xef\xbb\xbf" + numbered.toUtf8() << 1 << row + row + seventh;
+    QTest::newRow("UTF-16 LE, line 7 fails") << Utf16(numbered, false) << 1 << row + row + seventh;
+    QTest::newRow("UTF-16 BE, line 7 fails") << Utf16(numbered, true) << 1 << row + row + seventh;
+    QTest::newRow("UTF-16 LE, no header, no line end at the end")
+        << Utf16("days\t94°30′\t92,5\t365,25\nd\U0001D7D8ys\t1\t2\t3", false) << 1
+        << withSpring("94°30′")
+               + FailedRow({"d\U0001D7D8ys"}, "line 2: MODE \"d\U0001D7D8ys\" is neither days nor angles");
+    const QString oneField = "line 2: expected 4 tab-separated fields (MODE SPRING SUMMER YEAR), found 1";
+    QTest::newRow("UTF-16 LE, half a unit at the end") << Utf16(classical + "\n", false) + "A" << 1
+                                                       << row + FailedRow({}, oneField);
+    QTest::newRow("UTF-16 BE, a lone surrogate at the end") << Utf16(classical + "\n", true) + "\xd8\x01" << 1
+                                                            << row + FailedRow({}, oneField);
+
+    QTest::newRow("a quote left open") << QByteArray("days\t\"94,5\t92,5\t365,25\n") << 1
+                                       << FailedRow({}, "line 1: field 2 opens a quote that the line does not close");
+    QTest::newRow("text after a closing quote") << QByteArray("days\t\"94,5\"0\t92,5\t365,25\n") << 1
+                                                << FailedRow({}, "line 1: field 2 goes on after its closing quote");
+    QTest::newRow("a fifth cell that is not empty") << classical + "\t\t1\n" << 1
+        << FailedRow({}, "line 1: expected 4 tab-separated fields (MODE SPRING SUMMER YEAR), found 6");
+    QTest::newRow("four cells, the last empty") << QByteArray("days\t94,5\t92,5\t\n") << 1
+        << FailedRow({"days", "94,5", "92,5"}, "line 1: YEAR \"\" is not a valid number");
+    QTest::newRow("a quote doubled in the mode") << QByteArray("\"da\"\"ys\"\t1\t2\t3\n") << 1
+        << FailedRow({"da\"ys"}, "line 1: MODE \"da\"ys\" is neither days nor angles");
+    const QString longMode = QString(39, 'a') + "\U0001D7D8b";
+    QTest::newRow("a long mode, shortened before a character of two units") << longMode.toUtf8() + "\t1\t2\t3\n" << 1
+        << FailedRow({longMode}, "line 1: MODE \"" + QString(39, 'a') + "...\" is neither days nor angles");
+    QTest::newRow("the mode keeps its case") << "DAYS" + classical.mid(4) + "\n" << 1
+        << FailedRow({"DAYS"}, "line 1: MODE \"DAYS\" is neither days nor angles");
+    QTest::newRow("a header only as the first line that is not empty")
+        << "\n" + classical + "\nmode\t1\t2\t3\n" << 1
+        << row + FailedRow({"mode"}, "line 3: MODE \"mode\" is neither days nor angles");
+}
+
+void CalcTest::tableForms()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QString, rows);
+    const Run run = Calc({"table"}, "ru_RU.UTF-8", input);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, kTableHeader + rows);
+}
+
 void CalcTest::tableSurvivesGarbage()
 {
     QByteArray input = "days\t" + QByteArray(1 << 20, '9') + "\t92,5\t365,25\n";
@@ -560,6 +687,19 @@ void CalcTest::tableSurvivesGarbage()
         QVERIFY(c == '\t' || c == '\n' || c.category() != QChar::Other_Control);
 }
 
+// Ten million rows, just under the limit, in a tenth of the memory that
+// they take as text: written as computed.
+void CalcTest::anomalyInBoundedMemory()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer reserves more address space than the limit");
+#endif
+    const Run run = Shell("set -o pipefail; ulimit -v 150000; $CALC --step 1,8000002e-5 anomaly --eks2 0,0413 | wc -l");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString("10000000\n")); // the header and 9999999 rows
+}
+
 void CalcTest::console_data()
 {
     // A shell command line, in which $CALC is velkaris-calc in ru_RU. stderr: a part of what it must say, or "" for nothing at all.
@@ -569,12 +709,8 @@ void CalcTest::console_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("err");
     QTest::addColumn<QString>("out");
-    const QString row = "days\t94,5\t92,5\t365,25\t93,14168377823\t91,17043121149\t2,15605749486\t"
-                        "0,98562628336\t0,03762142178\t0,01720157542\t2,18709163909\t"
-                        "65,42878366868\t0,04136744582\t0,02068372291\t\n";
-    const QString header = "mode\tspring_days\tsummer_days\tyear_days\tspring_angle\tsummer_angle\t"
-                           "alfa_plus\talfa_minus\tsin_alfa_plus\tsin_alfa_minus\ttg_alfa_a\t"
-                           "alfa_a\teks2\teks\terror\n";
+    const QString row = kClassicalRow;
+    const QString header = kTableHeader;
     const QString writeError = "velkaris-calc: write error: No space left on device";
 
     // Output that cannot be written.
@@ -623,7 +759,13 @@ void CalcTest::console_data()
                                                                    "92,50000000000000\t365,250000000000000000\t");
     QTest::newRow("bad bytes in the mode")
         << "printf '\\xff\\x01we\\xc3ks\t1\t2\t3\n' | $CALC table" << 1 << ""
-        << header + "\uFFFD?we\uFFFDks\t\t\t\t\t\t\t\t\t\t\t\t\t\tMODE \"\uFFFD?we\uFFFDks\" is neither days nor angles\n";
+        << header + "\uFFFD?we\uFFFDks\t\t\t\t\t\t\t\t\t\t\t\t\t\tline 1: MODE \"\uFFFD?we\uFFFDks\" is neither days nor angles\n";
+
+    // The anomaly's rows leave as they are computed: the first two reach a
+    // reader that then goes away long before ten million could be.
+    QTest::newRow("anomaly streams its rows")
+        << "ulimit -t 1; { $CALC --step 1,8000002e-5 anomaly --eks2 0,0413; echo \"status $?\" >&2; } | head -n 2"
+        << 0 << "status 141" << "argument\targument_360\tequation\n0\t360\t0\n";
 
     // Options and values.
     QTest::newRow("-V") << "$CALC -V" << 0 << "" << "velkaris-calc 1.00\n";
@@ -631,6 +773,10 @@ void CalcTest::console_data()
     QTest::newRow("split inf") << "$CALC split inf" << 1 << "VALUE \"inf\" is not a valid number" << "";
     QTest::newRow("split -0;30") << "$CALC split -0\\;30" << 0 << "" << "0 -30 0 0 0 0\n";
     QTest::newRow("unknown short option") << "$CALC -x days 1 2 3" << 2 << "unknown option -x" << "";
+    // A long text is shortened for the message, never inside a character.
+    QTest::newRow("a long command, shortened before a character of two units")
+        << "$CALC " + QString(39, 'a') + "\U0001D7D8b" << 2
+        << "velkaris-calc: unknown command \"" + QString(39, 'a') + "...\"\n" << "";
 }
 
 void CalcTest::console()
@@ -639,31 +785,17 @@ void CalcTest::console()
     QFETCH(int, status);
     QFETCH(QString, err);
     QFETCH(QString, out);
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LC_NUMERIC");
-    env.remove("LANG");
-    env.insert("LC_ALL", "C"); // bash's own, which needs no generated locale
-    env.insert("CALC", QString("env LC_ALL=ru_RU.UTF-8 ") + VELKARIS_CALC);
-    process.setProcessEnvironment(env);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start("bash", {"-c", command});
-    QVERIFY(process.waitForFinished(60000));
-    const QByteArray outBytes = process.readAllStandardOutput();
-    const QString errText = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(process.exitCode() == status,
-             qPrintable(QString("status %1; stderr: %2").arg(process.exitCode()).arg(errText)));
+    const Run run = Shell(command);
+    QVERIFY2(run.status == status, qPrintable(QString("status %1; stderr: %2").arg(run.status).arg(run.err)));
     if (err.isEmpty())
-        QVERIFY2(errText.isEmpty(), qPrintable(errText));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
     else
-        QVERIFY2(errText.contains(err), qPrintable(errText));
-    const QString outText = QString::fromUtf8(outBytes);
-    QVERIFY2(outText.toUtf8() == outBytes, "stdout is not valid UTF-8");
-    for (const QChar c : outText)
+        QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QVERIFY2(run.out.toUtf8() == run.rawOut, "stdout is not valid UTF-8");
+    for (const QChar c : run.out)
         QVERIFY2(c == '\t' || c == '\n' || c.category() != QChar::Other_Control, "a control character");
     if (out != "*")
-        QCOMPARE(outText, out);
+        QCOMPARE(run.out, out);
 }
 
 void CalcTest::windowAndCalcShowTheSameTexts_data()

@@ -1,0 +1,86 @@
+// velkaris-calc's command line, its arguments split at NUL bytes as the
+// system hands them over: a command to run is one that the program knows,
+// with the words that it takes and only options that go with it; a usage
+// error says why in one line of valid UTF-16; help and version were asked.
+
+#include "fuzzcheck.h"
+
+#include "cli/commandline.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace {
+
+bool IsOneOf(const QString &word, std::initializer_list<const char *> choices)
+{
+    for (const char *choice : choices)
+        if (word == QLatin1StringView(choice))
+            return true;
+    return false;
+}
+
+// The command with as many words as it takes, and its options.
+bool IsRunnable(const CommandLine &line)
+{
+    const QString &c = line.command;
+    const qsizetype n = line.words.size();
+    const bool orbit = IsOneOf(c, {"days", "angles"});
+    if ((line.seasons || line.anomaly) && !orbit && c != u"table")
+        return false;
+    if (line.notation && !orbit && !IsOneOf(c, {"table", "anomaly", "seasons"}))
+        return false;
+    if ((line.eks2 || line.step) && c != u"anomaly")
+        return false;
+    if ((line.ptolemy || line.format != CommandLine::Format::Tsv) && c != u"steps")
+        return false;
+    if ((line.cut || line.places != 1) && !line.ptolemy)
+        return false;
+    if (line.places < 1 || line.places > 4)
+        return false;
+    // A data set only where a KEY names one.
+    if (line.dataSet && !IsOneOf(c, {"days", "steps", "dataset"}))
+        return false;
+    if (c == u"anomaly")
+        return line.eks2 ? n == 0 : n == 4 && IsOneOf(line.words[0], {"days", "angles"});
+    if (c == u"steps")
+        return n == 4 && IsOneOf(line.words[0], {"days", "angles"});
+    if (c == u"dataset")
+        return n == 1 && line.dataSet;
+    return (orbit && n == 3) || (c == u"split" && n == 1) || (c == u"join" && n == 6)
+        || (c == u"table" && n <= 1) || (c == u"seasons" && (n == 2 || n == 3))
+        || (c == u"datasets" && n == 0) || (c == u"epoch" && n == 1) || (c == u"epochs" && n == 3);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QList<QByteArray> pieces = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).split('\0');
+    if (pieces.size() > 1 && pieces.last().isEmpty())
+        pieces.removeLast(); // the NUL that ends the last argument
+    QStringList arguments;
+    for (const QByteArray &piece : pieces)
+        arguments << QString::fromLocal8Bit(piece);
+
+    const CommandLine line = ParseCommandLine(arguments);
+    switch (line.outcome) {
+    case CommandLine::Outcome::Run:
+        FUZZ_CHECK(IsRunnable(line));
+        break;
+    case CommandLine::Outcome::UsageError:
+    case CommandLine::Outcome::BadArgument:
+        FUZZ_CHECK(!line.problem.isEmpty());
+        FUZZ_CHECK(IsOneLine(line.problem));
+        break;
+    case CommandLine::Outcome::Help:
+        FUZZ_CHECK(arguments.contains(u"--help") || arguments.contains(u"-h"));
+        break;
+    case CommandLine::Outcome::Version:
+        FUZZ_CHECK(arguments.contains(u"--version") || arguments.contains(u"-V"));
+        break;
+    }
+    return 0;
+}
