@@ -188,7 +188,7 @@ void Form1::ShowSexagesimal(const QString &text)
 
 void Form1::runOrbitCalculation()
 {
-    Calculation &calculation = last_.emplace();
+    CalculationRecord &calculation = last_.emplace();
     calculation.mode = Option11->isChecked() ? SeasonMode::Days : SeasonMode::Angles;
     // Whatever happens, what this calculation read and computed is what a
     // copy holds now, and nothing of an earlier one.
@@ -201,7 +201,7 @@ void Form1::runOrbitCalculation()
     calculationDone();
 }
 
-void Form1::readAndCompute(Calculation &calculation)
+void Form1::readAndCompute(CalculationRecord &calculation)
 {
     const std::array<OrbitField, 3> inputs = InputFields(calculation.mode);
     const auto keepInputs = [&](int count) {
@@ -402,7 +402,12 @@ void Form1::keepTabStopOnSelectedOption()
 // "Ход вычисления": one window at most, made when first asked for.
 void Form1::showSteps()
 {
-    ShowTheOne(stepsWindow_, [this] { return new StepsWindow(this); });
+    ShowTheOne(stepsWindow_, [this] {
+        auto *window = new StepsWindow;
+        window->follow(last_);
+        connect(this, &Form1::calculated, window, [this, window] { window->follow(last_); });
+        return window;
+    });
 }
 
 StepsWindow *Form1::stepsWindow() const

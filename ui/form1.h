@@ -2,6 +2,7 @@
 
 #include "core/orbit.h"
 #include "core/sexagesimal.h"
+#include "ui/calculationrecord.h"
 
 #include <QHash>
 #include <QPointer>
@@ -42,16 +43,8 @@ public:
     SeasonsYearDialog *yearDialog() const;   // the open "Сезоны года по современной теории…", if any
     EpochsWindow *epochsWindow() const;      // the open "Модель по эпохам", if any
 
-    // What the last calculation read and computed: its mode, the inputs as
-    // they were read, and each value as its field showed it, in the order of
-    // OrbitField. After a failure, only what it reached.
-    struct Calculation {
-        SeasonMode mode = SeasonMode::Days;
-        std::array<std::optional<double>, 13> values; // by OrbitField
-        bool failed = false;
-    };
     // None before the first calculation.
-    const std::optional<Calculation> &lastCalculation() const { return last_; }
+    const std::optional<CalculationRecord> &lastCalculation() const { return last_; }
 
     // The values of the last calculation as tab-separated lines of caption,
     // text and notation under a header line, as "Копировать все значения"
@@ -80,7 +73,7 @@ private:
     void ShowSexagesimal(const QString &text);
 
     void runOrbitCalculation();
-    void readAndCompute(Calculation &calculation);
+    void readAndCompute(CalculationRecord &calculation);
     void calculationDone();
     QLineEdit *fieldOf(OrbitField field) const { return orbitFields_[std::size_t(field)]; }
     QLineEdit *placeField(SexagesimalPlace place) const { return placeFields_[std::size_t(place)]; }
@@ -116,7 +109,7 @@ private:
     QAction *help_ = nullptr; // F1
     QAction *quit_ = nullptr; // Ctrl+Q
     QMenu *windowMenu_ = nullptr;
-    std::optional<Calculation> last_;
+    std::optional<CalculationRecord> last_;
 
     double ConverterValue = 0; // the value being split, and its remainder
     double JoinedValue = 0;    // the result of the last join

@@ -3,7 +3,6 @@
 #include "core/numbertext.h"
 #include "core/ptolemyroute.h"
 #include "core/workedsolution.h"
-#include "ui/form1.h"
 #include "ui/programicon.h"
 #include "ui/steptablemodel.h"
 
@@ -65,7 +64,7 @@ void ShowFailure(QLabel *label, const StepTable &table)
 
 } // namespace
 
-StepsWindow::StepsWindow(Form1 *mainWindow) : mainWindow_(mainWindow)
+StepsWindow::StepsWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Ход вычисления"));
@@ -101,8 +100,6 @@ StepsWindow::StepsWindow(Form1 *mainWindow) : mainWindow_(mainWindow)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(places_, &QComboBox::currentIndexChanged, this, &StepsWindow::fillTables);
     connect(rounding_, &QButtonGroup::idClicked, this, &StepsWindow::fillTables);
-    if (mainWindow_)
-        connect(mainWindow_, &Form1::calculated, this, &StepsWindow::follow);
 
     // Keys of the whole window, wherever the focus is in it.
     addKey(QKeySequence::SelectAll, [this] { selectAll(); });
@@ -113,7 +110,7 @@ StepsWindow::StepsWindow(Form1 *mainWindow) : mainWindow_(mainWindow)
 
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.averageCharWidth() * 150, metrics.height() * 34);
-    follow();
+    follow(std::nullopt);
 }
 
 QWidget *StepsWindow::programPage()
@@ -170,11 +167,11 @@ void StepsWindow::addKey(const QKeySequence &key, const std::function<void()> &h
     addAction(action);
 }
 
-void StepsWindow::follow()
+void StepsWindow::follow(const std::optional<CalculationRecord> &calculation)
 {
     current_.reset();
-    if (mainWindow_ && mainWindow_->lastCalculation()) {
-        const Form1::Calculation &last = *mainWindow_->lastCalculation();
+    if (calculation) {
+        const CalculationRecord &last = *calculation;
         const std::array<OrbitField, 3> fields = InputFields(last.mode);
         const auto read = [&](int i) { return last.values[std::size_t(fields[std::size_t(i)])]; };
         if (read(0) && read(1) && read(2))

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "core/orbit.h"
+#include "ui/calculationrecord.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <optional>
 
-class Form1;
 class QButtonGroup;
 class QComboBox;
 class QKeySequence;
@@ -23,13 +22,17 @@ struct WorkedSolution;
 // in two tabs: the program's own calculation, and Ptolemy's route in his
 // arithmetic at the places and with the rounding that the user chooses.
 // A top-level window of its own, laid out for the user's font; the main
-// window makes it when it is first asked for.
+// window makes it when it is first asked for, and hands it each calculation.
 class StepsWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit StepsWindow(Form1 *mainWindow);
+    StepsWindow();
+
+    // Shows this calculation of the main window, or says that there is
+    // none yet; the window follows each one that the main window runs.
+    void follow(const std::optional<CalculationRecord> &calculation);
 
     // Writes the worked solution of the tab in front: a PDF for a name that
     // ends in .pdf, HTML for any other. False when it cannot be written.
@@ -41,7 +44,6 @@ public:
 private:
     QWidget *programPage();
     QWidget *ptolemyPage();
-    void follow(); // the main window's last calculation, afresh
     void fillTables();
     void selectAll();
     void copySelection();
@@ -57,7 +59,6 @@ private:
         std::array<double, 3> inputs;
     };
     std::optional<Shown> current_;
-    QPointer<Form1> mainWindow_;
     QLabel *inputs_ = nullptr;
     QTabWidget *tabs_ = nullptr;
     QTableView *programView_ = nullptr;

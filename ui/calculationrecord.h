@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/orbit.h"
+
+#include <array>
+#include <optional>
+
+// What a calculation of the main window read and computed: its mode, the
+// inputs as they were read, and each value as its field showed it, in the
+// order of OrbitField. After a failure, only what it reached.
+struct CalculationRecord {
+    SeasonMode mode = SeasonMode::Days;
+    std::array<std::optional<double>, 13> values; // by OrbitField
+    bool failed = false;
+};
