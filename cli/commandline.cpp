@@ -139,6 +139,12 @@ const DataSet *LookUpDataSet(const QString &key, QString &problem)
     return nullptr;
 }
 
+// days or angles, then SPRING SUMMER YEAR.
+bool IsSeasonSet(const QStringList &words)
+{
+    return words.size() == 4 && (words[0] == QLatin1String("days") || words[0] == QLatin1String("angles"));
+}
+
 bool IsOption(const QString &argument)
 {
     return argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h")
@@ -165,15 +171,10 @@ QString ProblemOf(const CommandLine &line, bool withDataSet)
         return QStringLiteral("--dataset goes with days and steps");
     if (withDataSet)
         return n == 0 ? QString() : QStringLiteral("--dataset KEY takes the place of SPRING SUMMER YEAR");
-    if (c == QLatin1String("steps")) {
-        const bool seasonSet = n == 4
-            && (line.words[0] == QLatin1String("days") || line.words[0] == QLatin1String("angles"));
-        return seasonSet ? QString() : QStringLiteral("steps takes days or angles SPRING SUMMER YEAR");
-    }
+    if (c == QLatin1String("steps"))
+        return IsSeasonSet(line.words) ? QString() : QStringLiteral("steps takes days or angles SPRING SUMMER YEAR");
     if (c == QLatin1String("anomaly")) {
-        const bool seasonSet = n == 4
-            && (line.words[0] == QLatin1String("days") || line.words[0] == QLatin1String("angles"));
-        if (line.eks2 ? n != 0 : !seasonSet)
+        if (line.eks2 ? n != 0 : !IsSeasonSet(line.words))
             return QStringLiteral("anomaly takes days or angles SPRING SUMMER YEAR, or --eks2 E alone");
         return {};
     }

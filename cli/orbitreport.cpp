@@ -62,6 +62,20 @@ void AddSeasons(OrbitReport &report, const OrbitValues &v)
 
 } // namespace
 
+int ReadOrbitArguments(SeasonMode mode, const QString (&texts)[3], Param &param, QString &error)
+{
+    const std::array<OrbitField, 3> fields = InputFields(mode);
+    try {
+        ReadOrbitInputs(mode, param, [&](OrbitField field) {
+            return texts[std::find(fields.begin(), fields.end(), field) - fields.begin()];
+        });
+    } catch (const OrbitInputError &failure) {
+        error = Named(kArgumentNames[failure.input], texts[failure.input]) + QStringLiteral(" is not a valid number");
+        return failure.input;
+    }
+    return 3;
+}
+
 OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &summer,
                         const QString &year, const ReportOptions &options)
 {
@@ -69,40 +83,24 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
     const QString texts[3] = {spring, summer, year};
     OrbitValues values;
     LoadOrbitConstants(values);
-    const std::array<OrbitField, 3> inputFields = InputFields(mode);
-    int read = 3;
-    try {
-        ReadOrbitInputs(mode, values.param, [&](OrbitField field) {
-            return texts[std::find(inputFields.begin(), inputFields.end(), field) - inputFields.begin()];
-        });
-    } catch (const OrbitInputError &failure) {
-        read = failure.input;
-        report.error = QString::fromLatin1(kArgumentNames[read]) + QLatin1Char(' ') + Quoted(texts[read])
-            + QStringLiteral(" is not a valid number");
-    }
+    const int read = ReadOrbitArguments(mode, texts, values.param, report.error);
     for (int i = 0; i < read; ++i)
         report.inputs[i] = InputSlot(mode, values.param, i);
     if (!report.error.isEmpty())
         return report;
 
-    try {
-        report.fields.reserve(17);
-        ComputeOrbit(mode, values, [&report](OrbitField field, double shown) {
-            const ReportKey key = KeyOf(field);
-            // The tangent's field is shown twice: "0" first, then the quotient.
-            if (!report.fields.empty() && report.fields.back().key == key)
-                report.fields.back().value = shown;
-            else
-                report.fields.push_back({key, shown});
-        });
-    } catch (const OrbitStepError &failure) {
-        const QString key = QString::fromLatin1(NameOf(KeyOf(failure.step)));
+    const ShownFields shown = ComputeOrbitFields(mode, values);
+    report.fields.reserve(17);
+    for (OrbitField field : shown.order)
+        report.fields.push_back({KeyOf(field), shown.values[std::size_t(field)]});
+    if (const std::optional<OrbitField> failed = shown.failedStep) {
+        const QString key = QString::fromLatin1(NameOf(KeyOf(*failed)));
         if (mode == SeasonMode::Days && values.param.YearDays == 0)
             report.error = key + QStringLiteral(": YEAR ") + Quoted(year)
                 + QStringLiteral(" is a year of no days");
         else
             report.error = key + QStringLiteral(": overflows or divides by zero for ")
-                + ArgumentsOf(mode, failure.step, texts);
+                + ArgumentsOf(mode, *failed, texts);
         return report;
     }
 

@@ -1,28 +1,22 @@
 #include "cli/steps.h"
 
+#include "cli/orbitreport.h"
 #include "cli/output.h"
 #include "core/orbit.h"
 #include "core/workedsolution.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 
 int RunSteps(const CommandLine &line)
 {
-    static const char *const kArgumentNames[] = {"SPRING", "SUMMER", "YEAR"};
     const SeasonMode mode = line.words[0] == QLatin1String("days") ? SeasonMode::Days : SeasonMode::Angles;
+    const QString texts[3] = {line.words[1], line.words[2], line.words[3]};
     Param param;
-    const std::array<OrbitField, 3> fields = InputFields(mode);
-    try {
-        ReadOrbitInputs(mode, param, [&](OrbitField field) {
-            return line.words[1 + (std::find(fields.begin(), fields.end(), field) - fields.begin())];
-        });
-    } catch (const OrbitInputError &failure) {
-        return ReportFailure(QString::fromLatin1(kArgumentNames[failure.input]) + QLatin1Char(' ')
-                             + Quoted(line.words[1 + failure.input]) + QStringLiteral(" is not a valid number"));
-    }
+    QString error;
+    if (ReadOrbitArguments(mode, texts, param, error) < 3)
+        return ReportFailure(error);
     const std::array<double, 3> inputs = {InputSlot(mode, param, 0), InputSlot(mode, param, 1), InputSlot(mode, param, 2)};
     const WorkedSolution solution = line.ptolemy
         ? PtolemySolution(mode, inputs, line.places, line.cut ? Rounding::Cut : Rounding::Nearest)

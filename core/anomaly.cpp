@@ -24,6 +24,8 @@ struct SinCos {
 };
 SinCos SinCosOfDegrees(double degrees)
 {
+    if (!std::isfinite(degrees))
+        throw NumberError();
     double turn = std::fmod(degrees, 360.0); // exact
     if (turn < 0)
         turn = turn + 360.0;

@@ -7,13 +7,10 @@ OrbitFieldValues DaysModelOf(double springDays, double summerDays, double yearDa
     values.param.SpringDays = springDays;
     values.param.SummerDays = summerDays;
     values.param.YearDays = yearDays;
-    OrbitFieldValues fields{};
-    fields[std::size_t(OrbitField::SpringDays)] = springDays;
-    fields[std::size_t(OrbitField::SummerDays)] = summerDays;
-    fields[std::size_t(OrbitField::YearDays)] = yearDays;
-    ComputeOrbit(SeasonMode::Days, values,
-                 [&fields](OrbitField field, double shown) { fields[std::size_t(field)] = shown; });
-    return fields;
+    const ShownFields shown = ComputeOrbitFields(SeasonMode::Days, values);
+    if (shown.failedStep)
+        throw OrbitStepError(*shown.failedStep);
+    return shown.values;
 }
 
 std::optional<EpochModel> EpochModelOf(int year)

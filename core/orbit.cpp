@@ -124,6 +124,23 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
     }
 }
 
+ShownFields ComputeOrbitFields(SeasonMode mode, OrbitValues &values)
+{
+    ShownFields shown;
+    for (int i = 0; i < 3; ++i)
+        shown.values[std::size_t(InputFields(mode)[std::size_t(i)])] = InputSlot(mode, values.param, i);
+    try {
+        ComputeOrbit(mode, values, [&shown](OrbitField field, double value) {
+            shown.values[std::size_t(field)] = value;
+            if (shown.order.empty() || shown.order.back() != field)
+                shown.order.push_back(field);
+        });
+    } catch (const OrbitStepError &failure) {
+        shown.failedStep = failure.step;
+    }
+    return shown;
+}
+
 double EccentricityInParts(double eks2)
 {
     return Mul(eks2, 60.0);

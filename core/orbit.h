@@ -6,6 +6,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 // The simple-eccentric model of the Sun's yearly motion from the lengths of
 // spring and summer (Hipparchus's method). Angles are in degrees, seasons and
@@ -112,6 +114,16 @@ void ReadOrbitInputs(SeasonMode mode, Param &param, const ReadField &read);
 // overflows (a year of zero days in days mode, say), naming the field that
 // the step computes; what was shown before stays shown.
 void ComputeOrbit(SeasonMode mode, OrbitValues &values, const ShowField &show);
+
+// What ComputeOrbit shows, gathered: the fields in the order that it first
+// shows them, each with its last value (the tangent's "0" gives way to its
+// quotient when there is one), and the step at which it failed, if it did.
+struct ShownFields {
+    std::vector<OrbitField> order;
+    std::array<double, 13> values{}; // by OrbitField; the inputs as stored
+    std::optional<OrbitField> failedStep;
+};
+ShownFields ComputeOrbitFields(SeasonMode mode, OrbitValues &values);
 
 // The eccentricity in parts of a radius of 60, as the ancient tables give
 // it: Eks2 * 60, checked. 0.04136744582 -> 2.4820467492 (2;28,55,22,5,52).

@@ -12,7 +12,8 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(OrbitSteps)
 };
 
-// The name of each field's value, in the order of OrbitField.
+// The name of each field's value, in the order of OrbitField; OrbitStepName
+// translates it.
 constexpr const char *kNames[] = {
     QT_TRANSLATE_NOOP("OrbitSteps", "Весна, дни"),
     QT_TRANSLATE_NOOP("OrbitSteps", "Лето, дни"),
@@ -91,30 +92,24 @@ OrbitSteps StepsOfOrbit(SeasonMode mode, const std::array<double, 3> &inputs)
     OrbitValues values;
     LoadOrbitConstants(values);
     OrbitSteps result;
-    std::array<double, 13> shown{};
     const std::array<OrbitField, 3> inputFields = InputFields(mode);
     for (int i = 0; i < 3; ++i) {
         InputSlot(mode, values.param, i) = inputs[std::size_t(i)];
         const OrbitField field = inputFields[std::size_t(i)];
-        shown[std::size_t(field)] = inputs[std::size_t(i)];
-        result.steps.push_back({field, true, Text::tr(kNames[int(field)]), Text::tr("дано"), QString(), inputs[std::size_t(i)]});
+        result.steps.push_back({field, true, OrbitStepName(field), Text::tr("дано"), QString(), inputs[std::size_t(i)]});
     }
-    // Each value is put down when its step is done; the tangent's "0" comes
-    // first, and the quotient takes its place when there is one.
-    std::vector<OrbitField> order;
-    try {
-        ComputeOrbit(mode, values, [&](OrbitField field, double value) {
-            shown[std::size_t(field)] = value;
-            if (order.empty() || order.back() != field)
-                order.push_back(field);
-        });
-    } catch (const OrbitStepError &failure) {
-        result.failedStep = failure.step;
-    }
-    for (OrbitField field : order) {
+    const ShownFields fields = ComputeOrbitFields(mode, values);
+    const std::array<double, 13> &shown = fields.values;
+    result.failedStep = fields.failedStep;
+    for (OrbitField field : fields.order) {
         const Formula formula = FormulaOf(field, values, shown);
-        result.steps.push_back({field, false, Text::tr(kNames[int(field)]), formula.formula, formula.numbers,
+        result.steps.push_back({field, false, OrbitStepName(field), formula.formula, formula.numbers,
                                 shown[std::size_t(field)]});
     }
     return result;
+}
+
+QString OrbitStepName(OrbitField field)
+{
+    return Text::tr(kNames[int(field)]);
 }

@@ -28,6 +28,10 @@ struct OrbitSteps {
     std::optional<OrbitField> failedStep;
 };
 
+// The name of the step that computes or reads the field, translated:
+// "Дуга весны 1-2, град".
+QString OrbitStepName(OrbitField field);
+
 // The steps of the calculation of the mode from its three inputs, in the
 // order of InputFields(mode), as a fresh window computes them. Names and
 // formulas are translated in the context "OrbitSteps"; the numbers are

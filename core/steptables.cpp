@@ -40,6 +40,7 @@ StepTable ProgramStepTable(SeasonMode mode, const std::array<double, 3> &inputs)
     }
     if (steps.failedStep) {
         table.failedKey = QString::fromLatin1(OrbitFieldKey(*steps.failedStep));
+        table.failedStep = OrbitStepName(*steps.failedStep);
         table.failure = ProgramFailure(mode, *steps.failedStep, inputs);
     }
     return table;
@@ -72,6 +73,7 @@ StepTable PtolemyStepTable(SeasonMode mode, const std::array<double, 3> &inputs,
     }
     if (route.failure) {
         table.failedKey = QString::fromLatin1(route.failure->step.key);
+        table.failedStep = QCoreApplication::translate("PtolemyRoute", route.failure->step.name);
         table.failure = QCoreApplication::translate("PtolemyRoute", PtolemyFailureInfoOf(route.failure->failure).text);
     }
     return table;

@@ -21,8 +21,9 @@ struct StepTable {
     // the step's name instead.
     QStringList titles;
     std::vector<QStringList> rows; // one cell per column
-    // When a step failed, after the rows: its key and why.
+    // When a step failed, after the rows: its key, its name and why.
     QString failedKey;
+    QString failedStep;
     QString failure;
 };
 

@@ -34,7 +34,8 @@ QString OneLine(QString text)
 
 QString FailureLine(const StepTable &table)
 {
-    return table.failedKey.isEmpty() ? QString() : Text::tr("Шаг %1 не вычислен: %2").arg(table.failedKey, table.failure);
+    return table.failedKey.isEmpty() ? QString()
+                                     : Text::tr("Шаг «%1» не вычислен: %2").arg(table.failedStep, table.failure);
 }
 
 WorkedSolution ProgramSolution(SeasonMode mode, const std::array<double, 3> &inputs)

@@ -23,8 +23,8 @@ struct WorkedSolution {
 WorkedSolution ProgramSolution(SeasonMode mode, const std::array<double, 3> &inputs);
 WorkedSolution PtolemySolution(SeasonMode mode, const std::array<double, 3> &inputs, int places, Rounding rule);
 
-// The line that says which step failed and why: "Шаг spring_angle не
-// вычислен: год в 0 дней"; empty when none failed.
+// The line that says which step failed and why: "Шаг «Дуга весны 1-2,
+// град» не вычислен: год в 0 дней"; empty when none failed.
 QString FailureLine(const StepTable &table);
 
 // Tab-separated: a header of the columns' names, one line per row, and a

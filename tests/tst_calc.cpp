@@ -410,7 +410,7 @@ void CalcTest::stepsAsAWorkedSolution()
     QCOMPARE(html.status, 1);
     QVERIFY(html.out.startsWith("<!DOCTYPE html>"));
     QVERIFY(html.out.contains("<tr><td>Весна, дни</td><td>дано</td><td>94,5</td><td>94;30</td></tr>"));
-    QVERIFY(html.out.contains("<p><b>Шаг spring_angle не вычислен: год в 0 дней</b></p>"));
+    QVERIFY(html.out.contains("<p><b>Шаг «Дуга весны 1-2, град» не вычислен: год в 0 дней</b></p>"));
     QVERIFY(html.out.endsWith("<p>Velkaris 1.00</p>\n</body></html>\n"));
 }
 

@@ -214,7 +214,7 @@ void EpochsTest::dataSetFromTheKeyboard()
     QCOMPARE(calculated.size(), 1);
     QVERIFY(form_->findChild<QRadioButton *>("Option11")->isChecked());
     QCOMPARE(form_->lastCalculation()->mode, SeasonMode::Days);
-    QVERIFY(!form_->lastCalculation()->failed);
+    QVERIFY(form_->lastCalculation()->values[std::size_t(OrbitField::Eks)]); // it ran to its end
     const char *const fields[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text20", "Text21"};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(TextOf(form_, fields[i]), InLocale(texts[i]));

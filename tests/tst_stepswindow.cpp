@@ -3,12 +3,15 @@
 
 #include "guitest.h"
 
+#include "core/interfacelanguage.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
 #include "ui/stepswindow.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -49,6 +52,8 @@ private slots:
     void keysSelectCopyAndSwitch();
     void savesAPdfAndHtml();
     void everyControlHasANameAndATabStop();
+    void mnemonicsAreUniqueInEachTab_data();
+    void mnemonicsAreUniqueInEachTab();
 
 private:
     StepsWindow *openSteps();
@@ -65,6 +70,7 @@ void StepsWindowTest::init()
 
 void StepsWindowTest::cleanup()
 {
+    InstallInterfaceLanguage(InterfaceLanguage::Russian);
     if (form_ && form_->stepsWindow())
         delete form_->stepsWindow();
     delete form_;
@@ -144,7 +150,7 @@ void StepsWindowTest::followsTheLastCalculation()
     QCOMPARE(ViewOf(steps, 0)->model()->rowCount(), 3);
     bool told = false;
     for (QLabel *label : steps->findChildren<QLabel *>())
-        told = told || (label->isVisible() && label->text() == "Шаг spring_angle не вычислен: год в 0 дней");
+        told = told || (label->isVisible() && label->text() == "Шаг «Дуга весны 1-2, град» не вычислен: год в 0 дней");
     QVERIFY(told);
 }
 
@@ -232,8 +238,12 @@ void StepsWindowTest::savesAPdfAndHtml()
     const QString written = QString::fromUtf8(page.readAll());
     QVERIFY(written.startsWith("<!DOCTYPE html>"));
     QVERIFY(written.contains("<td>Дуга лета</td><td>91;10</td><td>91,17043121149</td><td>91;11</td>"));
-    // A folder that cannot be written to is no success.
+    // A folder that cannot be written to is no success, nor a folder where
+    // the file should be; an earlier file is left as it was.
     QVERIFY(!steps->saveTo(dir.filePath("no/such/folder/steps.html")));
+    QVERIFY(QDir(dir.path()).mkdir("folder.pdf"));
+    QVERIFY(!steps->saveTo(dir.filePath("folder.pdf")));
+    QVERIFY(QFileInfo(dir.filePath("folder.pdf")).isDir());
 }
 
 void StepsWindowTest::everyControlHasANameAndATabStop()
@@ -267,6 +277,46 @@ void StepsWindowTest::everyControlHasANameAndATabStop()
         QVERIFY2(has("QTableView") && has("QPushButton") && has("QTabBar"), qPrintable(kinds.join(", ")));
         if (tab == 1)
             QVERIFY(has("QComboBox") && has("QRadioButton"));
+    }
+}
+
+void StepsWindowTest::mnemonicsAreUniqueInEachTab_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("ru") << int(InterfaceLanguage::Russian);
+    QTest::newRow("en") << int(InterfaceLanguage::English);
+}
+
+void StepsWindowTest::mnemonicsAreUniqueInEachTab()
+{
+    // Alt and a letter must reach one control only: the tabs, the buttons
+    // and what stands in the tab in front.
+    QFETCH(int, language);
+    QVERIFY(InstallInterfaceLanguage(InterfaceLanguage(language)));
+    StepsWindow *steps = openSteps();
+    QVERIFY(steps);
+    auto *tabs = steps->findChild<QTabWidget *>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        for (QWidget *widget : steps->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(steps))
+                continue;
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                texts << button->text();
+            else if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+                texts << label->text();
+        }
+        QStringList letters;
+        for (const QString &text : texts) {
+            const qsizetype at = text.indexOf('&');
+            if (at >= 0 && at + 1 < text.size())
+                letters << text.mid(at + 1, 1).toLower();
+        }
+        QVERIFY2(letters.size() >= 4, qPrintable(texts.join(", ")));
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }
 }
 

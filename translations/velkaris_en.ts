@@ -686,10 +686,6 @@
         <translation>&amp;Save…</translation>
     </message>
     <message>
-        <source>&amp;Закрыть</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
         <source>Сохранить ход вычисления открытой вкладки в HTML или PDF</source>
         <translation>Save the steps of the open tab as HTML or PDF</translation>
     </message>
@@ -730,20 +726,24 @@
         <translation>Save the steps</translation>
     </message>
     <message>
-        <source>HTML (*.html *.htm);;PDF (*.pdf)</source>
-        <translation>HTML (*.html *.htm);;PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Не удалось записать файл %1.</source>
         <translation>Could not write the file %1.</translation>
+    </message>
+    <message>
+        <source>За&amp;крыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm)</source>
+        <translation>HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>WorkedSolution</name>
-    <message>
-        <source>Шаг %1 не вычислен: %2</source>
-        <translation>Step %1 not computed: %2</translation>
-    </message>
     <message>
         <source>Ход вычисления</source>
         <translation>Step by step</translation>
@@ -763,6 +763,10 @@
     <message>
         <source>Данные: %1; источник: %2.</source>
         <translation>Data: %1; source: %2.</translation>
+    </message>
+    <message>
+        <source>Шаг «%1» не вычислен: %2</source>
+        <translation>Step “%1” not computed: %2</translation>
     </message>
 </context>
 </TS>

@@ -11,5 +11,4 @@
 struct CalculationRecord {
     SeasonMode mode = SeasonMode::Days;
     std::array<std::optional<double>, 13> values; // by OrbitField
-    bool failed = false;
 };

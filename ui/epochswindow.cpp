@@ -3,9 +3,9 @@
 #include "core/equinoxes.h"
 #include "core/numbertext.h"
 #include "ui/epochplot.h"
+#include "ui/windowkeys.h"
 #include "ui/programicon.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,10 +50,7 @@ EpochsWindow::EpochsWindow()
     connect(plot_, &EpochPlot::cursorMoved, this, showCursor);
     showCursor();
     connect(save_, &QPushButton::clicked, this, &EpochsWindow::chooseFileAndSave);
-    auto *closeKey = new QAction(this);
-    closeKey->setShortcut(Qt::Key_Escape);
-    connect(closeKey, &QAction::triggered, this, &QWidget::close);
-    addAction(closeKey);
+    AddWindowKey(this, Qt::Key_Escape, [this] { close(); });
 
     setTabOrder(plot_, save_);
     plot_->setFocus();

@@ -16,6 +16,7 @@
 #include "ui/seasonsyeardialog.h"
 #include "ui/stepswindow.h"
 #include "ui/twips.h"
+#include "ui/windowkeys.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -208,7 +209,6 @@ void Form1::readAndCompute(CalculationRecord &calculation)
         for (int i = 0; i < count; ++i)
             calculation.values[std::size_t(inputs[std::size_t(i)])] = InputSlot(calculation.mode, orbit_.param, i);
     };
-    calculation.failed = true; // until it has run to its end
     try {
         ReadOrbitInputs(calculation.mode, orbit_.param, [this](OrbitField field) { return fieldOf(field)->text(); });
     } catch (const OrbitInputError &failure) {
@@ -220,7 +220,6 @@ void Form1::readAndCompute(CalculationRecord &calculation)
         write(fieldOf(field), DoubleToText(shown));
         calculation.values[std::size_t(field)] = shown;
     });
-    calculation.failed = false;
 }
 
 void Form1::calculationDone()
@@ -378,12 +377,7 @@ EpochsWindow *Form1::epochsWindow() const
 
 QAction *Form1::addWindowAction(const QString &text, const QKeySequence &key, void (Form1::*handler)())
 {
-    auto *action = new QAction(text, this);
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, handler);
-    addAction(action);
-    return action;
+    return AddWindowKey(this, key, [this, handler] { (this->*handler)(); }, text);
 }
 
 void Form1::keepTabStopOnSelectedOption()

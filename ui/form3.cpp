@@ -6,9 +6,9 @@
 #include "ui/programicon.h"
 #include "ui/programlook.h"
 #include "ui/twips.h"
+#include "ui/windowkeys.h"
 #include "version.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,10 +37,7 @@ Form3::Form3()
     Text1->setAccessibleName(tr("Справка"));
     QWidget::setTabOrder(Text1, closeButton);
     connect(closeButton, &QPushButton::clicked, this, &Form3::Command1_Click);
-    auto *closeKey = new QAction(this);
-    closeKey->setShortcut(Qt::Key_Escape);
-    connect(closeKey, &QAction::triggered, this, &Form3::Command1_Click);
-    addAction(closeKey);
+    AddWindowKey(this, Qt::Key_Escape, [this] { Command1_Click(); });
 
     Load();
     Text1->setFocus();

@@ -5,12 +5,13 @@
 #include "core/workedsolution.h"
 #include "ui/programicon.h"
 #include "ui/steptablemodel.h"
+#include "ui/windowkeys.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ StepsWindow::StepsWindow()
     tabs_->addTab(ptolemyPage(), tr("По &Птолемею"));
 
     auto *saveButton = new QPushButton(tr("&Сохранить…"), this);
-    auto *closeButton = new QPushButton(tr("&Закрыть"), this);
+    auto *closeButton = new QPushButton(tr("За&крыть"), this);
     saveButton->setAccessibleDescription(tr("Сохранить ход вычисления открытой вкладки в HTML или PDF"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -102,11 +103,11 @@ StepsWindow::StepsWindow()
     connect(rounding_, &QButtonGroup::idClicked, this, &StepsWindow::fillTables);
 
     // Keys of the whole window, wherever the focus is in it.
-    addKey(QKeySequence::SelectAll, [this] { selectAll(); });
-    addKey(QKeySequence::Copy, [this] { copySelection(); });
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { showTab(+1); });
-    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { showTab(-1); });
-    addKey(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    AddWindowKey(this, QKeySequence::SelectAll, [this] { selectAll(); });
+    AddWindowKey(this, QKeySequence::Copy, [this] { copySelection(); });
+    AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { showTab(+1); });
+    AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { showTab(-1); });
+    AddWindowKey(this, QKeySequence(Qt::Key_Escape), [this] { close(); });
 
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.averageCharWidth() * 150, metrics.height() * 34);
@@ -156,15 +157,6 @@ QWidget *StepsWindow::ptolemyPage()
     layout->addWidget(ptolemyView_);
     layout->addWidget(ptolemyFailure_);
     return page;
-}
-
-void StepsWindow::addKey(const QKeySequence &key, const std::function<void()> &handler)
-{
-    auto *action = new QAction(this);
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, handler);
-    addAction(action);
 }
 
 void StepsWindow::follow(const std::optional<CalculationRecord> &calculation)
@@ -255,10 +247,15 @@ void StepsWindow::showTab(int step)
 
 void StepsWindow::save()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить ход вычисления"), QString(),
-                                                      tr("HTML (*.html *.htm);;PDF (*.pdf)"));
+    const QString html = tr("HTML (*.html *.htm)"), pdf = tr("PDF (*.pdf)");
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить ход вычисления"), QString(),
+                                                html + QStringLiteral(";;") + pdf, &chosen);
     if (path.isEmpty())
         return;
+    // A name typed without its ending gets that of the kind chosen.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += chosen == pdf ? QStringLiteral(".pdf") : QStringLiteral(".html");
     if (!saveTo(path))
         QMessageBox::warning(this, windowTitle(), tr("Не удалось записать файл %1.").arg(path));
 }
@@ -266,8 +263,13 @@ void StepsWindow::save()
 bool StepsWindow::saveTo(const QString &path) const
 {
     const QString html = WorkedSolutionAsHtml(solution(tabs_->currentIndex()));
+    // Written beside the file and put in its place only when all is
+    // written, so that a failure leaves an earlier file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Landscape);
         writer.setTitle(windowTitle());
@@ -275,11 +277,8 @@ bool StepsWindow::saveTo(const QString &path) const
         QTextDocument document;
         document.setHtml(html);
         document.print(&writer);
-        return QFile(path).size() > 0;
+    } else {
+        file.write(html.toUtf8());
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = html.toUtf8();
-    return file.write(bytes) == bytes.size() && file.flush();
+    return file.size() > 0 && file.commit();
 }

@@ -6,12 +6,10 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class QButtonGroup;
 class QComboBox;
-class QKeySequence;
 class QLabel;
 class QTabWidget;
 class QTableView;
@@ -51,7 +49,6 @@ private:
     void save();
     WorkedSolution solution(int tab) const; // 0 the program's, 1 Ptolemy's
     QTableView *tableInFront() const;
-    void addKey(const QKeySequence &key, const std::function<void()> &handler);
 
     // The calculation shown: the mode and the inputs that it read.
     struct Shown {
