@@ -1,7 +1,7 @@
-#include "core/interfacelanguage.h"
+#include "i18n/interfacelanguage.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
-#include "ui/qttexts.h"
+#include "i18n/qttexts.h"
 #include "version.h"
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 
+namespace velkaris {
 namespace {
 
 // An option of the command line: its names, its line in the help and, for
@@ -143,9 +144,11 @@ std::optional<int> ReadCommandLine(QCommandLineParser &parser, int argc, char *a
 }
 
 } // namespace
+} // namespace velkaris
 
 int main(int argc, char *argv[])
 {
+    using namespace velkaris;
     QCommandLineParser commandLine;
     if (const std::optional<int> status = ReadCommandLine(commandLine, argc, argv))
         return *status;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

@@ -3,15 +3,17 @@
 // without checks, and the whole calculation with its texts.
 //   build/bench/bench_core            (Qt Test's benchmark output)
 
-#include "core/orbit.h"
-#include "core/sexagesimal.h"
-#include "core/truncation.h"
-#include "tests/coretest.h"
-#include "tests/orbitoutcome.h"
+#include "core/model/orbit.h"
+#include "core/model/sexagesimal.h"
+#include "core/model/truncation.h"
+#include "core/text/fieldtext.h"
+#include "core/text/numbertext.h"
 
 #include <QTest>
 
 #include <cmath>
+
+using namespace velkaris;
 
 namespace {
 
@@ -107,7 +109,10 @@ private slots:
     void orbitWithTexts()
     {
         int n = 0;
-        QBENCHMARK { n += int(CalculateOrbit(SeasonMode::Days, gSpring, gSummer, gYear).shown.size()); }
+        QBENCHMARK {
+            OrbitValues v = DefaultInputs();
+            ComputeOrbit(SeasonMode::Days, v, [&n](OrbitField, double shown) { n += int(DoubleToText(shown).size()); });
+        }
         QVERIFY(n != 0);
     }
     void splitJoinWithPlaceTexts()
@@ -116,7 +121,8 @@ private slots:
         QBENCHMARK {
             double value = gValue;
             Sexagesimal record;
-            SplitSexagesimal(value, record, [](SexagesimalPlace, const QString &) {});
+            SplitPlaces(value, record);
+            ShowPlaces(record, [](SexagesimalPlace, const QString &) {});
             r += JoinSexagesimal(record);
         }
         QVERIFY(r != 0);

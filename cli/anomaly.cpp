@@ -2,15 +2,17 @@
 
 #include "cli/orbitreport.h"
 #include "cli/output.h"
-#include "core/anomaly.h"
-#include "core/fieldtext.h"
-#include "core/notation.h"
-#include "core/numbererror.h"
-#include "core/truncation.h"
+#include "core/model/anomaly.h"
+#include "core/text/fieldtext.h"
+#include "core/text/notation.h"
+#include "core/model/numbererror.h"
+#include "core/model/truncation.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+namespace velkaris {
 
 namespace {
 
@@ -176,3 +178,5 @@ int RunSeasons(const QStringList &words, bool notation)
     }
     return Print(out);
 }
+
+} // namespace velkaris

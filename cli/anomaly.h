@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace velkaris {
+
 // velkaris-calc anomaly and seasons: the table of the Sun's anomaly and the
 // seasons of a model. Each prints to stdout and returns the exit status;
 // a failure is written to stderr.
@@ -21,3 +23,5 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options);
 
 // `words`: EKS2 ALFA_A [YEAR].
 int RunSeasons(const QStringList &words, bool notation);
+
+} // namespace velkaris

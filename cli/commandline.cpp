@@ -1,12 +1,14 @@
 #include "cli/commandline.h"
 
 #include "cli/output.h"
-#include "core/datasets.h"
-#include "core/numbererror.h"
-#include "core/numbertext.h"
-#include "core/ptolemyroute.h"
+#include "core/model/datasets.h"
+#include "core/model/numbererror.h"
+#include "core/text/numbertext.h"
+#include "core/model/ptolemyroute.h"
 
 #include <optional>
+
+namespace velkaris {
 
 const char kUsageText[] =
     "Usage: velkaris-calc [--notation] [--seasons] [--anomaly] days SPRING SUMMER YEAR\n"
@@ -295,3 +297,5 @@ QStringList DataSetWords(const DataSet &set)
 {
     return {DoubleToText(set.spring.days), DoubleToText(set.summer.days), DoubleToText(set.year.days)};
 }
+
+} // namespace velkaris

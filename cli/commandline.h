@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace velkaris {
+
 struct DataSet;
 
 // velkaris-calc's command line: the options and the command with its
@@ -56,3 +58,5 @@ QStringList DataSetWords(const DataSet &set);
 // The usage lines and the help text that --help prints after them.
 extern const char kUsageText[];
 extern const char kHelpText[];
+
+} // namespace velkaris

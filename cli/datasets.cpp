@@ -3,13 +3,15 @@
 #include "cli/commandline.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
-#include "core/datasets.h"
-#include "core/truncation.h"
+#include "core/model/datasets.h"
+#include "core/model/truncation.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <string>
+
+namespace velkaris {
 
 namespace {
 
@@ -62,3 +64,5 @@ int RunDataSet(const DataSet &set)
     }
     return Print(out);
 }
+
+} // namespace velkaris

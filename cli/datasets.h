@@ -1,5 +1,7 @@
 #pragma once
 
+namespace velkaris {
+
 struct DataSet;
 
 // velkaris-calc datasets and dataset: the classical data sets. Each prints
@@ -14,3 +16,5 @@ int RunDataSets();
 //   hipparchus -> spring_days 94,5 ... alfa_a 65,42878366868 ...
 //                 printed_eccentricity 2;29,30  printed_apogee 65;30 ...
 int RunDataSet(const DataSet &set);
+
+} // namespace velkaris

@@ -2,15 +2,17 @@
 
 #include "cli/orbitreport.h"
 #include "cli/output.h"
-#include "core/epochmodel.h"
-#include "core/numbererror.h"
-#include "core/numbertext.h"
-#include "core/truncation.h"
+#include "core/model/epochmodel.h"
+#include "core/model/numbererror.h"
+#include "core/text/numbertext.h"
+#include "core/model/truncation.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace velkaris {
 
 namespace {
 
@@ -114,3 +116,5 @@ int RunEpochs(const QStringList &words)
     });
     return written ? FlushStandardOutput() : 1;
 }
+
+} // namespace velkaris

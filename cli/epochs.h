@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace velkaris {
+
 // velkaris-calc epoch and epochs: the seasons of a year by modern theory
 // and the model that the window computes from them. Each prints to stdout
 // and returns the exit status; a failure is written to stderr.
@@ -17,3 +19,5 @@ int RunEpoch(const QString &year);
 // tab-separated row for each year FROM, FROM + STEP, ... up to TO, each
 // written as soon as it is computed.
 int RunEpochs(const QStringList &words);
+
+} // namespace velkaris

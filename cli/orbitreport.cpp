@@ -1,13 +1,16 @@
+#include "core/text/orbitinputs.h"
 #include "cli/orbitreport.h"
 
 #include "cli/output.h"
-#include "core/anomaly.h"
-#include "core/notation.h"
-#include "core/numbererror.h"
-#include "core/seasons.h"
-#include "core/truncation.h"
+#include "core/model/anomaly.h"
+#include "core/text/notation.h"
+#include "core/model/numbererror.h"
+#include "core/model/seasons.h"
+#include "core/model/truncation.h"
 
 #include <algorithm>
+
+namespace velkaris {
 
 namespace {
 
@@ -147,3 +150,5 @@ void AppendReportLines(std::string &out, const OrbitReport &report, bool notatio
         out += '\n';
     }
 }
+
+} // namespace velkaris

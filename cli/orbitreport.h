@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/orbit.h"
+#include "core/model/orbit.h"
 
 #include <QString>
 
@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace velkaris {
 
 struct ReportOptions {
     bool notation = false; // each value also in sexagesimal notation, and eks2_parts
@@ -87,3 +89,5 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
 // The report's fields as days and angles print them, one line each,
 // KEY<TAB>TEXT, with <TAB>NOTATION when `notation`, at the end of `out`.
 void AppendReportLines(std::string &out, const OrbitReport &report, bool notation);
+
+} // namespace velkaris

@@ -1,14 +1,18 @@
 #include "cli/output.h"
 
-#include "core/numbertext.h"
+#include "core/text/numbertext.h"
 
 #include <QStringEncoder>
+
+#include <QByteArray>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+
+namespace velkaris {
 
 void AppendUtf8(std::string &out, QStringView text)
 {
@@ -132,3 +136,11 @@ QString Named(const char *name, const QString &text)
 {
     return QString::fromLatin1(name) + QLatin1Char(' ') + Quoted(text);
 }
+
+void Print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+}
+
+} // namespace velkaris

@@ -3,12 +3,22 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
 
+namespace velkaris {
+
 // What velkaris-calc writes: UTF-8 texts, tab-separated lines, and its
 // messages on stderr.
+
+// velkaris-calc's exit statuses.
+enum ExitStatus { kSuccess = 0, kFailure = 1, kUsage = 2 };
+
+// `text` in the locale's encoding on `stream`, unchecked: a failed write
+// shows when the stream is flushed.
+void Print(std::FILE *stream, const QString &text);
 
 // `text` in UTF-8 at the end of `out`.
 void AppendUtf8(std::string &out, QStringView text);
@@ -58,3 +68,5 @@ QString Quoted(const QString &text);
 
 // An argument named in a message: NAME "TEXT", as Quoted writes it.
 QString Named(const char *name, const QString &text);
+
+} // namespace velkaris

@@ -2,12 +2,14 @@
 
 #include "cli/orbitreport.h"
 #include "cli/output.h"
-#include "core/orbit.h"
-#include "core/workedsolution.h"
+#include "core/model/orbit.h"
+#include "core/report/workedsolution.h"
 
 #include <array>
 #include <cstdio>
 #include <string>
+
+namespace velkaris {
 
 int RunSteps(const CommandLine &line)
 {
@@ -35,3 +37,5 @@ int RunSteps(const CommandLine &line)
         return 1;
     return solution.table.failedKey.isEmpty() ? 0 : 1;
 }
+
+} // namespace velkaris

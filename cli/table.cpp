@@ -2,16 +2,21 @@
 
 #include "cli/output.h"
 #include "cli/tableinput.h"
-#include "core/notation.h"
-#include "core/numbersymbols.h"
+#include "core/text/notation.h"
+#include "core/text/numbersymbols.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace velkaris {
 
 namespace {
 
@@ -240,3 +245,24 @@ TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
         run.readError = errno;
     return run;
 }
+
+int RunTableOf(const QString &file, const ReportOptions &options)
+{
+    const bool fromStdin = file.isEmpty() || file == QLatin1String("-");
+    const QString inputName = fromStdin ? QStringLiteral("standard input") : file;
+    std::FILE *in = fromStdin ? stdin : std::fopen(QFile::encodeName(file).constData(), "r");
+    if (!in)
+        return ReportFailure(QStringLiteral("cannot open ") + inputName + QStringLiteral(": ") + ErrorText(errno));
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    const TableRun run = RunTable(in, stdout, options);
+    if (!fromStdin)
+        std::fclose(in);
+    if (run.writeError)
+        return ReportWriteFailure(run.writeError);
+    if (run.readError)
+        return ReportFailure(QStringLiteral("cannot read ") + inputName + QStringLiteral(": ") + ErrorText(run.readError));
+    return run.allComputed ? kSuccess : kFailure;
+}
+
+} // namespace velkaris

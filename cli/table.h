@@ -2,7 +2,11 @@
 
 #include "cli/orbitreport.h"
 
+#include <QString>
+
 #include <cstdio>
+
+namespace velkaris {
 
 struct TableRun {
     bool allComputed = true; // every line read was computed
@@ -19,3 +23,10 @@ struct TableRun {
 // empty lines, and a first line that is not empty whose first cell is
 // "mode" in any case (a header).
 TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options);
+
+// velkaris-calc table [FILE]: RunTable from the file, or from standard input
+// for none or "-", to standard output. Returns the exit status: 1 when a line
+// could not be computed or the file could not be read.
+int RunTableOf(const QString &file, const ReportOptions &options);
+
+} // namespace velkaris

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace velkaris {
+
 namespace {
 
 void RemoveLineEnd(std::string_view &line)
@@ -149,3 +151,5 @@ bool TableCells::split(std::string_view line)
             return true;
     }
 }
+
+} // namespace velkaris

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace velkaris {
+
 // What velkaris-calc table reads: lines of tab-separated cells, as
 // spreadsheets save them.
 
@@ -67,3 +69,5 @@ private:
     std::size_t count_ = 0;
     std::string problem_;
 };
+
+} // namespace velkaris

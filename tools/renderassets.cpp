@@ -6,7 +6,7 @@
 // load at once, eccentric-en.bmp and eccentric-en@2x.bmp, the same lettered
 // in English, and icons/SIZExSIZE/velkaris.png for the icon theme.
 
-#include "ui/diagram.h"
+#include "ui/diagram/diagram.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -16,6 +16,8 @@
 #include <QSvgRenderer>
 
 #include <cstdio>
+
+using namespace velkaris;
 
 namespace {
 

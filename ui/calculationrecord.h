@@ -1,9 +1,11 @@
 #pragma once
 
-#include "core/orbit.h"
+#include "core/model/orbit.h"
 
 #include <array>
 #include <optional>
+
+namespace velkaris {
 
 // What a calculation of the main window read and computed: its mode, the
 // inputs as they were read, and each value as its field showed it, in the
@@ -12,3 +14,5 @@ struct CalculationRecord {
     SeasonMode mode = SeasonMode::Days;
     std::array<std::optional<double>, 13> values; // by OrbitField
 };
+
+} // namespace velkaris

@@ -1,6 +1,6 @@
 #include "ui/controlbuilder.h"
 
-#include "core/numbertext.h"
+#include "core/text/numbertext.h"
 #include "ui/twips.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,8 @@
 #include <QRadioButton>
 
 #include <limits>
+
+namespace velkaris {
 
 void ControlLookupFailed(const char *name, const char *wantedKind, const QWidget *found)
 {
@@ -109,3 +111,5 @@ QHash<QString, QWidget *> BuildControls(QWidget *window, std::span<const Control
     }
     return controls;
 }
+
+} // namespace velkaris

@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace velkaris {
+
 class Twips;
 
 // Creates the controls of `rows` as children of `window`, each named after
@@ -38,3 +40,5 @@ Kind *FindControl(const QHash<QString, QWidget *> &controls, const char *name)
 // A number of the design, written with a decimal comma ("365,25"), as the
 // user's locale writes it; any other text unchanged.
 QString LocalizedDesignText(const char *designText);
+
+} // namespace velkaris

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+namespace velkaris {
+
 enum class ControlKind {
     Label,         // a caption; one taller than a line wraps its text
     TextBox,       // a one-line editable text
@@ -26,3 +28,5 @@ struct ControlRow {
     // holds it, from whose top-left corner it is placed.
     const char *related = nullptr;
 };
+
+} // namespace velkaris

@@ -1,7 +1,7 @@
 #include "ui/epochplot.h"
 
-#include "core/datasets.h"
-#include "core/numbertext.h"
+#include "core/model/datasets.h"
+#include "core/text/numbertext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace velkaris {
 
 namespace {
 
@@ -397,3 +399,5 @@ void EpochPlot::drawCursor(QPainter &painter, const Panels &areas) const
     painter.drawEllipse(alfaAPoint(row.year, row.alfaA()), kMarkRadius, kMarkRadius);
     painter.drawEllipse(eks2Point(row.year, row.eks2()), kMarkRadius, kMarkRadius);
 }
+
+} // namespace velkaris

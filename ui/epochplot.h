@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/epochmodel.h"
+#include "core/model/epochmodel.h"
 
 #include <QPixmap>
 #include <QString>
@@ -9,6 +9,8 @@
 #include <vector>
 
 class QPainter;
+
+namespace velkaris {
 
 // A classical data set's own model, marked where the plot puts its epoch.
 struct EpochMark {
@@ -99,3 +101,5 @@ private:
     int cursor_ = 0;
     bool forPicture_ = false; // drawing picture(): no cursor, no focus frame
 };
+
+} // namespace velkaris

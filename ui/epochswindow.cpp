@@ -1,7 +1,7 @@
 #include "ui/epochswindow.h"
 
-#include "core/equinoxes.h"
-#include "core/numbertext.h"
+#include "core/model/equinoxes.h"
+#include "core/text/numbertext.h"
 #include "ui/epochplot.h"
 #include "ui/windowkeys.h"
 #include "ui/programicon.h"
@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace velkaris {
 
 EpochsWindow::EpochsWindow()
 {
@@ -81,3 +83,5 @@ void EpochsWindow::chooseFileAndSave()
         path += QStringLiteral(".png");
     saveTo(path);
 }
+
+} // namespace velkaris

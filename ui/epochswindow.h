@@ -3,9 +3,12 @@
 #include <QString>
 #include <QWidget>
 
-class EpochPlot;
 class QLabel;
 class QPushButton;
+
+namespace velkaris {
+
+class EpochPlot;
 
 // "Модель по эпохам": the plot of AlfaA and Eks2 across the years, the
 // values at its cursor beneath it, and "Сохранить PNG…". It has no owner,
@@ -33,3 +36,5 @@ private:
     QLabel *cursorLine_ = nullptr;
     QPushButton *save_ = nullptr;
 };
+
+} // namespace velkaris

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+namespace velkaris {
+
 void ShowBadEntryMessage(QWidget *parent)
 {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("FailureTrap", "Dovan"),
@@ -21,3 +23,5 @@ void ShowInternalError(QWidget *parent, const QString &what)
     box.setObjectName(QStringLiteral("InternalErrorMessage"));
     box.exec();
 }
+
+} // namespace velkaris

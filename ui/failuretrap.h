@@ -1,12 +1,14 @@
 #pragma once
 
-#include "core/numbererror.h"
+#include "core/model/numbererror.h"
 
 #include <QString>
 
 #include <exception>
 
 class QWidget;
+
+namespace velkaris {
 
 // The bad-entry message box: "Введите правильно данные", titled "Dovan",
 // one OK button, no icon, modal. Returns when the user has closed it.
@@ -42,3 +44,5 @@ void RunTrapped(QWidget *parent, Action &&action)
     else if (!internalError.isNull())
         ShowInternalError(parent, internalError);
 }
+
+} // namespace velkaris

@@ -1,12 +1,13 @@
+#include "core/text/orbitinputs.h"
 #include "ui/form1.h"
 
-#include "core/datasets.h"
-#include "core/equinoxes.h"
-#include "core/fieldtext.h"
-#include "core/notation.h"
-#include "core/numbertext.h"
+#include "core/model/datasets.h"
+#include "core/model/equinoxes.h"
+#include "core/text/fieldtext.h"
+#include "core/text/notation.h"
+#include "core/text/numbertext.h"
 #include "ui/controlbuilder.h"
-#include "ui/diagram.h"
+#include "ui/diagram/diagram.h"
 #include "ui/epochswindow.h"
 #include "ui/failuretrap.h"
 #include "ui/form1controls.h"
@@ -30,6 +31,8 @@
 #include <QRadioButton>
 
 #include <algorithm>
+
+namespace velkaris {
 
 namespace {
 
@@ -413,3 +416,5 @@ Form3 *Form1::helpWindow() const
 {
     return helpWindow_;
 }
+
+} // namespace velkaris

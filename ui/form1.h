@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/orbit.h"
-#include "core/sexagesimal.h"
+#include "core/model/orbit.h"
+#include "core/model/sexagesimal.h"
 #include "ui/calculationrecord.h"
 
 #include <QHash>
@@ -12,16 +12,19 @@
 #include <array>
 #include <optional>
 
-class EpochsWindow;
-class Form3;
-class SeasonsYearDialog;
-class StepsWindow;
 class QAction;
 class QContextMenuEvent;
 class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+
+namespace velkaris {
+
+class EpochsWindow;
+class Form3;
+class SeasonsYearDialog;
+class StepsWindow;
 
 // The main window: the seasons, the orbit parameters computed from them, the
 // sexagesimal converter and the diagram. Its layout is fixed; it is built
@@ -115,3 +118,5 @@ private:
     double JoinedValue = 0;    // the result of the last join
     Sexagesimal Places;
 };
+
+} // namespace velkaris

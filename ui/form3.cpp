@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace velkaris {
+
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -58,3 +60,5 @@ void Form3::Command1_Click()
 {
     close();
 }
+
+} // namespace velkaris

@@ -5,6 +5,8 @@
 
 class QPlainTextEdit;
 
+namespace velkaris {
+
 // The help window: the method explained in a scrollable text, a notice of
 // free use, the maker's line and "Закрыть". It has no owner, blocks nothing,
 // always opens at the same place on the screen, and is destroyed when closed.
@@ -24,3 +26,5 @@ private:
     QPlainTextEdit *Text1 = nullptr; // the help text
     QString HelpText;
 };
+
+} // namespace velkaris

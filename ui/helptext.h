@@ -7,10 +7,12 @@
 
 #include <QtGlobal>
 
+namespace velkaris {
+
 inline constexpr const char *kHelpLeadLine = "  ";
 
 inline constexpr const char *kHelpParagraphs[] = {
-    QT_TRANSLATE_NOOP("Form3",
+    QT_TRANSLATE_NOOP("velkaris::Form3",
     "               Программа Velkaris вычисляет параметры орбиты Земли по продолжительности "
     "двух времён года — весны и лета. Она следует классической теории простого эксцентра, "
     "которая описывает видимое неравномерное движение Солнца вокруг Земли и равносильна "
@@ -18,7 +20,7 @@ inline constexpr const char *kHelpParagraphs[] = {
     "эксцентру, центр которого O смещён от центра мира, где находится Земля, на "
     "эксцентриситет эксцентра — отрезок OT."),
 
-    QT_TRANSLATE_NOOP("Form3",
+    QT_TRANSLATE_NOOP("velkaris::Form3",
     "  Из центра эклиптики (центра мира) T, где находится Земля, видно, что в своём апогее A "
     "Солнце движется медленнее, чем в перигее D. Для гелиоцентрической орбиты Земли вокруг "
     "Солнца верно то же самое, только точка A тогда — афелий Земли, а D — её перигелий. "
@@ -26,7 +28,7 @@ inline constexpr const char *kHelpParagraphs[] = {
     "солнцестояние (начало лета), точка 3 — осеннее равноденствие (начало осени), точка 4 — "
     "зимнее солнцестояние (начало зимы)."),
 
-    QT_TRANSLATE_NOOP("Form3",
+    QT_TRANSLATE_NOOP("velkaris::Form3",
     "  Расчёт начинается с того, что продолжительности весны (дуга 1-2) и лета (дуга 2-3) "
     "переводятся в градусы по длине года: для классических 94,5 и 92,5 суток при годе в "
     "365,25 суток получается 93,14 и 91,17 градуса. Их сумма без 180 градусов, делённая "
@@ -34,7 +36,7 @@ inline constexpr const char *kHelpParagraphs[] = {
     "дуги 1-C даёт дугу d-2 (Alfa-), 0,986 градуса. Если радиус эксцентра принять за "
     "единицу (OA=1), отрезки 1-K = O-E и 2-N = T-E равны синусам этих двух дуг."),
 
-    QT_TRANSLATE_NOOP("Form3",
+    QT_TRANSLATE_NOOP("velkaris::Form3",
     "  По теореме Пифагора находится гипотенуза T-O: это и есть эксцентриситет эксцентра "
     "(Eks2). Зная три стороны треугольника TOE, угол 1TA — долготу апогея (AlfaA) — "
     "находят из отношения любых двух из них. Древние астрономы давали свои данные в "
@@ -45,7 +47,7 @@ inline constexpr const char *kHelpParagraphs[] = {
     "Такую запись, когда программа её копирует, она округляет до ближайшей квинты, а кнопки «10->60» "
     "отсекают разряды, поэтому в последнем разряде они могут разойтись на единицу."),
 
-    QT_TRANSLATE_NOOP("Form3",
+    QT_TRANSLATE_NOOP("velkaris::Form3",
     "  Меню окна (правая кнопка мыши на окне) или клавиша F2 открывает «Ход вычисления». На вкладке "
     "«Вычисление программы» стоят все тринадцать величин в том порядке, в каком программа их считает, "
     "каждая со своей формулой и подставленными числами. На вкладке «По Птолемею» тот же путь пройден так, "
@@ -55,7 +57,7 @@ inline constexpr const char *kHelpParagraphs[] = {
     "точные значения, а для данных Гиппарха и числа, которые печатает Альмагест: видно, чего стоят "
     "таблица и округление. Ход вычисления можно скопировать или сохранить в HTML или PDF."),
 
-    QT_TRANSLATE_NOOP("Form3",
+    QT_TRANSLATE_NOOP("velkaris::Form3",
     "  Меню окна (правая кнопка мыши) подставляет в поля данные наблюдений и сразу ведёт расчёт: "
     "Каллипп — весна 94 и лето 92 дня при годе в 365¼ дня (папирус «Искусство Евдокса»), Гиппарх — "
     "94½ и 92½ дня (Птолемей, «Альмагест» III.4, изд. Гейберга 1898, с. 233–239), аль-Баттани — "
@@ -65,15 +67,17 @@ inline constexpr const char *kHelpParagraphs[] = {
     "а «Модель по эпохам» показывает, как по этим сезонам меняются AlfaA и Eks2 от −1000 до 3000 года."),
 };
 
-inline constexpr const char *kHelpClosingLine = QT_TRANSLATE_NOOP("Form3",
+inline constexpr const char *kHelpClosingLine = QT_TRANSLATE_NOOP("velkaris::Form3",
     "                           Желаем успехов и ясного неба! Проект Velkaris.");
 
 // The notice under the text, on one line; it ends with one blank. The
 // licence is MIT's (the file LICENSE), which lets anyone use, change and pass
 // on the program, for any purpose.
-inline constexpr const char *kHelpNotice = QT_TRANSLATE_NOOP("Form3",
+inline constexpr const char *kHelpNotice = QT_TRANSLATE_NOOP("velkaris::Form3",
     "Velkaris — свободная программа, распространяется по лицензии MIT. ");
 
 // Who made the program and where to learn more; %1 is the version.
-inline constexpr const char *kHelpContactLine = QT_TRANSLATE_NOOP("Form3",
+inline constexpr const char *kHelpContactLine = QT_TRANSLATE_NOOP("velkaris::Form3",
     "Velkaris %1, проект Velkaris, 2010.  См. файл README.");
+
+} // namespace velkaris

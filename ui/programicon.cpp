@@ -1,8 +1,10 @@
 #include "ui/programicon.h"
 
-#include "ui/shippedimage.h"
+#include "ui/diagram/shippedimage.h"
 
 #include <QPixmap>
+
+namespace velkaris {
 
 QIcon ProgramIcon()
 {
@@ -15,3 +17,5 @@ QIcon ProgramIcon()
     }
     return icon;
 }
+
+} // namespace velkaris

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace velkaris {
+
 void ApplyProgramLook()
 {
     // Fusion draws the same everywhere; the fixed sizes were checked with it.
@@ -21,3 +23,5 @@ QFont DesignedFont()
     font.setPointSizeF(8);
     return font;
 }
+
+} // namespace velkaris

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+namespace velkaris {
+
 // The program's one style, set once for the whole application before any
 // window is built.
 void ApplyProgramLook();
@@ -12,3 +14,5 @@ void ApplyProgramLook();
 // whatever font the desktop gives the application; every other window
 // follows the user's font.
 QFont DesignedFont();
+
+} // namespace velkaris

@@ -4,6 +4,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 
+namespace velkaris {
+
 namespace {
 
 // The frame is an etched line two pixels wide; the caption starts this far
@@ -76,3 +78,5 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
                      box->state & State_Enabled, box->text, QPalette::WindowText);
 }
+
+} // namespace velkaris

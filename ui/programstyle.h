@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+namespace velkaris {
+
 // Fusion, with the frames of option groups drawn as the window was
 // designed: the caption stands in the frame's top line, and the frame's
 // contents begin just below that line, so that options placed near the
@@ -17,3 +19,5 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override;
 };
+
+} // namespace velkaris

@@ -1,7 +1,7 @@
 #include "ui/seasonsyeardialog.h"
 
-#include "core/equinoxes.h"
-#include "core/numbertext.h"
+#include "core/model/equinoxes.h"
+#include "core/text/numbertext.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -10,6 +10,8 @@
 #include <QSpinBox>
 
 #include <algorithm>
+
+namespace velkaris {
 
 SeasonsYearDialog::SeasonsYearDialog(QWidget *parent) : QDialog(parent)
 {
@@ -49,3 +51,5 @@ void SeasonsYearDialog::accept()
     emit yearChosen(year());
     QDialog::accept();
 }
+
+} // namespace velkaris

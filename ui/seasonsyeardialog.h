@@ -4,6 +4,8 @@
 
 class QSpinBox;
 
+namespace velkaris {
+
 // "Сезоны года по современной теории": a year from -1000 to 3000
 // (astronomical: 0 is 1 BC), this year at first, focused with its text
 // selected. OK or Enter chooses it, Esc or Cancel closes the dialog. It
@@ -27,3 +29,5 @@ signals:
 private:
     QSpinBox *year_ = nullptr;
 };
+
+} // namespace velkaris

@@ -1,8 +1,8 @@
 #include "ui/stepswindow.h"
 
-#include "core/numbertext.h"
-#include "core/ptolemyroute.h"
-#include "core/workedsolution.h"
+#include "core/text/numbertext.h"
+#include "core/model/ptolemyroute.h"
+#include "core/report/workedsolution.h"
 #include "ui/programicon.h"
 #include "ui/steptablemodel.h"
 #include "ui/windowkeys.h"
@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <array>
+
+namespace velkaris {
 
 namespace {
 
@@ -282,3 +284,5 @@ bool StepsWindow::saveTo(const QString &path) const
     }
     return file.size() > 0 && file.commit();
 }
+
+} // namespace velkaris

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/orbit.h"
+#include "core/model/orbit.h"
 #include "ui/calculationrecord.h"
 
 #include <QWidget>
@@ -13,6 +13,9 @@ class QComboBox;
 class QLabel;
 class QTabWidget;
 class QTableView;
+
+namespace velkaris {
+
 class StepTableModel;
 struct WorkedSolution;
 
@@ -67,3 +70,5 @@ private:
     QComboBox *places_ = nullptr;
     QButtonGroup *rounding_ = nullptr;
 };
+
+} // namespace velkaris

@@ -1,5 +1,7 @@
 #include "ui/steptablemodel.h"
 
+namespace velkaris {
+
 void StepTableModel::setTable(const StepTable &table)
 {
     beginResetModel();
@@ -38,3 +40,5 @@ QString StepTableModel::rowsAsTsv(const QList<int> &rows) const
         tsv += table_.rows[std::size_t(row)].mid(1).join(u'\t') + u'\n';
     return tsv;
 }
+
+} // namespace velkaris

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/steptables.h"
+#include "core/report/steptables.h"
 
 #include <QAbstractTableModel>
+
+namespace velkaris {
 
 // A table of steps for a view: the columns that a reader sees (all but the
 // machine key), with their titles. The one place that knows them, for the
@@ -28,3 +30,5 @@ public:
 private:
     StepTable table_;
 };
+
+} // namespace velkaris

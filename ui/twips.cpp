@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace velkaris {
+
 Twips::Twips(double dotsPerInchX, double dotsPerInchY) : dpiX_(dotsPerInchX), dpiY_(dotsPerInchY) {}
 
 Twips Twips::ForScreen(const QScreen *screen)
@@ -32,3 +34,5 @@ QRect Twips::rect(int left, int top, int width, int height) const
     const int l = x(left), t = y(top);
     return QRect(l, t, x(left + width) - l, y(top + height) - t);
 }
+
+} // namespace velkaris

@@ -5,6 +5,8 @@
 
 class QScreen;
 
+namespace velkaris {
+
 // Places and sizes are designed in twips, 1/1440 inch: 15 twips a pixel at
 // 96 dots per inch. They become pixels by the screen's logical DPI, so a
 // window keeps its proportions at any DPI.
@@ -23,3 +25,5 @@ private:
     double dpiX_;
     double dpiY_;
 };
+
+} // namespace velkaris

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QWidget>
 
+namespace velkaris {
+
 QAction *AddWindowKey(QWidget *window, const QKeySequence &key, const std::function<void()> &handler,
                       const QString &text)
 {
@@ -13,3 +15,5 @@ QAction *AddWindowKey(QWidget *window, const QKeySequence &key, const std::funct
     window->addAction(action);
     return action;
 }
+
+} // namespace velkaris

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+using namespace velkaris;
+
 namespace {
 
 bool IsOneOf(const QString &word, std::initializer_list<const char *> choices)

@@ -5,14 +5,16 @@
 
 #include "fuzzcheck.h"
 
-#include "core/numbererror.h"
-#include "core/numbertext.h"
+#include "core/model/numbererror.h"
+#include "core/text/numbertext.h"
 
 #include <QLocale>
 #include <QString>
 
 #include <cmath>
 #include <cstdint>
+
+using namespace velkaris;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

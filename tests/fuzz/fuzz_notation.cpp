@@ -5,8 +5,8 @@
 
 #include "fuzzcheck.h"
 
-#include "core/notation.h"
-#include "core/numbererror.h"
+#include "core/text/notation.h"
+#include "core/model/numbererror.h"
 
 #include <QLocale>
 #include <QString>
@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+
+using namespace velkaris;
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+using namespace velkaris;
+
 namespace {
 
 // The lines of the input that are neither empty nor the header, by their

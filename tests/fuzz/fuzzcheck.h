@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace velkaris {
+
 // Ends the run with the input reported when a property fails.
 #define FUZZ_CHECK(condition) \
     ((condition) ? void() : FuzzFailure(#condition, __FILE__, __LINE__))
@@ -66,3 +68,5 @@ inline bool IsOneLine(QStringView text)
     }
     return IsUtf16(text);
 }
+
+} // namespace velkaris

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/model/numbererror.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace velkaris {
+
+// The simple-eccentric model of the Sun's yearly motion from the lengths of
+// spring and summer (Hipparchus's method). Angles are in degrees, seasons and
+// the year in days; the eccenter's radius is the unit of length.
+
+// The ten-digit value that every conversion between degrees and radians
+// uses. It is not the double nearest to pi: it exceeds pi by about 4.1e-10,
+// and the shown results depend on that.
+inline constexpr double kPi = 3.141592654;
+
+enum class SeasonMode {
+    Days,   // spring and summer in days, with the year: the arcs are computed
+    Angles, // spring and summer arcs in degrees, with the year: the days are computed
+};
+
+// Every field that the calculation reads or shows.
+enum class OrbitField {
+    SpringDays, SummerDays, YearDays, SpringAngle, SummerAngle,
+    AlfaPlus, AlfaMinus, SinAlfaPlus, SinAlfaMinus, TgAlfaA, AlfaA, Eks2, Eks,
+};
+
+// The key of each field in machine-read output, in the order of OrbitField:
+// "spring_days", "tg_alfa_a", ...
+inline constexpr const char *kOrbitFieldKeys[] = {
+    "spring_days", "summer_days", "year_days", "spring_angle", "summer_angle", "alfa_plus",
+    "alfa_minus", "sin_alfa_plus", "sin_alfa_minus", "tg_alfa_a", "alfa_a", "eks2", "eks",
+};
+
+inline const char *OrbitFieldKey(OrbitField field)
+{
+    return kOrbitFieldKeys[int(field)];
+}
+
+// The seven slots of the seasons and arcs.
+struct Param {
+    double SpringAngle = 0; // arc 1-2
+    double SummerAngle = 0; // arc 2-3
+    double AlfaPlus = 0;    // arc 1-C
+    double AlfaMinus = 0;   // arc d-2
+    double SpringDays = 0;
+    double SummerDays = 0;
+    double YearDays = 0;
+};
+
+// The values of one calculation, kept between calculations by whoever runs
+// them (the main window, velkaris-calc). Pi and DisplayScale are zero until
+// LoadOrbitConstants has run.
+struct OrbitValues {
+    double Pi = 0;
+    Param param;
+    double DisplayScale = 0;
+    double AlfaA = 0;        // longitude of the apsis A, the angle 1TA
+    double Eks2 = 0;         // eccentricity of the eccenter, T-O
+    double SinAlfaPlus = 0;  // O-E
+    double SinAlfaMinus = 0; // T-E
+    double TgAlfaA = 0;
+};
+
+void LoadOrbitConstants(OrbitValues &values);
+
+// A failed step of the calculation, and the field that it computes.
+class OrbitStepError : public NumberError
+{
+public:
+    explicit OrbitStepError(OrbitField failedStep) : step(failedStep) {}
+    OrbitField step;
+};
+
+// The three inputs of a mode, in the order they are read: the two seasons of
+// the mode (SpringDays, SummerDays in days mode; SpringAngle, SummerAngle in
+// angles mode), then YearDays.
+std::array<OrbitField, 3> InputFields(SeasonMode mode);
+
+// The slot of `param` that holds the i-th input of the mode (0, 1 or 2).
+double &InputSlot(SeasonMode mode, Param &param, int i);
+
+// A result as its field shows it; the field's text is DoubleToText(shown).
+using ShowField = std::function<void(OrbitField, double shown)>;
+
+
+// The calculation proper, on the inputs stored in values.param. Each result
+// is handed to `show`, cut after the eleventh decimal, as soon as its step
+// is done, in this order: the two computed seasons (SpringAngle,
+// SummerAngle in days mode; SpringDays, SummerDays in angles mode), then
+// AlfaPlus, AlfaMinus, SinAlfaPlus, SinAlfaMinus, TgAlfaA ("0" first, and the
+// quotient when it exists), AlfaA, Eks2, Eks.
+// Throws OrbitStepError, a NumberError, at a step that divides by zero or
+// overflows (a year of zero days in days mode, say), naming the field that
+// the step computes; what was shown before stays shown.
+void ComputeOrbit(SeasonMode mode, OrbitValues &values, const ShowField &show);
+
+// What ComputeOrbit shows, gathered: the fields in the order that it first
+// shows them, each with its last value (the tangent's "0" gives way to its
+// quotient when there is one), and the step at which it failed, if it did.
+struct ShownFields {
+    std::vector<OrbitField> order;
+    std::array<double, 13> values{}; // by OrbitField; the inputs as stored
+    std::optional<OrbitField> failedStep;
+};
+ShownFields ComputeOrbitFields(SeasonMode mode, OrbitValues &values);
+
+// The eccentricity in parts of a radius of 60, as the ancient tables give
+// it: Eks2 * 60, checked. 0.04136744582 -> 2.4820467492 (2;28,55,22,5,52).
+double EccentricityInParts(double eks2);
+
+} // namespace velkaris

@@ -1,0 +1,233 @@
+#include "core/model/ptolemyroute.h"
+
+#include "core/model/chordtable.h"
+#include "core/model/truncation.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+#include <iterator>
+#include <numbers>
+
+namespace velkaris {
+
+namespace {
+
+enum Step {
+    SpringArc, SummerArc, ArcSum, Excess, ExcessChord, Oe, AlfaPlus, AlfaMinus,
+    AlfaMinusDouble, AlfaMinusChord, Te, Eccentricity, Te120, ApsisArc, ApsisAngle, Apogee,
+    AutumnArc, WinterArc, AutumnDays, WinterDays, Eccentricity120, MaxEquationArc,
+    MaxEquation, MaxEquationAt, kStepCount
+};
+
+constexpr PtolemyUnit kDegrees = PtolemyUnit::Degrees;
+constexpr PtolemyUnit kParts = PtolemyUnit::Parts;
+constexpr PtolemyUnit kDays = PtolemyUnit::Days;
+
+// In the order of Step.
+constexpr PtolemyStepInfo kSteps[] = {
+    {"spring_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга весны"), kDegrees},
+    {"summer_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга лета"), kDegrees},
+    {"arc_sum", QT_TRANSLATE_NOOP("PtolemyRoute", "Сумма дуг"), kDegrees},
+    {"excess", QT_TRANSLATE_NOOP("PtolemyRoute", "Избыток над 180°"), kDegrees},
+    {"excess_chord", QT_TRANSLATE_NOOP("PtolemyRoute", "Хорда избытка"), kParts},
+    {"oe", QT_TRANSLATE_NOOP("PtolemyRoute", "O-E"), kParts},
+    {"alfa_plus", QT_TRANSLATE_NOOP("PtolemyRoute", "Alfa+"), kDegrees},
+    {"alfa_minus", QT_TRANSLATE_NOOP("PtolemyRoute", "Alfa-"), kDegrees},
+    {"alfa_minus_double", QT_TRANSLATE_NOOP("PtolemyRoute", "Удвоенная Alfa-"), kDegrees},
+    {"alfa_minus_chord", QT_TRANSLATE_NOOP("PtolemyRoute", "Хорда удвоенной Alfa-"), kParts},
+    {"te", QT_TRANSLATE_NOOP("PtolemyRoute", "T-E"), kParts},
+    {"eccentricity", QT_TRANSLATE_NOOP("PtolemyRoute", "Эксцентриситет T-O"), kParts},
+    {"te_120", QT_TRANSLATE_NOOP("PtolemyRoute", "T-E при T-O = 120"), kParts},
+    {"apsis_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга по хорде T-E"), kDegrees},
+    {"apsis_angle", QT_TRANSLATE_NOOP("PtolemyRoute", "Угол TOE"), kDegrees},
+    {"apogee", QT_TRANSLATE_NOOP("PtolemyRoute", "Долгота апогея"), kDegrees},
+    {"autumn_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга осени"), kDegrees},
+    {"winter_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга зимы"), kDegrees},
+    {"autumn_days", QT_TRANSLATE_NOOP("PtolemyRoute", "Осень, дни"), kDays},
+    {"winter_days", QT_TRANSLATE_NOOP("PtolemyRoute", "Зима, дни"), kDays},
+    {"eccentricity_120", QT_TRANSLATE_NOOP("PtolemyRoute", "Эксцентриситет в частях 120"), kParts},
+    {"max_equation_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга по хорде эксцентриситета"),
+     kDegrees},
+    {"max_equation", QT_TRANSLATE_NOOP("PtolemyRoute", "Наибольшее уравнение"), kDegrees},
+    {"max_equation_at", QT_TRANSLATE_NOOP("PtolemyRoute", "Средняя аномалия при нём"), kDegrees},
+};
+static_assert(std::size(kSteps) == kStepCount);
+
+// In the order of PtolemyFailure.
+constexpr PtolemyFailureInfo kFailures[] = {
+    {"arc_above_180", QT_TRANSLATE_NOOP("PtolemyRoute", "дуга больше 180°, вне таблицы хорд")},
+    {"chord_above_120", QT_TRANSLATE_NOOP("PtolemyRoute", "хорда больше 120, вне таблицы хорд")},
+    {"division_by_zero", QT_TRANSLATE_NOOP("PtolemyRoute", "деление на нуль")},
+    {"too_large", QT_TRANSLATE_NOOP("PtolemyRoute", "число слишком велико")},
+};
+
+// The chord and the arc of exact arithmetic, in parts of 120 and degrees.
+double ExactChord(double arc)
+{
+    return 120 * std::sin(arc * std::numbers::pi / 360);
+}
+
+double ExactArc(double chord)
+{
+    return std::asin(chord / 120) * 360 / std::numbers::pi;
+}
+
+// The route's state: each step's value in Ptolemy's arithmetic and in
+// doubles, and the step that is running, for a failure to name.
+class Route
+{
+public:
+    Route(SeasonMode mode, const double (&inputs)[3], int places, Rounding rule)
+        : m_days(mode == SeasonMode::Days), m_inputs{inputs[0], inputs[1], inputs[2]},
+          m_places(places), m_rule(rule)
+    {
+    }
+
+    // Runs the steps in order; a failing step throws FixedError or ChordError.
+    void Run();
+    // Records that the running step failed.
+    void Fail(PtolemyFailure why) { result.failure = PtolemyStepFailure{kSteps[m_running], why}; }
+
+    PtolemyRoute result;
+
+private:
+    // Computes one step: ptolemy() in his arithmetic, exact() in doubles.
+    template <typename Ptolemy, typename Exact>
+    void Do(Step step, const Ptolemy &ptolemy, const Exact &exact)
+    {
+        m_running = step;
+        m_ptolemy[step] = ptolemy();
+        m_exact[step] = exact();
+        result.steps.push_back({kSteps[step], m_ptolemy[step], Shown(m_exact[step])});
+    }
+
+    static std::optional<double> Shown(double exact)
+    {
+        if (!std::isfinite(exact))
+            return std::nullopt;
+        return TruncateForDisplay(exact);
+    }
+
+    Fixed Input(int i) const { return FixedFromDouble(m_inputs[i], m_places, Rounding::Nearest); }
+    Fixed Whole(int64_t n) const { return FixedFromWhole(n, m_places); }
+    Fixed Half(Fixed a) const { return FixedScaled(a, 1, 2, m_rule); }
+    Fixed Chord(Fixed arc) const { return ChordOfArc(arc, m_rule); }
+    Fixed Arc(Fixed chord) const { return ArcOfChord(chord, m_rule); }
+
+    const bool m_days;
+    const double m_inputs[3]; // spring, summer, year
+    const int m_places;
+    const Rounding m_rule;
+    Step m_running = SpringArc;
+    Fixed m_ptolemy[kStepCount];
+    double m_exact[kStepCount]; // uncut
+};
+
+void Route::Run()
+{
+    const Fixed *const v = m_ptolemy; // the values of the steps done
+    const double *const x = m_exact;
+    const double spring = m_inputs[0], summer = m_inputs[1], year = m_inputs[2];
+    const auto arcOfSeason = [this](int i) {
+        return [this, i] {
+            return m_days ? FixedProductQuotient(Whole(360), Input(i), Input(2), m_rule) : Input(i);
+        };
+    };
+    Do(SpringArc, arcOfSeason(0), [&] { return m_days ? 360 * spring / year : spring; });
+    Do(SummerArc, arcOfSeason(1), [&] { return m_days ? 360 * summer / year : summer; });
+    Do(ArcSum, [&] { return FixedSum(v[SpringArc], v[SummerArc]); },
+       [&] { return x[SpringArc] + x[SummerArc]; });
+    Do(Excess, [&] { return FixedDifference(v[ArcSum], Whole(180)); },
+       [&] { return x[ArcSum] - 180; });
+    Do(ExcessChord, [&] { return Chord(v[Excess]); }, [&] { return ExactChord(x[Excess]); });
+    Do(Oe, [&] { return Half(v[ExcessChord]); }, [&] { return x[ExcessChord] / 2; });
+    Do(AlfaPlus, [&] { return Half(v[Excess]); }, [&] { return x[Excess] / 2; });
+    Do(AlfaMinus,
+       [&] { return FixedDifference(FixedDifference(v[SpringArc], Whole(90)), v[AlfaPlus]); },
+       [&] { return x[SpringArc] - 90 - x[AlfaPlus]; });
+    Do(AlfaMinusDouble, [&] { return FixedScaled(v[AlfaMinus], 2, 1, m_rule); },
+       [&] { return 2 * x[AlfaMinus]; });
+    Do(AlfaMinusChord, [&] { return Chord(v[AlfaMinusDouble]); },
+       [&] { return ExactChord(x[AlfaMinusDouble]); });
+    Do(Te, [&] { return Half(v[AlfaMinusChord]); }, [&] { return x[AlfaMinusChord] / 2; });
+    Do(Eccentricity, [&] { return FixedHypotenuse(v[Oe], v[Te], m_rule); },
+       [&] { return std::sqrt(x[Oe] * x[Oe] + x[Te] * x[Te]); });
+    // In doubles as 120 * (te / eccentricity): the quotient never exceeds 1
+    // in size, so its arc always exists.
+    Do(Te120, [&] { return FixedProductQuotient(v[Te], Whole(120), v[Eccentricity], m_rule); },
+       [&] { return 120 * (x[Te] / x[Eccentricity]); });
+    Do(ApsisArc, [&] { return Arc(v[Te120]); }, [&] { return ExactArc(x[Te120]); });
+    Do(ApsisAngle, [&] { return Half(v[ApsisArc]); }, [&] { return x[ApsisArc] / 2; });
+    // A line of apsides at 180 is the one at 0.
+    Do(Apogee,
+       [&] {
+           const Fixed apogee = v[Excess].units < 0 ? FixedSum(Whole(90), v[ApsisAngle])
+                                                     : FixedDifference(Whole(90), v[ApsisAngle]);
+           return apogee == Whole(180) ? Whole(0) : apogee;
+       },
+       [&] {
+           const double apogee = x[Excess] < 0 ? 90 + x[ApsisAngle] : 90 - x[ApsisAngle];
+           return apogee >= 180 ? apogee - 180 : apogee;
+       });
+    Do(AutumnArc,
+       [&] { return FixedDifference(FixedDifference(Whole(90), v[AlfaPlus]), v[AlfaMinus]); },
+       [&] { return 90 - x[AlfaPlus] - x[AlfaMinus]; });
+    Do(WinterArc, [&] { return FixedSum(FixedDifference(Whole(90), v[AlfaPlus]), v[AlfaMinus]); },
+       [&] { return 90 - x[AlfaPlus] + x[AlfaMinus]; });
+    const auto daysOf = [&](Step days, Step arc) {
+        Do(days, [&] { return FixedProductQuotient(v[arc], Input(2), Whole(360), m_rule); },
+           [&] { return x[arc] * year / 360; });
+    };
+    daysOf(AutumnDays, AutumnArc);
+    daysOf(WinterDays, WinterArc);
+    Do(Eccentricity120, [&] { return FixedScaled(v[Eccentricity], 2, 1, m_rule); },
+       [&] { return 2 * x[Eccentricity]; });
+    Do(MaxEquationArc, [&] { return Arc(v[Eccentricity120]); },
+       [&] { return ExactArc(x[Eccentricity120]); });
+    Do(MaxEquation, [&] { return Half(v[MaxEquationArc]); }, [&] { return x[MaxEquationArc] / 2; });
+    Do(MaxEquationAt, [&] { return FixedSum(Whole(90), v[MaxEquation]); },
+       [&] { return 90 + x[MaxEquation]; });
+}
+
+PtolemyFailure FailureOf(FixedFailure failure)
+{
+    return failure == FixedFailure::DivisionByZero ? PtolemyFailure::DivisionByZero
+                                                   : PtolemyFailure::TooLarge;
+}
+
+PtolemyFailure FailureOf(ChordFailure failure)
+{
+    return failure == ChordFailure::ArcAbove180 ? PtolemyFailure::ArcAbove180
+                                                : PtolemyFailure::ChordAbove120;
+}
+
+} // namespace
+
+std::span<const PtolemyStepInfo> PtolemySteps()
+{
+    return kSteps;
+}
+
+PtolemyFailureInfo PtolemyFailureInfoOf(PtolemyFailure failure)
+{
+    return kFailures[int(failure)];
+}
+
+PtolemyRoute ComputePtolemyRoute(SeasonMode mode, double spring, double summer, double year,
+                                 int places, Rounding rule)
+{
+    if (places < kPtolemyMinPlaces || places > kPtolemyMaxPlaces)
+        qFatal("Ptolemy's route is not kept to %d places", places);
+    Route route(mode, {spring, summer, year}, places, rule);
+    try {
+        route.Run();
+    } catch (const FixedError &error) {
+        route.Fail(FailureOf(error.failure));
+    } catch (const ChordError &error) {
+        route.Fail(FailureOf(error.failure));
+    }
+    return std::move(route.result);
+}
+
+} // namespace velkaris

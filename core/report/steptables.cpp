@@ -1,0 +1,92 @@
+#include "core/report/steptables.h"
+
+#include "core/model/datasets.h"
+#include "core/text/notation.h"
+#include "core/text/numbertext.h"
+#include "core/report/orbitsteps.h"
+#include "core/model/ptolemyroute.h"
+
+#include <QCoreApplication>
+
+namespace velkaris {
+
+namespace {
+
+// The texts, translated in the context "StepTables"; lupdate finds them
+// written as Text::tr("...").
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StepTables)
+};
+
+QString ProgramFailure(SeasonMode mode, OrbitField step, const std::array<double, 3> &inputs)
+{
+    const bool arcOfDays = step == OrbitField::SpringAngle || step == OrbitField::SummerAngle;
+    if (mode == SeasonMode::Days && arcOfDays && inputs[2] == 0)
+        return Text::tr("год в 0 дней");
+    return Text::tr("переполнение или деление на нуль");
+}
+
+} // namespace
+
+StepTable ProgramStepTable(SeasonMode mode, const std::array<double, 3> &inputs)
+{
+    StepTable table;
+    table.columns = {QStringLiteral("key"), QStringLiteral("step"), QStringLiteral("formula"),
+                     QStringLiteral("value"), QStringLiteral("notation")};
+    table.titles = {QString(), Text::tr("Шаг"), Text::tr("Формула"), Text::tr("Значение"), Text::tr("Шестидесятеричная запись")};
+    const OrbitSteps steps = StepsOfOrbit(mode, inputs);
+    for (const OrbitStep &step : steps.steps) {
+        const QString formula = step.numbers.isEmpty() ? step.formula : step.formula + QStringLiteral(" = ") + step.numbers;
+        table.rows.push_back({QString::fromLatin1(OrbitFieldKey(step.field)), step.name, formula,
+                              DoubleToText(step.value), SexagesimalNotation(step.value)});
+    }
+    if (steps.failedStep) {
+        table.failedKey = QString::fromLatin1(OrbitFieldKey(*steps.failedStep));
+        table.failedStep = OrbitStepName(*steps.failedStep);
+        table.failure = ProgramFailure(mode, *steps.failedStep, inputs);
+    }
+    return table;
+}
+
+StepTable PtolemyStepTable(SeasonMode mode, const std::array<double, 3> &inputs, int places, Rounding rule)
+{
+    // The figures that the source prints for the route, when the inputs are
+    // those of a set whose source prints them (Hipparchus's, in the Almagest).
+    const DataSet *set = mode == SeasonMode::Days ? DataSetOfDays(inputs[0], inputs[1], inputs[2]) : nullptr;
+    if (set && set->route.empty())
+        set = nullptr;
+    StepTable table;
+    table.columns = {QStringLiteral("key"), QStringLiteral("step"), QStringLiteral("ptolemy"), QStringLiteral("exact")};
+    table.titles = {QString(), Text::tr("Шаг"), Text::tr("По Птолемею"), Text::tr("Точно")};
+    if (set) {
+        table.columns << QStringLiteral("printed");
+        table.titles << Text::tr("В источнике");
+    }
+    const PtolemyRoute route = ComputePtolemyRoute(mode, inputs[0], inputs[1], inputs[2], places, rule);
+    for (const PtolemyStep &step : route.steps) {
+        QStringList row = {QString::fromLatin1(step.info.key),
+                           QCoreApplication::translate("PtolemyRoute", step.info.name), QString::fromStdString(FixedText(step.value)),
+                           step.exact ? DoubleToText(*step.exact) : QString()};
+        if (set) {
+            const char *printed = FindFigure(set->route, step.info.key);
+            row << (printed ? QString::fromUtf8(printed) : QString());
+        }
+        table.rows.push_back(row);
+    }
+    if (route.failure) {
+        table.failedKey = QString::fromLatin1(route.failure->step.key);
+        table.failedStep = QCoreApplication::translate("PtolemyRoute", route.failure->step.name);
+        table.failure = QCoreApplication::translate("PtolemyRoute", PtolemyFailureInfoOf(route.failure->failure).text);
+    }
+    return table;
+}
+
+QString InputsLine(SeasonMode mode, const std::array<double, 3> &inputs)
+{
+    const QString a = DoubleToText(inputs[0]), b = DoubleToText(inputs[1]), year = DoubleToText(inputs[2]);
+    if (mode == SeasonMode::Days)
+        return Text::tr("дни: весна %1, лето %2, год %3").arg(a, b, year);
+    return Text::tr("углы: весна %1°, лето %2°, год %3 дн.").arg(a, b, year);
+}
+
+} // namespace velkaris

@@ -1,0 +1,61 @@
+#include "core/text/numbersymbols.h"
+
+namespace velkaris {
+
+namespace {
+
+// How many FixedNumberLocale live in this thread.
+thread_local int fixedLocaleScopes = 0;
+
+NumberSymbols SymbolsOf(const QLocale &current)
+{
+    NumberSymbols s;
+    s.locale = current;
+    s.locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    s.zero = s.locale.zeroDigit();
+    s.decimal = s.locale.decimalPoint();
+    s.minus = s.locale.negativeSign();
+    s.plus = s.locale.positiveSign();
+    s.zeroUnit = s.zero.size() == 1 ? s.zero[0].unicode() : 0;
+    s.zeroPoint = s.zero.isEmpty() ? U'0' : s.zero.toUcs4().value(0, U'0');
+    s.pointAsDecimal = s.decimal == QLatin1String(",") && s.locale.groupSeparator() != QLatin1String(".");
+    // Longer symbols would not fit the quick writer's buffer, and a decimal
+    // separator "e" could not be told from the exponent.
+    s.simple = (s.zero.size() == 1 || (s.zero.size() == 2 && s.zero[0].isHighSurrogate()))
+        && !s.decimal.isEmpty() && s.decimal.size() <= 2 && !s.minus.isEmpty() && s.minus.size() <= 4
+        && !s.plus.isEmpty() && s.plus.size() <= 4 && s.decimal.compare(QLatin1String("e"), Qt::CaseInsensitive) != 0;
+    return s;
+}
+
+} // namespace
+
+const NumberSymbols &CurrentNumberSymbols()
+{
+    thread_local NumberSymbols symbols;
+    thread_local bool known = false;
+    if (known && fixedLocaleScopes > 0)
+        return symbols;
+    // QLocale() is the default locale; the copy in `symbols` has other
+    // number options, so the default is kept beside it for the comparison.
+    thread_local QLocale source;
+    const QLocale current;
+    if (!known || current != source) {
+        symbols = SymbolsOf(current);
+        source = current;
+        known = true;
+    }
+    return symbols;
+}
+
+FixedNumberLocale::FixedNumberLocale()
+{
+    CurrentNumberSymbols(); // the default as it is now
+    ++fixedLocaleScopes;
+}
+
+FixedNumberLocale::~FixedNumberLocale()
+{
+    --fixedLocaleScopes;
+}
+
+} // namespace velkaris

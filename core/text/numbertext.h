@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace velkaris {
+
+// Conversions between decimal number texts and numbers, in the locale in use
+// (numbersymbols.h). Reading throws NumberError, and has no other effect,
+// when it fails. A field's text may also be in the historians' notation:
+// fieldtext.h reads both.
+//
+// Reading. A number is an optional sign, digits with at most one decimal
+// separator, and an optional exponent; blanks around it are ignored.
+// Examples for a locale with a decimal comma (ru_RU):
+//   "94,5" -> 94.5   " 365,25 " -> 365.25   "-2,5" -> -2.5   ",5" -> 0.5
+//   "1,5e3" -> 1500  "94.5" -> 94.5 (the point as decimal separator)
+//   "−2,5" -> -2.5 (U+2212)   "", "abc", "1 000", "inf", "nan", "1e400",
+//   "93;9" -> NumberError
+// The digits are 0-9 and the locale's own ("٩٣٫٥" in ar_EG); the minus
+// signs, the locale's own, '-' and U+2212.
+// Group separators are refused, never skipped: in a locale whose group
+// separator is the point, "94.5" must not silently become 945.
+// A value too small for a double that would have to read as zero ("1e-400")
+// is refused as well: a non-zero entry never becomes 0 unnoticed. Values
+// within the subnormal range ("1e-320") read as the nearest subnormal.
+double DecimalTextToDouble(const QString &text);
+
+// The text read as by DecimalTextToDouble, which must be a whole number and
+// fit the type. A text with a fraction is refused rather than cut: "59,5" ->
+// NumberError, while "59", "59,0" and "5,9e1" -> 59. Out of range: "32768"
+// for 16 bits, "2147483648" for 32 bits -> NumberError.
+int16_t TextToInt16(const QString &text);
+int32_t TextToInt32(const QString &text);
+
+// The shortest text that DecimalTextToDouble reads back as the very same
+// double, with the locale's digits and decimal separator and no group
+// separators. Magnitudes from 1e-11 up to 1e21 are written out in full
+// ("93,14168377823", "0,00000000001"), others with an exponent ("1E+300").
+// Zero of either sign is written as the locale's zero digit alone ("0"; "٠"
+// in ar_EG), as Int16ToText writes it. Never fails.
+QString DoubleToText(double x);
+
+// The same text into `buffer`, without allocating, for writers of many
+// numbers; returns its length in UTF-16 code units.
+inline constexpr int kNumberTextCapacity = 64;
+int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity]);
+
+// Whole numbers, without group separators: 2147483647 -> "2147483647".
+QString Int16ToText(int16_t x);
+QString Int32ToText(int32_t x);
+
+} // namespace velkaris

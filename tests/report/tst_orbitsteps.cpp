@@ -1,0 +1,158 @@
+// The calculation step by step: every value in the order the window
+// computes it, its formula with the numbers put in, and the value as the
+// window's field shows it.
+
+#include "core/text/numbertext.h"
+#include "core/report/orbitsteps.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace velkaris;
+
+namespace {
+
+using F = OrbitField;
+
+QString InLocale(QString text)
+{
+    return text.replace(',', QLocale().decimalPoint());
+}
+
+} // namespace
+
+class OrbitStepsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void steps_data();
+    void steps();
+    void formulas_data();
+    void formulas();
+    void failedCalculationStopsAtItsStep();
+};
+
+void OrbitStepsTest::steps_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<double>>("inputs");
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QStringList>("texts"); // with a decimal comma
+    const QList<int> daysOrder = {int(F::SpringDays), int(F::SummerDays), int(F::YearDays), int(F::SpringAngle),
+                                  int(F::SummerAngle), int(F::AlfaPlus), int(F::AlfaMinus), int(F::SinAlfaPlus),
+                                  int(F::SinAlfaMinus), int(F::TgAlfaA), int(F::AlfaA), int(F::Eks2), int(F::Eks)};
+    const QList<int> anglesOrder = {int(F::SpringAngle), int(F::SummerAngle), int(F::YearDays), int(F::SpringDays),
+                                    int(F::SummerDays), int(F::AlfaPlus), int(F::AlfaMinus), int(F::SinAlfaPlus),
+                                    int(F::SinAlfaMinus), int(F::TgAlfaA), int(F::AlfaA), int(F::Eks2), int(F::Eks)};
+    for (const char *locale : {"ru_RU", "en_US"}) {
+        QTest::addRow("%s: the default days", locale)
+            << locale << int(SeasonMode::Days) << QList<double>{94.5, 92.5, 365.25} << daysOrder
+            << QStringList{"94,5", "92,5", "365,25", "93,14168377823", "91,17043121149", "2,15605749486",
+                           "0,98562628336", "0,03762142178", "0,01720157542", "2,18709163909", "65,42878366868",
+                           "0,04136744582", "0,02068372291"};
+        QTest::addRow("%s: the default degrees", locale)
+            << locale << int(SeasonMode::Angles) << QList<double>{94.5, 92.2, 365.25} << anglesOrder
+            << QStringList{"94,5", "92,2", "365,25", "95,878125", "93,54458333333", "3,34999999999", "1,15",
+                           "0,05843522252", "0,02006993878", "2,91157950945", "71,04464873442", "0,06178574005",
+                           "0,03089287002"};
+        // T-E is zero: the tangent's field keeps its "0".
+        QTest::addRow("%s: equal arcs", locale)
+            << locale << int(SeasonMode::Angles) << QList<double>{93, 93, 365.25} << anglesOrder
+            << QStringList{"93", "93", "365,25", "94,35625", "94,35625", "3", "0", "0,05233595624", "0", "0",
+                           "90", "0,05233595624", "0,02616797812"};
+    }
+}
+
+void OrbitStepsTest::steps()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, mode);
+    QFETCH(QList<double>, inputs);
+    QFETCH(QList<int>, fields);
+    QFETCH(QStringList, texts);
+    QLocale::setDefault(QLocale(locale));
+    const OrbitSteps steps = StepsOfOrbit(SeasonMode(mode), {inputs[0], inputs[1], inputs[2]});
+    QVERIFY(!steps.failedStep);
+    QCOMPARE(int(steps.steps.size()), 13);
+    for (int i = 0; i < 13; ++i) {
+        const OrbitStep &step = steps.steps[std::size_t(i)];
+        QCOMPARE(int(step.field), fields[i]);
+        QCOMPARE(DoubleToText(step.value), InLocale(texts[i]));
+        QCOMPARE(step.input, i < 3);
+        QVERIFY(!step.name.isEmpty() && !step.formula.isEmpty());
+    }
+}
+
+void OrbitStepsTest::formulas_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<double>>("inputs");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("numbers");
+    const int days = int(SeasonMode::Days), angles = int(SeasonMode::Angles);
+    const QList<double> classical = {94.5, 92.5, 365.25};
+    QTest::newRow("the spring arc") << days << classical << int(F::SpringAngle) << "весна° = весна × 360° / год"
+                                    << "94,5 × 360 / 365,25";
+    QTest::newRow("spring in days") << angles << QList<double>{94.5, 92.2, 365.25} << int(F::SpringDays)
+                                    << "весна = год × весна° / 360°" << "365,25 × 94,5 / 360";
+    QTest::newRow("Alfa+") << days << classical << int(F::AlfaPlus) << "Alfa+ = (весна + лето − 180°) / 2"
+                           << "(93,14168377823 + 91,17043121149 − 180) / 2";
+    QTest::newRow("Alfa-") << days << classical << int(F::AlfaMinus) << "Alfa- = весна − 90° − Alfa+"
+                           << "93,14168377823 − 90 − 2,15605749486";
+    QTest::newRow("O-E, with the window's Pi") << days << classical << int(F::SinAlfaPlus)
+                                               << "O-E = sin(Alfa+ × Pi / 180°)" << "sin(2,15605749486 × 3,141592654 / 180)";
+    QTest::newRow("the tangent") << days << classical << int(F::TgAlfaA) << "tg(AlfaA) = O-E / T-E"
+                                 << "0,03762142178 / 0,01720157542";
+    QTest::newRow("AlfaA") << days << classical << int(F::AlfaA)
+                           << "AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"
+                           << "arctg(2,18709163909) × 180 / 3,141592654";
+    QTest::newRow("AlfaA past 90°") << angles << QList<double>{89, 95, 365.25} << int(F::AlfaA)
+                                    << "AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"
+                                    << "arctg(-0,66683594239) × 180 / 3,141592654 + 180";
+    QTest::newRow("Eks2") << days << classical << int(F::Eks2) << "Eks2 = O-E / sin(AlfaA × Pi / 180°)"
+                          << "0,03762142178 / sin(65,42878366868 × 3,141592654 / 180)";
+    QTest::newRow("Eks2 when T-E is 0") << angles << QList<double>{93, 93, 365.25} << int(F::Eks2)
+                                        << "T-E = 0: Eks2 = O-E" << "0,05233595624";
+    QTest::newRow("AlfaA when T-E is 0") << angles << QList<double>{93, 93, 365.25} << int(F::AlfaA)
+                                         << "T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°" << "";
+    QTest::newRow("Eks") << days << classical << int(F::Eks) << "Eks = Eks2 / 2" << "0,04136744582 / 2";
+    QTest::newRow("an input") << days << classical << int(F::YearDays) << "дано" << "";
+}
+
+void OrbitStepsTest::formulas()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<double>, inputs);
+    QFETCH(int, field);
+    QFETCH(QString, formula);
+    QFETCH(QString, numbers);
+    QLocale::setDefault(QLocale("ru_RU"));
+    const OrbitSteps steps = StepsOfOrbit(SeasonMode(mode), {inputs[0], inputs[1], inputs[2]});
+    for (const OrbitStep &step : steps.steps) {
+        if (int(step.field) != field)
+            continue;
+        QCOMPARE(step.formula, formula);
+        QCOMPARE(step.numbers, numbers);
+        return;
+    }
+    QFAIL("no such step");
+}
+
+void OrbitStepsTest::failedCalculationStopsAtItsStep()
+{
+    // A year of no days: the inputs, then nothing, and the step that failed.
+    const OrbitSteps steps = StepsOfOrbit(SeasonMode::Days, {94.5, 92.5, 0});
+    QCOMPARE(int(steps.steps.size()), 3);
+    QVERIFY(steps.failedStep && *steps.failedStep == F::SpringAngle);
+    // An overflow at Alfa+: what came before it is there.
+    const OrbitSteps later = StepsOfOrbit(SeasonMode::Angles, {1.7e308, 1.7e308, 0});
+    QCOMPARE(int(later.steps.size()), 5);
+    QVERIFY(later.failedStep && *later.failedStep == F::AlfaPlus);
+}
+
+QTEST_APPLESS_MAIN(OrbitStepsTest)
+#include "tst_orbitsteps.moc"

@@ -1,0 +1,181 @@
+#pragma once
+
+// Helpers for tests that drive the real windows on the offscreen platform.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <exception>
+#include <utility>
+
+namespace velkaris {
+
+// What a modal message box showed.
+struct SeenMessage {
+    QString title;
+    QString text;
+    QStringList buttons;
+    bool hasIcon = false;
+    bool shownInsideCatch = false; // an exception was being handled
+};
+
+// How many MessageBoxClosers live: while one does, boxes are expected.
+inline int &ExpectedBoxScopes()
+{
+    static int scopes = 0;
+    return scopes;
+}
+
+// While it lives, closes every modal message box that appears (with its
+// first button) and records what each one showed.
+class MessageBoxCloser : public QObject
+{
+public:
+    MessageBoxCloser()
+    {
+        ++ExpectedBoxScopes();
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { closeOpenBox(); });
+        timer_.start();
+    }
+    ~MessageBoxCloser() override { --ExpectedBoxScopes(); }
+    const QList<SeenMessage> &seen() const { return seen_; }
+
+private:
+    void closeOpenBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("seen").toBool())
+            return;
+        box->setProperty("seen", true);
+        SeenMessage message{box->windowTitle(), box->text(), {}, !box->iconPixmap().isNull(),
+                            std::current_exception() != nullptr};
+        for (QAbstractButton *button : box->buttons())
+            message.buttons << button->text();
+        seen_ << message;
+        box->buttons().value(0)->click();
+    }
+
+    QTimer timer_;
+    QList<SeenMessage> seen_;
+};
+
+// For the whole run of a GUI test program: a modal window that appears where
+// no MessageBoxCloser expects one is closed at once, and the test that
+// brought it up fails, naming its text. So a broken calculation fails its
+// test in milliseconds instead of blocking the suite on a box nobody closes.
+class StrayModalGuard : public QObject
+{
+public:
+    StrayModalGuard()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, this, [] { closeStrayModal(); });
+        timer_.start();
+    }
+
+private:
+    static void closeStrayModal()
+    {
+        if (ExpectedBoxScopes() > 0)
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        const QString text = box ? box->text() : modal->windowTitle();
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTest::qFail(qPrintable(QStringLiteral("unexpected modal window: \"%1\"").arg(text)),
+                     __FILE__, __LINE__);
+    }
+
+    QTimer timer_;
+};
+
+// The main() of a GUI test program: QTEST_MAIN's, with the StrayModalGuard.
+#define VELKARIS_GUI_TEST_MAIN(TestObject)                                                        \
+    int main(int argc, char *argv[])                                                              \
+    {                                                                                             \
+        QApplication app(argc, argv);                                                             \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                  \
+        StrayModalGuard guard;                                                                    \
+        TestObject test;                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&test, argc, argv);                                                   \
+    }
+
+// A window made as the program makes it, on the heap (the windows delete
+// themselves when closed), and deleted at the end of the scope unless it has
+// gone already.
+template <typename Window>
+class OpenedWindow
+{
+public:
+    template <typename... Args>
+    explicit OpenedWindow(Args &&...args) : window_(new Window(std::forward<Args>(args)...)) {}
+    ~OpenedWindow() { delete window_.data(); }
+    OpenedWindow(const OpenedWindow &) = delete;
+    OpenedWindow &operator=(const OpenedWindow &) = delete;
+
+    Window *get() const { return window_.data(); }
+    Window *operator->() const { return window_.data(); }
+    operator Window *() const { return window_.data(); }
+
+private:
+    QPointer<Window> window_;
+};
+
+// A control of a window by its name ("Text5", "Command18"); the test stops
+// at once when there is none.
+inline QWidget *Control(const QWidget *window, const QString &name)
+{
+    auto *control = window ? window->findChild<QWidget *>(name) : nullptr;
+    if (!control)
+        qFatal("no control called %s", qPrintable(name));
+    return control;
+}
+
+inline QString TextOf(QWidget *window, const char *name)
+{
+    auto *box = window->findChild<QLineEdit *>(name);
+    return box ? box->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+inline void SetText(QWidget *window, const char *name, const QString &text)
+{
+    window->findChild<QLineEdit *>(name)->setText(text);
+}
+
+inline void Click(QWidget *window, const char *name)
+{
+    QTest::mouseClick(window->findChild<QAbstractButton *>(name), Qt::LeftButton);
+}
+
+// The texts with a decimal comma, as the locale in use writes them.
+inline QString InLocale(QString text)
+{
+    return text.replace(',', QLocale().decimalPoint());
+}
+
+// Runs the application's event loop as the program does, and returns its
+// exit code: 0 when it ended because the last window closed, 99 when it had
+// not ended after ten seconds.
+inline int RunEventLoopUntilItEnds()
+{
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    giveUp.start(10000);
+    return QApplication::exec();
+}
+
+} // namespace velkaris

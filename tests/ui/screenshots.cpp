@@ -1,0 +1,198 @@
+// Saves pictures of the windows for the README and for looking at them:
+//   screenshots DIR
+// The main window is shown after a calculation with its default texts, with
+// the right-click menus of a field and of the window, the option frame
+// enlarged, the help window as it opens, the bad-entry message box,
+// "Ход вычисления" with each of its tabs, the window's menu with its data
+// sets open, the dialog of the modern seasons and the model across the
+// epochs. The windows speak the language that the program would
+// (LANGUAGE=en for English), with numbers in the locale.
+
+#include "tests/support/guitest.h"
+
+#include "i18n/interfacelanguage.h"
+#include "ui/epochswindow.h"
+#include "ui/form1.h"
+#include "ui/form3.h"
+#include "ui/seasonsyeardialog.h"
+#include "ui/programlook.h"
+#include "i18n/qttexts.h"
+#include "ui/stepswindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace velkaris;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    ApplyProgramLook();
+    const InterfaceLanguage language = ChooseInterfaceLanguage(QLocale::system().uiLanguages());
+    InstallInterfaceLanguage(language);
+    InstallQtTexts(language);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (!dir.exists()) {
+        std::fprintf(stderr, "screenshots: no folder %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    const auto savePicture = [&dir](const QPixmap &picture, const char *name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        if (picture.save(path))
+            return true;
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    };
+    const auto save = [&savePicture](QWidget *window, const char *name) {
+        return savePicture(window->grab(), name);
+    };
+
+    auto *form = new Form1;
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form)) {
+        std::fprintf(stderr, "screenshots: the main window was not shown\n");
+        return 1;
+    }
+    static_cast<QAbstractButton *>(Control(form, "Command18"))->click();
+    QApplication::processEvents();
+    bool saved = save(form, "main-window.png");
+
+    // The option frame and its surroundings, four times as large, pixel for
+    // pixel, to see where its lines run.
+    QWidget *frame = Control(form, "Frame4");
+    const QRect around = frame->geometry().adjusted(-8, -8, 8, 8);
+    QPixmap enlarged = form->grab(around);
+    enlarged = enlarged.scaled(enlarged.size() * 4);
+    enlarged.setDevicePixelRatio(1);
+    saved = savePicture(enlarged, "option-frame.png") && saved;
+
+    // The right-click menu of a field, and the window's own.
+    const auto grabMenu = [&save](const char *objectName, const char *file) {
+        QApplication::processEvents();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(objectName) && widget->isVisible()) {
+                const bool ok = save(widget, file);
+                widget->close();
+                return ok;
+            }
+        }
+        std::fprintf(stderr, "screenshots: no %s was shown\n", objectName);
+        return false;
+    };
+    emit Control(form, "Text20")->customContextMenuRequested(QPoint(10, 10));
+    saved = grabMenu("FieldMenu", "field-menu.png") && saved;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 5), form->mapToGlobal(QPoint(300, 5)));
+    QApplication::sendEvent(form, &event);
+    saved = grabMenu("WindowMenu", "window-menu.png") && saved;
+
+    // The window's menu with "Данные наблюдений" open beside it, as one
+    // picture of both.
+    QApplication::sendEvent(form, &event);
+    auto *menu = form->findChild<QMenu *>(QStringLiteral("WindowMenu"));
+    auto *sets = form->findChild<QMenu *>(QStringLiteral("DataSetsMenu"));
+    // The submenu opens by its mnemonic, in whichever language.
+    const QString title = sets ? sets->menuAction()->text() : QString();
+    const QString mnemonic = title.mid(title.indexOf(u'&') + 1, 1).toLower();
+    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key_unknown, mnemonic, Qt::NoModifier);
+    QApplication::processEvents();
+    if (!sets || !sets->isVisible()) {
+        std::fprintf(stderr, "screenshots: the data sets' menu did not open\n");
+        return 1;
+    }
+    const QRect both = menu->geometry().united(sets->geometry());
+    QPixmap menus(both.size() * menu->devicePixelRatioF());
+    menus.setDevicePixelRatio(menu->devicePixelRatioF());
+    menus.fill(Qt::transparent);
+    {
+        QPainter painter(&menus);
+        painter.drawPixmap(menu->pos() - both.topLeft(), menu->grab());
+        painter.drawPixmap(sets->pos() - both.topLeft(), sets->grab());
+    }
+    saved = savePicture(menus, "data-sets-menu.png") && saved;
+    sets->close();
+    menu->close();
+
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("ModernSeasons"))
+            action->trigger();
+    }
+    QWidget *dialog = form->yearDialog();
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog)) {
+        std::fprintf(stderr, "screenshots: the dialog of the modern seasons was not shown\n");
+        return 1;
+    }
+    saved = save(dialog, "seasons-dialog.png") && saved;
+    dialog->close();
+
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("EpochsModel"))
+            action->trigger();
+    }
+    EpochsWindow *epochs = form->epochsWindow();
+    if (!epochs || !QTest::qWaitForWindowExposed(epochs)) {
+        std::fprintf(stderr, "screenshots: the model across the epochs was not shown\n");
+        return 1;
+    }
+    saved = save(epochs, "epochs-window.png") && saved;
+    saved = epochs->saveTo(dir.filePath(QStringLiteral("epochs-plot.png"))) && saved;
+    delete epochs;
+
+    static_cast<QAbstractButton *>(Control(form, "Command3"))->click();
+    QWidget *help = form->helpWindow();
+    if (!help || !QTest::qWaitForWindowExposed(help)) {
+        std::fprintf(stderr, "screenshots: the help window was not shown\n");
+        return 1;
+    }
+    saved = save(help, "help-window.png") && saved;
+    delete help;
+
+    // The message box of a text that is no number, grabbed and closed as
+    // soon as it is shown.
+    bool boxSaved = false;
+    QTimer grabBox;
+    QObject::connect(&grabBox, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        grabBox.stop();
+        boxSaved = save(box, "message-box.png");
+        box->buttons().value(0)->click();
+    });
+    grabBox.start(10);
+    static_cast<QLineEdit *>(Control(form, "Text2"))->setText(QStringLiteral("abc"));
+    static_cast<QAbstractButton *>(Control(form, "Command1"))->click();
+    saved = boxSaved && saved;
+
+    // "Ход вычисления" with each of its tabs in front.
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        std::fprintf(stderr, "screenshots: the main window is not active\n");
+    QTest::keyClick(Control(form, "Text2"), Qt::Key_F2);
+    QWidget *steps = form->stepsWindow();
+    if (!steps || !QTest::qWaitForWindowExposed(steps)) {
+        std::fprintf(stderr, "screenshots: the steps window was not shown\n");
+        return 1;
+    }
+    saved = save(steps, "steps-program.png") && saved;
+    steps->findChild<QTabWidget *>()->setCurrentIndex(1);
+    QApplication::processEvents();
+    saved = save(steps, "steps-ptolemy.png") && saved;
+    // The worked solution as the window saves it, to be looked at too.
+    saved = static_cast<StepsWindow *>(steps)->saveTo(dir.filePath(QStringLiteral("steps-ptolemy.pdf"))) && saved;
+    delete steps;
+    delete form;
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,538 @@
+// The window's menu of data sets and modern seasons, the dialog of a year
+// and the model across the epochs.
+
+#include "tests/support/guitest.h"
+
+#include "core/text/numbertext.h"
+#include "ui/epochplot.h"
+#include "ui/epochswindow.h"
+#include "ui/form1.h"
+#include "ui/programlook.h"
+#include "i18n/qttexts.h"
+#include "ui/seasonsyeardialog.h"
+
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+using namespace velkaris;
+
+// The expected figures were computed apart from the program, from the
+// shipped formulas of the modern seasons and the window's calculation, each
+// operation rounded to a double in the written order.
+
+namespace {
+
+// The window's own menu, opened from the keyboard on a button as a user
+// opens it with the menu key.
+QMenu *OpenWindowMenu(Form1 *form)
+{
+    QWidget *button = Control(form, "Command18");
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(button, &event);
+    auto *menu = form->findChild<QMenu *>("WindowMenu");
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+// A letter typed where the keyboard goes while a menu is open.
+void TypeInMenu(const QString &letter)
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        QFAIL("no menu is open");
+    QTest::sendKeyEvent(QTest::Click, popup, Qt::Key_unknown, letter, Qt::NoModifier);
+}
+
+QAction *MenuItem(Form1 *form, const char *name)
+{
+    QMenu *menu = OpenWindowMenu(form);
+    QAction *item = menu ? menu->findChild<QAction *>(name) : nullptr;
+    if (menu)
+        menu->close();
+    return item;
+}
+
+// A pixel of the colour within `reach` pixels of `at` (widget coordinates,
+// scaled by the picture's device pixel ratio).
+bool HasColourNear(const QImage &image, const QPointF &at, const QColor &colour, double ratio, int reach = 1)
+{
+    const QPoint centre = (at * ratio).toPoint();
+    for (int dx = -reach; dx <= reach; ++dx) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            const QColor pixel = image.pixelColor(centre + QPoint(dx, dy));
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue()) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+int YearAtCursor(EpochPlot *plot)
+{
+    return plot->rows()[std::size_t(plot->cursorRow())].year;
+}
+
+} // namespace
+
+class EpochsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuHasTheSetsAndTheModernSeasons();
+    void dataSetFromTheKeyboard_data();
+    void dataSetFromTheKeyboard();
+    void yearDialogOpensAtThisYear();
+    void yearDialogFillsTheModernSeasons_data();
+    void yearDialogFillsTheModernSeasons();
+    void yearDialogEscapeChangesNothing();
+    void newWindowsFollowTheUsersFont();
+    void epochsWindowOpensOnceFromTheKeyboard();
+    void plotShowsTheCurvesAndTheSets();
+    void pointingShowsTheYearAndValues();
+    void keysMoveTheCursor();
+    void savesThePlotAsPng();
+    void saveButtonAsksForAFile();
+    void failedSaveSaysSo();
+
+private:
+    void setLocale(const char *name);
+    EpochsWindow *openEpochs();
+    QPointer<Form1> form_;
+};
+
+void EpochsTest::initTestCase()
+{
+    ApplyProgramLook();
+    InstallQtTexts(InterfaceLanguage::Russian);
+}
+
+void EpochsTest::setLocale(const char *name)
+{
+    delete form_;
+    QLocale::setDefault(QLocale(name));
+    form_ = new Form1;
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+}
+
+void EpochsTest::init()
+{
+    setLocale("ru_RU");
+}
+
+void EpochsTest::cleanup()
+{
+    if (form_)
+        delete form_->epochsWindow();
+    delete form_;
+    QLocale::setDefault(QLocale::c());
+}
+
+EpochsWindow *EpochsTest::openEpochs()
+{
+    QAction *item = MenuItem(form_, "EpochsModel");
+    if (!item)
+        return nullptr;
+    item->trigger();
+    EpochsWindow *window = form_->epochsWindow();
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+void EpochsTest::menuHasTheSetsAndTheModernSeasons()
+{
+    QMenu *menu = OpenWindowMenu(form_);
+    QVERIFY(menu);
+    QStringList items;
+    for (QAction *action : menu->actions())
+        items << (action->isSeparator() ? "|" : action->text());
+    QCOMPARE(items, (QStringList{"&Ход вычисления…", "&Копировать все значения", "|", "&Данные наблюдений",
+                                 "&Сезоны года по современной теории…", "Модель по &эпохам", "|", "С&правка",
+                                 "&Выход"}));
+    auto *sets = menu->findChild<QMenu *>("DataSetsMenu");
+    QVERIFY(sets);
+    QCOMPARE(menu->actions()[3]->menu(), sets);
+    QStringList setItems;
+    for (QAction *action : sets->actions())
+        setItems << action->text();
+    QCOMPARE(setItems, (QStringList{"&Каллипп, ок. 330 до н. э.", "&Гиппарх, II в. до н. э. (Альмагест III.4)",
+                                    "аль-&Баттани, IX в. (по Копернику)"}));
+    menu->close();
+}
+
+void EpochsTest::dataSetFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QStringList>("texts"); // Text5, Text6, Text7, Text8, Text9, Text20, Text21, with commas
+    for (const char *locale : {"ru_RU", "en_US"}) {
+        QTest::addRow("%s: Callippus", locale) << QString(locale) << "к"
+            << QStringList{"94", "92", "365,25", "92,64887063655", "90,67761806981", "59,34704198318",
+                           "0,03373937752"};
+        QTest::addRow("%s: Hipparchus", locale) << QString(locale) << "г"
+            << QStringList{"94,5", "92,5", "365,25", "93,14168377823", "91,17043121149", "65,42878366868",
+                           "0,04136744582"};
+        QTest::addRow("%s: al-Battani", locale) << QString(locale) << "б"
+            << QStringList{"93,58333333333333", "93,03333333333333", "365,24055555555555", "92,24057812735",
+                           "91,69846965394", "82,16244165555", "0,03469197678"};
+    }
+}
+
+// Д opens "Данные наблюдений", the set's letter chooses it: its days fill
+// the fields in days mode, and the calculation runs.
+void EpochsTest::dataSetFromTheKeyboard()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, letter);
+    QFETCH(QStringList, texts);
+    setLocale(qPrintable(locale));
+    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+    for (const char *field : {"Text5", "Text6", "Text7"})
+        SetText(form_, field, "1");
+    QSignalSpy calculated(form_.data(), &Form1::calculated);
+
+    MessageBoxCloser closer;
+    QVERIFY(OpenWindowMenu(form_));
+    TypeInMenu("д");
+    QVERIFY(form_->findChild<QMenu *>("DataSetsMenu")->isVisible());
+    TypeInMenu(letter);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    QVERIFY(closer.seen().isEmpty());
+    QCOMPARE(calculated.size(), 1);
+    QVERIFY(form_->findChild<QRadioButton *>("Option11")->isChecked());
+    QCOMPARE(form_->lastCalculation()->mode, SeasonMode::Days);
+    QVERIFY(form_->lastCalculation()->values[std::size_t(OrbitField::Eks)]); // it ran to its end
+    const char *const fields[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text20", "Text21"};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(TextOf(form_, fields[i]), InLocale(texts[i]));
+}
+
+void EpochsTest::yearDialogOpensAtThisYear()
+{
+    QVERIFY(OpenWindowMenu(form_));
+    TypeInMenu("с");
+    SeasonsYearDialog *dialog = form_->yearDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowTitle(), QString("Сезоны года по современной теории"));
+    // It blocks nothing.
+    QVERIFY(!dialog->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    QSpinBox *year = dialog->yearField();
+    QCOMPARE(year->minimum(), -1000);
+    QCOMPARE(year->maximum(), 3000);
+    QCOMPARE(year->value(), QDate::currentDate().year());
+    QCOMPARE(year->accessibleName(), QString("Год"));
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QCOMPARE(QApplication::focusWidget(), year);
+    auto *edit = year->findChild<QLineEdit *>();
+    QCOMPARE(edit->selectedText(), QString::number(QDate::currentDate().year()));
+    QCOMPARE(edit->selectedText(), edit->text());
+
+    // Chosen again, the same dialog comes to the front.
+    MenuItem(form_, "ModernSeasons")->trigger();
+    QCOMPARE(form_->yearDialog(), dialog);
+    QCOMPARE(form_->findChildren<SeasonsYearDialog *>().size(), 1);
+}
+
+void EpochsTest::yearDialogFillsTheModernSeasons_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("texts"); // Text5, Text6, Text7, Text20, Text21, with commas
+    for (const char *locale : {"ru_RU", "en_US"}) {
+        QTest::addRow("%s: 2000", locale) << QString(locale) << "2000"
+            << QStringList{"92,75855365721509", "93,65285758394748", "365,24694329686463", "103,28599434098",
+                           "0,03347123482"};
+    }
+    QTest::newRow("the first year") << "ru_RU" << "-1000"
+        << QStringList{"94,24991062702611", "91,62982790241949", "365,24280158570036", "51,19537421505",
+                       "0,03595918254"};
+    QTest::newRow("the last year") << "ru_RU" << "3000"
+        << QStringList{"91,97602960839868", "93,91359276743606", "365,2413576710969", "120,65815296013",
+                       "0,03268196001"};
+    QTest::newRow("1, after 1 BC") << "ru_RU" << "1"
+        << QStringList{"93,96479314169846", "92,44834356964566", "365,2468513585627", "68,1882853223",
+                       "0,03510369436"};
+}
+
+// The year typed over the selected one, then Enter: the dialog closes and
+// the year's spring, summer and year fill the fields and are calculated.
+void EpochsTest::yearDialogFillsTheModernSeasons()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, texts);
+    setLocale(qPrintable(locale));
+    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+    MenuItem(form_, "ModernSeasons")->trigger();
+    QPointer<SeasonsYearDialog> dialog = form_->yearDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QSignalSpy calculated(form_.data(), &Form1::calculated);
+
+    MessageBoxCloser closer;
+    QTest::keyClicks(dialog->yearField(), typed);
+    QTest::keyClick(dialog->yearField(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(closer.seen().isEmpty());
+    QCOMPARE(calculated.size(), 1);
+    QVERIFY(form_->findChild<QRadioButton *>("Option11")->isChecked());
+    const char *const fields[] = {"Text5", "Text6", "Text7", "Text20", "Text21"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(TextOf(form_, fields[i]), InLocale(texts[i]));
+}
+
+void EpochsTest::yearDialogEscapeChangesNothing()
+{
+    const QString before = TextOf(form_, "Text5");
+    MenuItem(form_, "ModernSeasons")->trigger();
+    QPointer<SeasonsYearDialog> dialog = form_->yearDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QSignalSpy calculated(form_.data(), &Form1::calculated);
+    QTest::keyClicks(dialog->yearField(), "1500");
+    QTest::keyClick(dialog->yearField(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(calculated.size(), 0);
+    QCOMPARE(TextOf(form_, "Text5"), before);
+}
+
+void EpochsTest::newWindowsFollowTheUsersFont()
+{
+    const QFont before = QApplication::font();
+    QFont users = before;
+    users.setPointSizeF(15);
+    QApplication::setFont(users);
+    MenuItem(form_, "ModernSeasons")->trigger();
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    QCOMPARE(form_->yearDialog()->font().pointSizeF(), 15.0);
+    QCOMPARE(epochs->font().pointSizeF(), 15.0);
+    QCOMPARE(epochs->plot()->font().pointSizeF(), 15.0);
+    QVERIFY(form_->font().pointSizeF() != 15.0); // the designed window keeps its own
+    QApplication::setFont(before);
+}
+
+void EpochsTest::epochsWindowOpensOnceFromTheKeyboard()
+{
+    QVERIFY(OpenWindowMenu(form_));
+    TypeInMenu("э");
+    QPointer<EpochsWindow> epochs = form_->epochsWindow();
+    QVERIFY(epochs);
+    QVERIFY(QTest::qWaitForWindowExposed(epochs));
+    QCOMPARE(epochs->windowTitle(), QString("Модель по эпохам"));
+    QVERIFY(epochs->isWindow() && !epochs->parentWidget());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(openEpochs(), epochs.data());
+
+    // Every control by the keyboard, each named for a screen reader.
+    epochs->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(epochs));
+    QWidget *save = Control(epochs, "SavePng");
+    QCOMPARE(QApplication::focusWidget(), epochs->plot());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), save);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), epochs->plot());
+    QCOMPARE(epochs->plot()->accessibleName(), QString("График AlfaA и Eks2 по годам"));
+    QCOMPARE(Control(epochs, "CursorLine")->accessibleName(), QString("Значения у курсора"));
+    QCOMPARE(save->accessibleName(), QString("Сохранить PNG"));
+    QCOMPARE(static_cast<QAbstractButton *>(save)->text(), QString("Сохранить PNG…"));
+
+    QTest::keyClick(epochs->plot(), Qt::Key_Escape);
+    QTRY_VERIFY(!epochs);
+    QVERIFY(form_); // the main window stays
+}
+
+void EpochsTest::plotShowsTheCurvesAndTheSets()
+{
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    EpochPlot *plot = epochs->plot();
+
+    // Every tenth year, each with the model of its modern seasons.
+    QCOMPARE(plot->rows().size(), std::size_t(401));
+    for (std::size_t i = 0; i < plot->rows().size(); ++i)
+        QCOMPARE(plot->rows()[i].year, -1000 + 10 * int(i));
+    const auto shown = [plot](int row) {
+        const EpochModel &model = plot->rows()[std::size_t(row)];
+        return DoubleToText(model.alfaA()) + " " + DoubleToText(model.eks2());
+    };
+    QCOMPARE(shown(0), QString("51,19537421505 0,03595918254"));
+    QCOMPARE(shown(250), QString("94,501703792 0,03382221276"));
+    QCOMPARE(shown(300), QString("103,28599434098 0,03347123482"));
+    QCOMPARE(shown(400), QString("120,65815296013 0,03268196001"));
+
+    // The three sets at their epochs, with the models of their days.
+    QStringList marks;
+    for (const EpochMark &mark : plot->marks()) {
+        marks << QString("%1 | %2 | %3 | %4 %5")
+                     .arg(mark.shortName, mark.name)
+                     .arg(mark.year)
+                     .arg(DoubleToText(mark.alfaA), DoubleToText(mark.eks2));
+    }
+    QCOMPARE(marks, (QStringList{
+        "Каллипп | Каллипп, ок. 330 до н. э. | -329 | 59,34704198318 0,03373937752",
+        "Гиппарх | Гиппарх, II в. до н. э. (Альмагест III.4) | -144 | 65,42878366868 0,04136744582",
+        "аль-Баттани | аль-Баттани, IX в. (по Копернику) | 880 | 82,16244165555 0,03469197678"}));
+
+    // Drawn where they are: the curves in their colour, the marks in theirs.
+    const QImage picture = plot->picture().toImage();
+    const double ratio = plot->devicePixelRatioF();
+    const QColor curve = plot->palette().color(QPalette::Highlight);
+    const QColor markColour = plot->palette().color(QPalette::Text);
+    for (int row : {50, 150, 250, 350}) {
+        const EpochModel &model = plot->rows()[std::size_t(row)];
+        QVERIFY2(HasColourNear(picture, plot->alfaAPoint(model.year, model.alfaA()), curve, ratio),
+                 qPrintable(QString("AlfaA of %1").arg(model.year)));
+        QVERIFY2(HasColourNear(picture, plot->eks2Point(model.year, model.eks2()), curve, ratio),
+                 qPrintable(QString("Eks2 of %1").arg(model.year)));
+    }
+    for (const EpochMark &mark : plot->marks()) {
+        QVERIFY2(HasColourNear(picture, plot->alfaAPoint(mark.year, mark.alfaA), markColour, ratio, 0),
+                 qPrintable(mark.shortName));
+        QVERIFY2(HasColourNear(picture, plot->eks2Point(mark.year, mark.eks2), markColour, ratio, 0),
+                 qPrintable(mark.shortName));
+    }
+    // The panels lie one above the other, each value inside its own.
+    QVERIFY(plot->alfaAPoint(3000, 120).y() < plot->eks2Point(3000, 0.04).y());
+}
+
+void EpochsTest::pointingShowsTheYearAndValues()
+{
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    EpochPlot *plot = epochs->plot();
+    // At first at this year, to the nearest ten.
+    QCOMPARE(YearAtCursor(plot), (QDate::currentDate().year() + 5) / 10 * 10);
+
+    const QPointF at = plot->eks2Point(1500, 0.034);
+    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    const QString text = "Год 1500: AlfaA 94,501703792°, Eks2 0,03382221276";
+    QCOMPARE(plot->cursorText(), text);
+    QCOMPARE(epochs->cursorText(), text);
+    QCOMPARE(plot->accessibleDescription(), text);
+
+    // The tooltip tells it too, and a set's name and model at its mark.
+    QHelpEvent onCurve(QEvent::ToolTip, at.toPoint(), plot->mapToGlobal(at.toPoint()));
+    QApplication::sendEvent(plot, &onCurve);
+    QCOMPARE(QToolTip::text(), text);
+    const EpochMark &hipparchus = plot->marks()[1];
+    const QPoint mark = (plot->eks2Point(hipparchus.year, hipparchus.eks2) + QPointF(3, 2)).toPoint();
+    QHelpEvent onMark(QEvent::ToolTip, mark, plot->mapToGlobal(mark));
+    QApplication::sendEvent(plot, &onMark);
+    QCOMPARE(QToolTip::text(),
+             QString("Гиппарх, II в. до н. э. (Альмагест III.4): AlfaA 65,42878366868°, Eks2 0,04136744582"));
+    QToolTip::hideText();
+}
+
+void EpochsTest::keysMoveTheCursor()
+{
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    EpochPlot *plot = epochs->plot();
+    QTest::keyClick(plot, Qt::Key_Home);
+    QCOMPARE(YearAtCursor(plot), -1000);
+    QTest::keyClick(plot, Qt::Key_Left);
+    QCOMPARE(YearAtCursor(plot), -1000);
+    QTest::keyClick(plot, Qt::Key_Right);
+    QCOMPARE(YearAtCursor(plot), -990);
+    QTest::keyClick(plot, Qt::Key_PageDown);
+    QCOMPARE(YearAtCursor(plot), -890);
+    QTest::keyClick(plot, Qt::Key_End);
+    QCOMPARE(YearAtCursor(plot), 3000);
+    QTest::keyClick(plot, Qt::Key_PageUp);
+    QTest::keyClick(plot, Qt::Key_Left);
+    QCOMPARE(YearAtCursor(plot), 2890);
+    QCOMPARE(epochs->cursorText(), plot->cursorText());
+    QVERIFY(epochs->cursorText().startsWith("Год 2890: AlfaA "));
+}
+
+void EpochsTest::savesThePlotAsPng()
+{
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("epochs.png");
+    QVERIFY(epochs->saveTo(path));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    EpochPlot *plot = epochs->plot();
+    const double ratio = plot->devicePixelRatioF();
+    QCOMPARE(image.size(), plot->size() * ratio);
+    const EpochModel &model = plot->rows()[150];
+    QVERIFY(HasColourNear(image, plot->alfaAPoint(model.year, model.alfaA()), plot->palette().color(QPalette::Highlight),
+                          ratio));
+}
+
+// "Сохранить PNG…" asks where, and saves there, with ".png" added to a
+// name without it.
+void EpochsTest::saveButtonAsksForAFile()
+{
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    QTemporaryDir dir;
+    MessageBoxCloser closer; // the file dialog is expected
+    const QString chosen = dir.filePath("chosen");
+    bool asked = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!chooser || asked)
+            return;
+        // Typed as a user types it; the dialog reads its folders as it
+        // goes and may put its own name back meanwhile, so until it keeps it.
+        if (chooser->selectedFiles() != QStringList{chosen}) {
+            if (auto *name = chooser->findChild<QLineEdit *>("fileNameEdit"))
+                name->setText(chosen);
+            return;
+        }
+        asked = true;
+        static_cast<QDialog *>(chooser)->accept();
+    });
+    answer.start(10);
+    QTimer::singleShot(5000, epochs, [] {
+        if (QWidget *stuck = QApplication::activeModalWidget())
+            stuck->close();
+    });
+    static_cast<QAbstractButton *>(Control(epochs, "SavePng"))->click();
+    QVERIFY(asked);
+    QVERIFY(closer.seen().isEmpty());
+    QImageReader saved(dir.filePath("chosen.png"));
+    QCOMPARE(saved.format(), QByteArray("png"));
+    QCOMPARE(saved.read().size(), epochs->plot()->size() * epochs->plot()->devicePixelRatioF());
+}
+
+void EpochsTest::failedSaveSaysSo()
+{
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("no such folder/epochs.png");
+    MessageBoxCloser closer;
+    QVERIFY(!epochs->saveTo(path));
+    QCOMPARE(closer.seen().size(), 1);
+    QCOMPARE(closer.seen()[0].title, QString("Модель по эпохам"));
+    QCOMPARE(closer.seen()[0].text, "Не удалось сохранить график в файл «" + path + "».");
+}
+
+VELKARIS_GUI_TEST_MAIN(EpochsTest)
+#include "tst_epochs.moc"

@@ -1,0 +1,146 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>DataSets</name>
+    <message>
+        <source>Каллипп, ок. 330 до н. э.</source>
+        <translation>Callippus, c. 330 BC</translation>
+    </message>
+    <message>
+        <source>ок. 330 до н. э.</source>
+        <translation>c. 330 BC</translation>
+    </message>
+    <message>
+        <source>Гиппарх, II в. до н. э. (Альмагест III.4)</source>
+        <translation>Hipparchus, 2nd century BC (Almagest III.4)</translation>
+    </message>
+    <message>
+        <source>II в. до н. э.</source>
+        <translation>2nd century BC</translation>
+    </message>
+    <message>
+        <source>аль-Баттани, IX в. (по Копернику)</source>
+        <translation>al-Battani, 9th century (after Copernicus)</translation>
+    </message>
+    <message>
+        <source>IX в.</source>
+        <translation>9th century</translation>
+    </message>
+</context>
+<context>
+    <name>PtolemyRoute</name>
+    <message>
+        <source>Дуга весны</source>
+        <translation>Arc of spring</translation>
+    </message>
+    <message>
+        <source>Дуга лета</source>
+        <translation>Arc of summer</translation>
+    </message>
+    <message>
+        <source>Сумма дуг</source>
+        <translation>Sum of the arcs</translation>
+    </message>
+    <message>
+        <source>Избыток над 180°</source>
+        <translation>Excess over 180°</translation>
+    </message>
+    <message>
+        <source>Хорда избытка</source>
+        <translation>Chord of the excess</translation>
+    </message>
+    <message>
+        <source>O-E</source>
+        <translation>O-E</translation>
+    </message>
+    <message>
+        <source>Alfa+</source>
+        <translation>Alfa+</translation>
+    </message>
+    <message>
+        <source>Alfa-</source>
+        <translation>Alfa-</translation>
+    </message>
+    <message>
+        <source>Удвоенная Alfa-</source>
+        <translation>Twice Alfa-</translation>
+    </message>
+    <message>
+        <source>Хорда удвоенной Alfa-</source>
+        <translation>Chord of twice Alfa-</translation>
+    </message>
+    <message>
+        <source>T-E</source>
+        <translation>T-E</translation>
+    </message>
+    <message>
+        <source>Эксцентриситет T-O</source>
+        <translation>Eccentricity T-O</translation>
+    </message>
+    <message>
+        <source>T-E при T-O = 120</source>
+        <translation>T-E for T-O = 120</translation>
+    </message>
+    <message>
+        <source>Дуга по хорде T-E</source>
+        <translation>Arc of the chord T-E</translation>
+    </message>
+    <message>
+        <source>Угол TOE</source>
+        <translation>Angle TOE</translation>
+    </message>
+    <message>
+        <source>Долгота апогея</source>
+        <translation>Longitude of the apogee</translation>
+    </message>
+    <message>
+        <source>Дуга осени</source>
+        <translation>Arc of autumn</translation>
+    </message>
+    <message>
+        <source>Дуга зимы</source>
+        <translation>Arc of winter</translation>
+    </message>
+    <message>
+        <source>Осень, дни</source>
+        <translation>Autumn, days</translation>
+    </message>
+    <message>
+        <source>Зима, дни</source>
+        <translation>Winter, days</translation>
+    </message>
+    <message>
+        <source>Эксцентриситет в частях 120</source>
+        <translation>Eccentricity in parts of 120</translation>
+    </message>
+    <message>
+        <source>Дуга по хорде эксцентриситета</source>
+        <translation>Arc of the chord of the eccentricity</translation>
+    </message>
+    <message>
+        <source>Наибольшее уравнение</source>
+        <translation>Greatest equation</translation>
+    </message>
+    <message>
+        <source>Средняя аномалия при нём</source>
+        <translation>Mean anomaly at the greatest equation</translation>
+    </message>
+    <message>
+        <source>дуга больше 180°, вне таблицы хорд</source>
+        <translation>arc above 180°, beyond the table of chords</translation>
+    </message>
+    <message>
+        <source>хорда больше 120, вне таблицы хорд</source>
+        <translation>chord above 120, beyond the table of chords</translation>
+    </message>
+    <message>
+        <source>деление на нуль</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>число слишком велико</source>
+        <translation>number too large</translation>
+    </message>
+</context>
+</TS>

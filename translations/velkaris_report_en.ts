@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>OrbitSteps</name>
+    <message>
+        <source>Весна, дни</source>
+        <translation>Spring, days</translation>
+    </message>
+    <message>
+        <source>Лето, дни</source>
+        <translation>Summer, days</translation>
+    </message>
+    <message>
+        <source>Длина года, дни</source>
+        <translation>Length of the year, days</translation>
+    </message>
+    <message>
+        <source>Дуга весны 1-2, град</source>
+        <translation>Arc of spring 1-2, deg</translation>
+    </message>
+    <message>
+        <source>Дуга лета 2-3, град</source>
+        <translation>Arc of summer 2-3, deg</translation>
+    </message>
+    <message>
+        <source>Alfa+ = дуга 1C, град</source>
+        <translation>Alfa+ = arc 1C, deg</translation>
+    </message>
+    <message>
+        <source>Alfa- = дуга d2, град</source>
+        <translation>Alfa- = arc d2, deg</translation>
+    </message>
+    <message>
+        <source>sin(Alfa+) = 1K = O-E</source>
+        <translation>sin(Alfa+) = 1K = O-E</translation>
+    </message>
+    <message>
+        <source>sin(Alfa-) = 2N = T-E</source>
+        <translation>sin(Alfa-) = 2N = T-E</translation>
+    </message>
+    <message>
+        <source>tg(AlfaA)</source>
+        <translation>tg(AlfaA)</translation>
+    </message>
+    <message>
+        <source>AlfaA = угол 1TA, град</source>
+        <translation>AlfaA = angle 1TA, deg</translation>
+    </message>
+    <message>
+        <source>Eks2 = эксцентриситет T-O</source>
+        <translation>Eks2 = eccentricity T-O</translation>
+    </message>
+    <message>
+        <source>Eks = половина Eks2</source>
+        <translation>Eks = half of Eks2</translation>
+    </message>
+    <message>
+        <source>весна° = весна × 360° / год</source>
+        <translation>spring° = spring × 360° / year</translation>
+    </message>
+    <message>
+        <source>лето° = лето × 360° / год</source>
+        <translation>summer° = summer × 360° / year</translation>
+    </message>
+    <message>
+        <source>весна = год × весна° / 360°</source>
+        <translation>spring = year × spring° / 360°</translation>
+    </message>
+    <message>
+        <source>лето = год × лето° / 360°</source>
+        <translation>summer = year × summer° / 360°</translation>
+    </message>
+    <message>
+        <source>Alfa+ = (весна + лето − 180°) / 2</source>
+        <translation>Alfa+ = (spring + summer − 180°) / 2</translation>
+    </message>
+    <message>
+        <source>Alfa- = весна − 90° − Alfa+</source>
+        <translation>Alfa- = spring − 90° − Alfa+</translation>
+    </message>
+    <message>
+        <source>O-E = sin(Alfa+ × Pi / 180°)</source>
+        <translation>O-E = sin(Alfa+ × Pi / 180°)</translation>
+    </message>
+    <message>
+        <source>T-E = sin(Alfa- × Pi / 180°)</source>
+        <translation>T-E = sin(Alfa- × Pi / 180°)</translation>
+    </message>
+    <message>
+        <source>T-E = 0: частного нет, поле показывает 0</source>
+        <translation>T-E = 0: there is no quotient, the field shows 0</translation>
+    </message>
+    <message>
+        <source>tg(AlfaA) = O-E / T-E</source>
+        <translation>tg(AlfaA) = O-E / T-E</translation>
+    </message>
+    <message>
+        <source>T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°</source>
+        <translation>T-E = 0: the line of apsides is the line of the solstices, AlfaA = 90°</translation>
+    </message>
+    <message>
+        <source>AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля</source>
+        <translation>AlfaA = arctg(tg AlfaA) × 180° / Pi, and 180° more if it is below zero</translation>
+    </message>
+    <message>
+        <source>T-E = 0: Eks2 = O-E</source>
+        <translation>T-E = 0: Eks2 = O-E</translation>
+    </message>
+    <message>
+        <source>O-E = 0: Eks2 = T-E</source>
+        <translation>O-E = 0: Eks2 = T-E</translation>
+    </message>
+    <message>
+        <source>Eks2 = O-E / sin(AlfaA × Pi / 180°)</source>
+        <translation>Eks2 = O-E / sin(AlfaA × Pi / 180°)</translation>
+    </message>
+    <message>
+        <source>Eks = Eks2 / 2</source>
+        <translation>Eks = Eks2 / 2</translation>
+    </message>
+    <message>
+        <source>дано</source>
+        <translation>given</translation>
+    </message>
+</context>
+<context>
+    <name>StepTables</name>
+    <message>
+        <source>год в 0 дней</source>
+        <translation>a year of 0 days</translation>
+    </message>
+    <message>
+        <source>переполнение или деление на нуль</source>
+        <translation>overflow or division by zero</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Шестидесятеричная запись</source>
+        <translation>Sexagesimal notation</translation>
+    </message>
+    <message>
+        <source>По Птолемею</source>
+        <translation>Ptolemy</translation>
+    </message>
+    <message>
+        <source>Точно</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>В источнике</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>дни: весна %1, лето %2, год %3</source>
+        <translation>days: spring %1, summer %2, year %3</translation>
+    </message>
+    <message>
+        <source>углы: весна %1°, лето %2°, год %3 дн.</source>
+        <translation>arcs: spring %1°, summer %2°, year %3 d</translation>
+    </message>
+</context>
+<context>
+    <name>WorkedSolution</name>
+    <message>
+        <source>Ход вычисления</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Ход вычисления по Птолемею</source>
+        <translation>Step by step, as Ptolemy computed</translation>
+    </message>
+    <message>
+        <source>Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
+        <translation>Places after the semicolon: %1, every step rounded to the nearest; chords and arcs from the Almagest’s table of chords (I.11).</translation>
+    </message>
+    <message>
+        <source>Знаков после точки с запятой: %1, каждый шаг отсечён; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
+        <translation>Places after the semicolon: %1, every step cut; chords and arcs from the Almagest’s table of chords (I.11).</translation>
+    </message>
+    <message>
+        <source>Данные: %1; источник: %2.</source>
+        <translation>Data: %1; source: %2.</translation>
+    </message>
+    <message>
+        <source>Шаг «%1» не вычислен: %2</source>
+        <translation>Step “%1” not computed: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>FailureTrap</name>
+    <message>
+        <source>Dovan</source>
+        <translation>Dovan</translation>
+    </message>
+    <message>
+        <source>Введите правильно данные</source>
+        <translation>Enter the data correctly</translation>
+    </message>
+    <message>
+        <source>Velkaris</source>
+        <translation>Velkaris</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка программы: %1</source>
+        <translation>Internal error of the program: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::EpochPlot</name>
+    <message>
+        <source>График AlfaA и Eks2 по годам</source>
+        <translation>AlfaA and Eks2 over the years</translation>
+    </message>
+    <message>
+        <source>Год %1: AlfaA %2°, Eks2 %3</source>
+        <translation>Year %1: AlfaA %2°, Eks2 %3</translation>
+    </message>
+    <message>
+        <source>%1: AlfaA %2°, Eks2 %3</source>
+        <translation>%1: AlfaA %2°, Eks2 %3</translation>
+    </message>
+    <message>
+        <source>AlfaA, градусы</source>
+        <translation>AlfaA, degrees</translation>
+    </message>
+    <message>
+        <source>Eks2</source>
+        <translation>Eks2</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::EpochsWindow</name>
+    <message>
+        <source>Модель по эпохам</source>
+        <translation>The model across the epochs</translation>
+    </message>
+    <message>
+        <source>Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории (Meeus), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.</source>
+        <translation>The longitude of the apogee AlfaA and the eccentricity Eks2 from the seasons of modern theory (Meeus), every %1 years from %2 to %3; the points are the observed data.</translation>
+    </message>
+    <message>
+        <source>Значения у курсора</source>
+        <translation>Values at the cursor</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG…</source>
+        <translation>Save PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG</source>
+        <translation>Save PNG</translation>
+    </message>
+    <message>
+        <source>Сохранить график в файл PNG</source>
+        <translation>Save the plot as a PNG file</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить график в файл «%1».</source>
+        <translation>Could not save the plot to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save the plot</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::Form1</name>
+    <message>
+        <source>Velkaris</source>
+        <translation>Velkaris</translation>
+    </message>
+    <message>
+        <source>Десятичное значение</source>
+        <translation>Decimal value</translation>
+    </message>
+    <message>
+        <source>Разложить значение поля «%1» на шесть шестидесятеричных разрядов</source>
+        <translation>Split the value of the field “%1” into six sexagesimal places</translation>
+    </message>
+    <message>
+        <source>Собрать шесть шестидесятеричных разрядов в поле «%1»</source>
+        <translation>Join the six sexagesimal places into the field “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать все значения</source>
+        <translation>&amp;Copy all values</translation>
+    </message>
+    <message>
+        <source>С&amp;правка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Схема простого эксцентра</source>
+        <translation>Diagram of the simple eccentric</translation>
+    </message>
+    <message>
+        <source>Эклиптика с Землёй T в центре и эксцентр Солнца с центром O; точки 1, 2, 3 и 4 — весеннее равноденствие, летнее солнцестояние, осеннее равноденствие и зимнее солнцестояние; линия апсид через апогей A и перигей D; прямоугольный треугольник TOE с катетами O-E и T-E.</source>
+        <translation>The ecliptic with the Earth T at its center and the Sun’s eccenter with its center O; points 1, 2, 3 and 4 are the vernal equinox, the summer solstice, the autumnal equinox and the winter solstice; the line of apsides runs through the apogee A and the perigee D; the right triangle TOE has the legs O-E and T-E.</translation>
+    </message>
+    <message>
+        <source>Копировать в шестидесятеричной записи</source>
+        <translation>Copy in sexagesimal notation</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Шестидесятеричная запись</source>
+        <translation>Sexagesimal notation</translation>
+    </message>
+    <message>
+        <source>Весна, дни</source>
+        <translation>Spring, d</translation>
+    </message>
+    <message>
+        <source>10-&gt;60</source>
+        <translation>10-&gt;60</translation>
+    </message>
+    <message>
+        <source>Лето, дни</source>
+        <translation>Summer, d</translation>
+    </message>
+    <message>
+        <source>Весна, град</source>
+        <translation>Spring, °</translation>
+    </message>
+    <message>
+        <source>Лето, град</source>
+        <translation>Summer, °</translation>
+    </message>
+    <message>
+        <source>Рассчитать параметры для</source>
+        <translation>Calculate for</translation>
+    </message>
+    <message>
+        <source> дней в году</source>
+        <translation> days a year</translation>
+    </message>
+    <message>
+        <source>Alfa+ = 1C =</source>
+        <translation>Alfa+ = 1C =</translation>
+    </message>
+    <message>
+        <source>Alfa- = d2 =</source>
+        <translation>Alfa- = d2 =</translation>
+    </message>
+    <message>
+        <source>sin (Alfa+)</source>
+        <translation>sin (Alfa+)</translation>
+    </message>
+    <message>
+        <source>sin (Alfa-)</source>
+        <translation>sin (Alfa-)</translation>
+    </message>
+    <message>
+        <source>tg (AlfaA)</source>
+        <translation>tg (AlfaA)</translation>
+    </message>
+    <message>
+        <source>AlfaA</source>
+        <translation>AlfaA</translation>
+    </message>
+    <message>
+        <source>Eks2</source>
+        <translation>Eks2</translation>
+    </message>
+    <message>
+        <source>Eks</source>
+        <translation>Eks</translation>
+    </message>
+    <message>
+        <source>задать для весны и лета</source>
+        <translation>spring and summer in</translation>
+    </message>
+    <message>
+        <source>дни</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>углы</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>60-&gt;10</source>
+        <translation>60-&gt;10</translation>
+    </message>
+    <message>
+        <source>части</source>
+        <translation>parts</translation>
+    </message>
+    <message>
+        <source>минуты</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>секунды</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>терции</source>
+        <translation>thirds</translation>
+    </message>
+    <message>
+        <source>кварты</source>
+        <translation>fourths</translation>
+    </message>
+    <message>
+        <source>квинты</source>
+        <translation>fifths</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Sin(Alfa+)=1K=OE</source>
+        <translation>Sin(Alfa+)=1K=OE</translation>
+    </message>
+    <message>
+        <source>Sin(Alfa-) =2d=TE</source>
+        <translation>Sin(Alfa-) =2d=TE</translation>
+    </message>
+    <message>
+        <source>T- центр мира (Земля)       OA=1</source>
+        <translation>T- world center (Earth)       OA=1</translation>
+    </message>
+    <message>
+        <source>1-2 весна   2-3 лето  3-4 осень  4-1 зима</source>
+        <translation>1-2 spring  2-3 summer  3-4 fall  4-1 winter</translation>
+    </message>
+    <message>
+        <source>&amp;Ход вычисления…</source>
+        <translation>&amp;Step by step…</translation>
+    </message>
+    <message>
+        <source>&amp;Сезоны года по современной теории…</source>
+        <translation>Seasons of a year by &amp;modern theory…</translation>
+    </message>
+    <message>
+        <source>Модель по &amp;эпохам</source>
+        <translation>Model across the &amp;epochs</translation>
+    </message>
+    <message>
+        <source>&amp;Данные наблюдений</source>
+        <translation>&amp;Observed data</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::Form3</name>
+    <message>
+        <source>Справка по работе программы Velkaris1</source>
+        <translation>Help on using Velkaris1</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>               Программа Velkaris вычисляет параметры орбиты Земли по продолжительности двух времён года — весны и лета. Она следует классической теории простого эксцентра, которая описывает видимое неравномерное движение Солнца вокруг Земли и равносильна теории эпицикла, движущегося по деференту. В этой теории Солнце равномерно движется по эксцентру, центр которого O смещён от центра мира, где находится Земля, на эксцентриситет эксцентра — отрезок OT.</source>
+        <translation>               The program Velkaris computes the parameters of the Earth’s orbit from the lengths of two seasons of the year, spring and summer. It follows the classical theory of the simple eccentric, which describes the apparent uneven motion of the Sun around the Earth and is equivalent to the theory of an epicycle moving on a deferent. In this theory the Sun moves uniformly on the eccenter, whose center O is displaced from the center of the world, where the Earth is, by the eccentricity of the eccenter, the segment OT.</translation>
+    </message>
+    <message>
+        <source>  Из центра эклиптики (центра мира) T, где находится Земля, видно, что в своём апогее A Солнце движется медленнее, чем в перигее D. Для гелиоцентрической орбиты Земли вокруг Солнца верно то же самое, только точка A тогда — афелий Земли, а D — её перигелий. На рисунке точка 1 отмечает весеннее равноденствие (начало весны), точка 2 — летнее солнцестояние (начало лета), точка 3 — осеннее равноденствие (начало осени), точка 4 — зимнее солнцестояние (начало зимы).</source>
+        <translation>  Seen from the center of the ecliptic (the center of the world) T, where the Earth is, the Sun moves more slowly at its apogee A than at its perigee D. The same holds for the heliocentric orbit of the Earth around the Sun, only the point A is then the Earth’s aphelion, and D its perihelion. In the figure, point 1 marks the vernal equinox (the beginning of spring), point 2 the summer solstice (the beginning of summer), point 3 the autumnal equinox (the beginning of autumn) and point 4 the winter solstice (the beginning of winter).</translation>
+    </message>
+    <message>
+        <source>  Расчёт начинается с того, что продолжительности весны (дуга 1-2) и лета (дуга 2-3) переводятся в градусы по длине года: для классических 94,5 и 92,5 суток при годе в 365,25 суток получается 93,14 и 91,17 градуса. Их сумма без 180 градусов, делённая пополам, даёт 2,156 градуса — это дуга 1-C (Alfa+). Угол весны без 90 градусов и без дуги 1-C даёт дугу d-2 (Alfa-), 0,986 градуса. Если радиус эксцентра принять за единицу (OA=1), отрезки 1-K = O-E и 2-N = T-E равны синусам этих двух дуг.</source>
+        <translation>  The calculation begins by converting the lengths of spring (the arc 1-2) and of summer (the arc 2-3) into degrees by the length of the year: the classical 94.5 and 92.5 days in a year of 365.25 days give 93.14 and 91.17 degrees. Their sum less 180 degrees, halved, gives 2.156 degrees: this is the arc 1-C (Alfa+). The angle of spring less 90 degrees and less the arc 1-C gives the arc d-2 (Alfa-), 0.986 degrees. If the radius of the eccenter is taken as unity (OA=1), the segments 1-K = O-E and 2-N = T-E are the sines of these two arcs.</translation>
+    </message>
+    <message>
+        <source>  По теореме Пифагора находится гипотенуза T-O: это и есть эксцентриситет эксцентра (Eks2). Зная три стороны треугольника TOE, угол 1TA — долготу апогея (AlfaA) — находят из отношения любых двух из них. Древние астрономы давали свои данные в шестидесятеричных числах, поэтому программа переводит такие данные в десятичные (кнопка «60-&gt;10»), а любой десятичный результат можно перевести в шестидесятеричные доли (кнопки «10-&gt;60»), чтобы сравнить его с древними расчётами. Любое поле принимает и значение, записанное в шестидесятеричной записи, например «93;8,30» или «93°8′30″». Такую запись, когда программа её копирует, она округляет до ближайшей квинты, а кнопки «10-&gt;60» отсекают разряды, поэтому в последнем разряде они могут разойтись на единицу.</source>
+        <translation>  The Pythagorean theorem gives the hypotenuse T-O: this is the eccentricity of the eccenter (Eks2). Knowing the three sides of the triangle TOE, one finds the angle 1TA, the longitude of the apogee (AlfaA), from the ratio of any two of them. The ancient astronomers gave their data in sexagesimal numbers, so the program converts such data into decimals (the button “60-&gt;10”), and any decimal result can be converted into sexagesimal fractions (the buttons “10-&gt;60”) to compare it with the ancient calculations. Every field also takes a value written in sexagesimal notation, such as “93;8,30” or “93°8′30″”. When the program copies a value in that notation, it rounds it to the nearest fifth, while the buttons “10-&gt;60” cut the places, so the two may differ by one in the last place.</translation>
+    </message>
+    <message>
+        <source>                           Желаем успехов и ясного неба! Проект Velkaris.</source>
+        <translation>                           Good luck and clear skies! The Velkaris project.</translation>
+    </message>
+    <message>
+        <source>Velkaris — свободная программа, распространяется по лицензии MIT. </source>
+        <translation>Velkaris is free software, distributed under the MIT License. </translation>
+    </message>
+    <message>
+        <source>Velkaris %1, проект Velkaris, 2010.  См. файл README.</source>
+        <translation>Velkaris %1, the Velkaris project, 2010.  See the README.</translation>
+    </message>
+    <message>
+        <source>  Меню окна (правая кнопка мыши на окне) или клавиша F2 открывает «Ход вычисления». На вкладке «Вычисление программы» стоят все тринадцать величин в том порядке, в каком программа их считает, каждая со своей формулой и подставленными числами. На вкладке «По Птолемею» тот же путь пройден так, как его прошёл Птолемей (Альмагест III.4): шестидесятеричные числа с одним–четырьмя знаками после точки с запятой, округление или отсечение после каждого шага, хорды и дуги по его таблице хорд (Альмагест I.11, в переводе Дж. Тумера, 1984, по транскрипции Д. Г. Шраусера, 2023). Рядом стоят точные значения, а для данных Гиппарха и числа, которые печатает Альмагест: видно, чего стоят таблица и округление. Ход вычисления можно скопировать или сохранить в HTML или PDF.</source>
+        <translation>  The window’s own menu (a right click on the window) or the F2 key opens “Step by step”. Its tab “The program’s calculation” lists all thirteen values in the order in which the program computes them, each with its formula and the numbers put in. Its tab “As Ptolemy computed” takes the same road as Ptolemy took it (Almagest III.4): sexagesimal numbers with one to four places after the semicolon, rounded or cut after every step, chords and arcs from his table of chords (Almagest I.11, in G. J. Toomer’s translation, 1984, as transcribed by D. G. Schrausser, 2023). Beside them stand the exact values and, for Hipparchus’s data, the figures that the Almagest prints: one sees what the table and the rounding cost. The steps can be copied, or saved as HTML or PDF.</translation>
+    </message>
+    <message>
+        <source>  Меню окна (правая кнопка мыши) подставляет в поля данные наблюдений и сразу ведёт расчёт: Каллипп — весна 94 и лето 92 дня при годе в 365¼ дня (папирус «Искусство Евдокса»), Гиппарх — 94½ и 92½ дня (Птолемей, «Альмагест» III.4, изд. Гейберга 1898, с. 233–239), аль-Баттани — 93;35 и 93;2 дня при годе в 365;14,26 дня (Коперник, «О вращениях» III.16). Пункт «Сезоны года по современной теории…» подставляет весну, лето и год любого года от −1000 до 3000 (год 0 — это 1 год до н. э.) по формулам Ж. Меёса (J. Meeus, Astronomical Algorithms, 2-е изд., 1998, гл. 27), а «Модель по эпохам» показывает, как по этим сезонам меняются AlfaA и Eks2 от −1000 до 3000 года.</source>
+        <translation>  The window’s own menu (a right click) puts observed data into the fields and calculates at once: Callippus, a spring of 94 and a summer of 92 days in a year of 365¼ days (the “Art of Eudoxus” papyrus); Hipparchus, 94½ and 92½ days (Ptolemy, Almagest III.4, Heiberg’s edition of 1898, pp. 233–239); al-Battani, 93;35 and 93;2 days in a year of 365;14,26 days (Copernicus, De revolutionibus III.16). “Seasons of a year by modern theory…” puts in the spring, summer and year of any year from −1000 to 3000 (year 0 is 1 BC) by the formulas of J. Meeus (Astronomical Algorithms, 2nd ed., 1998, ch. 27), and “Model across the epochs” shows how AlfaA and Eks2 change with those seasons from −1000 to 3000.</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::SeasonsYearDialog</name>
+    <message>
+        <source>Сезоны года по современной теории</source>
+        <translation>Seasons of a year by modern theory</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>от %1 до %2; год 0 — это 1 год до н. э.</source>
+        <translation>from %1 to %2; year 0 is 1 BC</translation>
+    </message>
+    <message>
+        <source>&amp;Год:</source>
+        <translation>&amp;Year:</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::StepsWindow</name>
+    <message>
+        <source>Ход вычисления</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Вкладки: вычисление программы, по Птолемею</source>
+        <translation>Tabs: the program’s calculation, as Ptolemy computed</translation>
+    </message>
+    <message>
+        <source>&amp;Вычисление программы</source>
+        <translation>The program’s c&amp;alculation</translation>
+    </message>
+    <message>
+        <source>По &amp;Птолемею</source>
+        <translation>As &amp;Ptolemy computed</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить ход вычисления открытой вкладки в HTML или PDF</source>
+        <translation>Save the steps of the open tab as HTML or PDF</translation>
+    </message>
+    <message>
+        <source>Шаги вычисления программы</source>
+        <translation>Steps of the program’s calculation</translation>
+    </message>
+    <message>
+        <source>Знаков после точки с запятой</source>
+        <translation>Places after the semicolon</translation>
+    </message>
+    <message>
+        <source>&amp;Знаков после точки с запятой:</source>
+        <translation>&amp;Number of places after the semicolon:</translation>
+    </message>
+    <message>
+        <source>&amp;округлять до ближайшего</source>
+        <translation>&amp;round to the nearest</translation>
+    </message>
+    <message>
+        <source>о&amp;тсекать</source>
+        <translation>c&amp;ut</translation>
+    </message>
+    <message>
+        <source>Шаги по Птолемею</source>
+        <translation>Steps as Ptolemy computed</translation>
+    </message>
+    <message>
+        <source>Последний расчёт не смог прочесть исходные данные: показать нечего.</source>
+        <translation>The last calculation could not read its inputs: there is nothing to show.</translation>
+    </message>
+    <message>
+        <source>Расчёта ещё не было: показать нечего. Нажмите «Рассчитать параметры для» в главном окне.</source>
+        <translation>There has been no calculation yet: nothing to show. Press “Calculate for” in the main window.</translation>
+    </message>
+    <message>
+        <source>Сохранить ход вычисления</source>
+        <translation>Save the steps</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1.</source>
+        <translation>Could not write the file %1.</translation>
+    </message>
+    <message>
+        <source>За&amp;крыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm)</source>
+        <translation>HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+</TS>
