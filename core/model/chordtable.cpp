@@ -1,10 +1,9 @@
 #include "core/model/chordtable.h"
 
-#include <QFile>
-#include <QList>
-#include <QtGlobal>
+#include "core/model/shippedtable.h"
 
 #include <algorithm>
+#include <string>
 
 namespace velkaris {
 
@@ -18,20 +17,19 @@ const char kResourcePath[] = ":/data/ptolemy-chords.tsv";
 const char kHeader[] = "arc\tchord\tsixtieths";
 
 // The pieces of `text` between the separators: "a,,b" -> "a", "", "b".
-QList<QByteArrayView> Pieces(QByteArrayView text, char separator)
+std::vector<std::string_view> Pieces(std::string_view text, char separator)
 {
-    QList<QByteArrayView> pieces;
-    qsizetype start = 0;
-    for (qsizetype end; (end = text.indexOf(separator, start)) >= 0; start = end + 1)
-        pieces.append(text.sliced(start, end - start));
-    pieces.append(text.sliced(start));
+    std::vector<std::string_view> pieces;
+    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        pieces.push_back(text.substr(0, end));
+    pieces.push_back(text);
     return pieces;
 }
 
 // One unsigned number of one to three digits, below `limit`.
-bool ReadDigits(QByteArrayView text, int limit, int64_t &value)
+bool ReadDigits(std::string_view text, int limit, int64_t &value)
 {
-    if (text.isEmpty() || text.size() > 3)
+    if (text.empty() || text.size() > 3)
         return false;
     value = 0;
     for (const char c : text) {
@@ -43,19 +41,19 @@ bool ReadDigits(QByteArrayView text, int limit, int64_t &value)
 }
 
 // "d;m,s,t", "d;m" or "d", with at most three places, in thirds.
-bool ReadFigure(QByteArrayView text, Fixed &value)
+bool ReadFigure(std::string_view text, Fixed &value)
 {
-    const qsizetype semicolon = text.indexOf(';');
+    const size_t semicolon = text.find(';');
     int64_t whole = 0;
-    if (!ReadDigits(semicolon < 0 ? text : text.first(semicolon), 1000, whole))
+    if (!ReadDigits(text.substr(0, semicolon), 1000, whole))
         return false;
     int64_t thirds = whole * kThirdsPerWhole;
-    if (semicolon >= 0) {
-        const QList<QByteArrayView> places = Pieces(text.sliced(semicolon + 1), ',');
-        if (places.size() > kFigurePlaces)
+    if (semicolon != std::string_view::npos) {
+        const std::vector<std::string_view> places = Pieces(text.substr(semicolon + 1), ',');
+        if (places.size() > size_t(kFigurePlaces))
             return false;
         int64_t unit = kThirdsPerWhole;
-        for (const QByteArrayView place : places) {
+        for (const std::string_view place : places) {
             int64_t digit = 0;
             if (!ReadDigits(place, 60, digit))
                 return false;
@@ -67,29 +65,29 @@ bool ReadFigure(QByteArrayView text, Fixed &value)
     return true;
 }
 
-// Reads `line` into `row` as the row after those `read`; what is wrong
-// with it, or nothing.
-QString RowFault(QByteArrayView line, const std::vector<ChordRow> &read, ChordRow &row)
+// Reads `line` as the row after those `read`; throws ShippedTableError
+// naming what is wrong with it.
+ChordRow ReadRow(const TableLine &line, const std::vector<ChordRow> &read)
 {
-    const QList<QByteArrayView> cells = Pieces(line, '\t');
+    ChordRow row;
+    const std::vector<std::string_view> &cells = line.cells;
     if (cells.size() != 3 || !ReadFigure(cells[0], row.arc) || !ReadFigure(cells[1], row.chord)
         || !ReadFigure(cells[2], row.sixtieths))
-        return QStringLiteral("not three figures d;m,s");
+        FailAtLine(line.number, "not three figures d;m,s");
     if (read.size() == std::size_t(kChordRowCount))
-        return QStringLiteral("a row beyond 180");
+        FailAtLine(line.number, "a row beyond 180");
     const int64_t due = int64_t(read.size() + 1) * kThirdsPerWhole / 2;
     if (row.arc.units != due)
-        return QStringLiteral("arc %1 where %2 was due")
-            .arg(QString::fromLatin1(cells[0]), QString::fromStdString(FixedText({due / 3600, 1})));
+        FailAtLine(line.number, "arc " + std::string(cells[0]) + " where " + FixedText({due / 3600, 1}) + " was due");
     if (!read.empty() && row.chord.units <= read.back().chord.units)
-        return QStringLiteral("the chord does not rise");
+        FailAtLine(line.number, "the chord does not rise");
     const bool last = read.size() + 1 == std::size_t(kChordRowCount);
     if (last && row.chord.units != 120 * kThirdsPerWhole)
-        return QStringLiteral("the chord of 180 is not 120");
+        FailAtLine(line.number, "the chord of 180 is not 120");
     if (!last && row.sixtieths.units <= 0)
-        return QStringLiteral("the sixtieths are not positive");
+        FailAtLine(line.number, "the sixtieths are not positive");
     row.arc = {due / 3600, 1};
-    return {};
+    return row;
 }
 
 // The row at or below a value, and the rule's starting point below the first
@@ -113,65 +111,30 @@ Fixed Negated(Fixed value)
     return {-value.units, value.places};
 }
 
-bool ParseRows(QByteArrayView text, std::vector<ChordRow> &rows, QString &error)
-{
-    std::vector<ChordRow> read;
-    bool headerSeen = false;
-    int lineNumber = 0;
-    QList<QByteArrayView> lines = Pieces(text, '\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast(); // the end of the last line
-    for (const QByteArrayView line : lines) {
-        ++lineNumber;
-        if (line.startsWith('#'))
-            continue;
-        QString fault;
-        if (!headerSeen) {
-            headerSeen = line == QByteArrayView(kHeader);
-            if (!headerSeen)
-                fault = QStringLiteral("the header is missing");
-        } else {
-            ChordRow row;
-            fault = RowFault(line, read, row);
-            read.push_back(row);
-        }
-        if (!fault.isEmpty()) {
-            error = QStringLiteral("line %1: %2").arg(lineNumber).arg(fault);
-            return false;
-        }
-    }
-    if (read.size() != std::size_t(kChordRowCount)) {
-        error = QStringLiteral("%1 rows where %2 are due").arg(read.size()).arg(kChordRowCount);
-        return false;
-    }
-    rows = std::move(read);
-    return true;
-}
-
 } // namespace
 
-bool ParseChordTable(std::string_view text, std::vector<ChordRow> &rows, std::string &error)
+std::vector<ChordRow> ParseChordTable(std::string_view text)
 {
-    QString fault;
-    if (ParseRows(QByteArrayView(text.data(), qsizetype(text.size())), rows, fault))
-        return true;
-    error = fault.toStdString();
-    return false;
+    std::vector<ChordRow> rows;
+    bool headerSeen = false;
+    for (const TableLine &line : TableLines(text)) {
+        if (!headerSeen) {
+            headerSeen = LineIs(line, kHeader);
+            if (!headerSeen)
+                FailAtLine(line.number, "the header is missing");
+        } else {
+            rows.push_back(ReadRow(line, rows));
+        }
+    }
+    if (rows.size() != std::size_t(kChordRowCount))
+        throw ShippedTableError(std::to_string(rows.size()) + " rows where " + std::to_string(kChordRowCount)
+                                + " are due");
+    return rows;
 }
 
 const std::vector<ChordRow> &ShippedChordTable()
 {
-    static const std::vector<ChordRow> table = [] {
-        QFile file(QString::fromLatin1(kResourcePath));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("The table of chords %s is missing: %s", kResourcePath,
-                   qPrintable(file.errorString()));
-        std::vector<ChordRow> rows;
-        QString error;
-        if (!ParseRows(file.readAll(), rows, error))
-            qFatal("The table of chords %s is malformed: %s", kResourcePath, qPrintable(error));
-        return rows;
-    }();
+    static const std::vector<ChordRow> table = ParseShippedFile(kResourcePath, ParseChordTable);
     return table;
 }
 

@@ -41,14 +41,13 @@ public:
 // "arc<TAB>chord<TAB>sixtieths", then 360 rows "d;m,s<TAB>d;m,s<TAB>d;m,s,t"
 // whose arcs run every half degree from 0;30 to 180, whose chords rise to
 // 120;0,0 and whose sixtieths are positive but for the last. Each figure has
-// at most three places, each below 60; "1" is 1;0. On success fills `rows`
-// and returns true; otherwise returns false with `error` naming the line and
-// what is wrong with it ("line 12: arc 2 where 1;30 was due").
-bool ParseChordTable(std::string_view text, std::vector<ChordRow> &rows, std::string &error);
+// at most three places, each below 60; "1" is 1;0. Throws ShippedTableError
+// naming the line and what is wrong with it ("line 12: arc 2 where 1;30 was
+// due").
+std::vector<ChordRow> ParseChordTable(std::string_view text);
 
-// The shipped table, read from the program's resources on first use. A table
-// that is missing or malformed is a fault of the build and ends the program
-// with a message.
+// The shipped table, read from the program's resources on first use
+// (ParseShippedFile).
 const std::vector<ChordRow> &ShippedChordTable();
 
 // The chord of `arc` at the arc's places, rounded once by `rule`: the row at

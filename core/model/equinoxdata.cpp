@@ -1,10 +1,7 @@
 #include "core/model/equinoxdata.h"
 
-#include <QFile>
-#include <QtGlobal>
+#include "core/model/shippedtable.h"
 
-#include <charconv>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,62 +13,19 @@ constexpr std::string_view kMeanHeader = "table\tevent\tc0\tc1\tc2\tc3\tc4";
 constexpr std::string_view kTermsHeader = "A\tB\tC";
 constexpr std::array<std::string_view, 4> kEventNames = {"march", "june", "september", "december"};
 
-// The lines of the text and their numbers from 1, comments left out.
-struct Line {
-    int number = 0;
-    std::string_view text;
-};
-
-std::vector<Line> DataLines(std::string_view text)
+[[noreturn]] void Fail(const TableLine &line, const std::string &fault)
 {
-    std::vector<Line> lines;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.starts_with('#'))
-            lines.push_back({number, line});
-    }
-    return lines;
-}
-
-[[noreturn]] void Fail(const Line &line, const std::string &fault)
-{
-    throw EquinoxDataError("line " + std::to_string(line.number) + ": " + fault);
+    FailAtLine(line.number, fault);
 }
 
 [[noreturn]] void FailAtEnd(const std::string &missing)
 {
-    throw EquinoxDataError("the file ends before " + missing);
+    throw ShippedTableError("the file ends before " + missing);
 }
 
-std::vector<std::string_view> Fields(std::string_view text)
+void ReadMeanRow(const TableLine &line, EquinoxData &data, std::array<bool, 8> &seen)
 {
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const size_t tab = text.find('\t');
-        fields.push_back(text.substr(0, tab));
-        if (tab == std::string_view::npos)
-            return fields;
-        text = text.substr(tab + 1);
-    }
-}
-
-double Number(const Line &line, std::string_view field)
-{
-    double value = 0;
-    const char *end = field.data() + field.size();
-    const auto [stop, error] = std::from_chars(field.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        Fail(line, "\"" + std::string(field) + "\" is no number");
-    return value;
-}
-
-void ReadMeanRow(const Line &line, EquinoxData &data, std::array<bool, 8> &seen)
-{
-    const std::vector<std::string_view> fields = Fields(line.text);
+    const std::vector<std::string_view> &fields = line.cells;
     if (fields.size() != 7)
         Fail(line, "a row of the mean instants has 7 fields");
     int table = -1;
@@ -94,27 +48,27 @@ void ReadMeanRow(const Line &line, EquinoxData &data, std::array<bool, 8> &seen)
     done = true;
     MeanInstantCoefficients &c = (table == 0 ? data.table27A : data.table27B)[event];
     for (int i = 0; i < 5; ++i)
-        c[i] = Number(line, fields[2 + i]);
+        c[i] = NumberCell(line, fields[2 + i]);
 }
 
-PeriodicTerm ReadTerm(const Line &line)
+PeriodicTerm ReadTerm(const TableLine &line)
 {
-    const std::vector<std::string_view> fields = Fields(line.text);
+    const std::vector<std::string_view> &fields = line.cells;
     if (fields.size() != 3)
         Fail(line, "a periodic term has 3 fields");
-    return {Number(line, fields[0]), Number(line, fields[1]), Number(line, fields[2])};
+    return {NumberCell(line, fields[0]), NumberCell(line, fields[1]), NumberCell(line, fields[2])};
 }
 
 } // namespace
 
 EquinoxData ParseEquinoxData(std::string_view text)
 {
-    const std::vector<Line> lines = DataLines(text);
+    const std::vector<TableLine> lines = TableLines(text);
     size_t next = 0;
     const auto expectHeader = [&](std::string_view header) {
         if (next == lines.size())
             FailAtEnd("the header \"" + std::string(header) + "\"");
-        if (lines[next].text != header)
+        if (!LineIs(lines[next], header))
             Fail(lines[next], "the header \"" + std::string(header) + "\" is expected");
         ++next;
     };
@@ -125,7 +79,7 @@ EquinoxData ParseEquinoxData(std::string_view text)
     for (int row = 0; row < 8; ++row) {
         if (next == lines.size())
             FailAtEnd("the 8 rows of mean instants");
-        if (lines[next].text == kTermsHeader)
+        if (LineIs(lines[next], kTermsHeader))
             Fail(lines[next], "8 rows of mean instants are expected");
         ReadMeanRow(lines[next++], data, seen);
     }
@@ -140,27 +94,9 @@ EquinoxData ParseEquinoxData(std::string_view text)
     return data;
 }
 
-namespace {
-
-EquinoxData LoadShippedEquinoxData()
-{
-    const QString name = QStringLiteral(":/data/meeus-equinoxes.tsv");
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("%s: %s", qPrintable(name), qPrintable(file.errorString()));
-    const QByteArray text = file.readAll();
-    try {
-        return ParseEquinoxData(std::string_view(text.constData(), size_t(text.size())));
-    } catch (const EquinoxDataError &error) {
-        qFatal("%s, %s", qPrintable(name), error.what());
-    }
-}
-
-} // namespace
-
 const EquinoxData &ShippedEquinoxData()
 {
-    static const EquinoxData data = LoadShippedEquinoxData();
+    static const EquinoxData data = ParseShippedFile(":/data/meeus-equinoxes.tsv", ParseEquinoxData);
     return data;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/model/shippedtable.h"
+
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 namespace velkaris {
@@ -39,11 +40,7 @@ struct EquinoxData {
 };
 
 // A text that is not the file's format; what() names the line and the fault.
-class EquinoxDataError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
+using EquinoxDataError = ShippedTableError;
 
 // Reads the text of the file. Lines end with '\n' (the last one may lack
 // it) and hold tab-separated fields; lines that begin with '#' are comments.
@@ -59,9 +56,7 @@ public:
 EquinoxData ParseEquinoxData(std::string_view text);
 
 // The shipped file, compiled into the program as the resource
-// ":/data/meeus-equinoxes.tsv", read on first use and kept. A missing or
-// malformed resource is a fault of the build, not of a use: it ends the
-// program with qFatal, naming the fault. Safe to call from any thread.
+// ":/data/meeus-equinoxes.tsv", read on first use and kept (ParseShippedFile). Safe to call from any thread.
 const EquinoxData &ShippedEquinoxData();
 
 } // namespace velkaris

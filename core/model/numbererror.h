@@ -1,5 +1,19 @@
 #pragma once
 
+// How a failure is reported, in every layer:
+// - Bad input to a calculation (a text that is no number, a step that is
+//   invalid, divides by zero or overflows, a value beyond a table) throws
+//   NumberError, or a subclass that names what failed: OrbitStepError the
+//   field of the step, OrbitInputError the input, ChordError and FixedError
+//   the operation. The action that the user started catches it and reports
+//   it. A calculation whose steps are shown (Ptolemy's route) catches it
+//   itself and returns the steps before it with the failed step's name.
+// - A shipped table that does not read is a fault of the build: its parser
+//   throws ShippedTableError naming the line, and ParseShippedFile ends the
+//   program with qFatal (shippedtable.h).
+// - A precondition that only a bug of the caller can break is an
+//   assertion (Q_ASSERT), not an exception.
+
 #include <exception>
 
 namespace velkaris {

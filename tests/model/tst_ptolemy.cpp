@@ -1,5 +1,6 @@
 #include "core/model/chordtable.h"
 #include "core/model/ptolemyroute.h"
+#include "core/model/shippedtable.h"
 
 #include <QFile>
 #include <QTest>
@@ -121,14 +122,15 @@ void PtolemyTest::malformedTable()
     QByteArray text = ShippedText();
     QVERIFY(text.contains(from));
     text.replace(from, to);
-    std::vector<ChordRow> rows;
-    std::string got;
-    QVERIFY(!ParseChordTable(text.toStdString(), rows, got));
-    QCOMPARE(QString::fromStdString(got), error);
-    QVERIFY(rows.empty());
+    try {
+        ParseChordTable(text.toStdString());
+        QFAIL("a malformed table was read");
+    } catch (const ShippedTableError &failure) {
+        QCOMPARE(QString::fromUtf8(failure.what()), error);
+    }
 
     // The shipped text itself reads.
-    QVERIFY2(ParseChordTable(ShippedText().toStdString(), rows, got), got.c_str());
+    const std::vector<ChordRow> rows = ParseChordTable(ShippedText().toStdString());
     QCOMPARE(rows.size(), std::size_t(kChordRowCount));
 }
 
