@@ -33,19 +33,19 @@ double UncheckedOrbit(OrbitValues &v, const ShowField &show)
     cut(OrbitField::AlfaPlus, p.AlfaPlus);
     p.AlfaMinus = (p.SpringAngle - 90.0) - p.AlfaPlus;
     cut(OrbitField::AlfaMinus, p.AlfaMinus);
-    v.SinAlfaPlus = std::sin((p.AlfaPlus * v.Pi) / 180.0);
+    v.SinAlfaPlus = std::sin((p.AlfaPlus * kPi) / 180.0);
     cut(OrbitField::SinAlfaPlus, v.SinAlfaPlus);
-    v.SinAlfaMinus = std::sin((p.AlfaMinus * v.Pi) / 180.0);
+    v.SinAlfaMinus = std::sin((p.AlfaMinus * kPi) / 180.0);
     cut(OrbitField::SinAlfaMinus, v.SinAlfaMinus);
     show(OrbitField::TgAlfaA, 0);
     v.TgAlfaA = v.SinAlfaPlus / v.SinAlfaMinus;
     cut(OrbitField::TgAlfaA, v.TgAlfaA);
-    const double t = (std::atan(v.TgAlfaA) * 180.0) / v.Pi;
+    const double t = (std::atan(v.TgAlfaA) * 180.0) / kPi;
     v.AlfaA = t < 0 ? t + 180.0 : t;
-    v.Eks2 = v.SinAlfaPlus / std::sin((v.AlfaA * v.Pi) / 180.0);
+    v.Eks2 = v.SinAlfaPlus / std::sin((v.AlfaA * kPi) / 180.0);
     cut(OrbitField::AlfaA, v.AlfaA);
     cut(OrbitField::Eks2, v.Eks2);
-    show(OrbitField::Eks, TruncateTowardZero((v.Eks2 * v.DisplayScale) / 2.0) / v.DisplayScale);
+    show(OrbitField::Eks, TruncateTowardZero((v.Eks2 * kDisplayScale) / 2.0) / kDisplayScale);
     return v.Eks2;
 }
 
@@ -71,12 +71,7 @@ double UncheckedSplitAndJoin(double value)
 
 OrbitValues DefaultInputs()
 {
-    OrbitValues v;
-    LoadOrbitConstants(v);
-    v.param.SpringDays = gSpring;
-    v.param.SummerDays = gSummer;
-    v.param.YearDays = gYear;
-    return v;
+    return OrbitValuesOf({SeasonMode::Days, {gSpring, gSummer, gYear}});
 }
 
 } // namespace

@@ -85,7 +85,6 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
     OrbitReport report;
     const QString texts[3] = {spring, summer, year};
     OrbitValues values;
-    LoadOrbitConstants(values);
     const int read = ReadOrbitArguments(mode, texts, values.param, report.error);
     for (int i = 0; i < read; ++i)
         report.inputs[i] = InputSlot(mode, values.param, i);

@@ -19,10 +19,10 @@ int RunSteps(const CommandLine &line)
     QString error;
     if (ReadOrbitArguments(mode, texts, param, error) < 3)
         return ReportFailure(error);
-    const std::array<double, 3> inputs = {InputSlot(mode, param, 0), InputSlot(mode, param, 1), InputSlot(mode, param, 2)};
+    const OrbitInputs inputs = InputsOf(mode, param);
     const WorkedSolution solution = line.ptolemy
-        ? PtolemySolution(mode, inputs, line.places, line.cut ? Rounding::Cut : Rounding::Nearest)
-        : ProgramSolution(mode, inputs);
+        ? PtolemySolution(inputs, line.places, line.cut ? Rounding::Cut : Rounding::Nearest)
+        : ProgramSolution(inputs);
 
     QString text;
     switch (line.format) {

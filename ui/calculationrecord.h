@@ -12,7 +12,7 @@ namespace velkaris {
 // order of OrbitField. After a failure, only what it reached.
 struct CalculationRecord {
     SeasonMode mode = SeasonMode::Days;
-    std::array<std::optional<double>, 13> values; // by OrbitField
+    OrbitFieldArray<std::optional<double>> values;
 };
 
 } // namespace velkaris

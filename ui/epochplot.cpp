@@ -71,7 +71,7 @@ EpochPlot::EpochPlot(QWidget *parent) : QWidget(parent)
     ForEachEpochModel(kFirstSeasonsYear, kLastSeasonsYear, kEpochPlotStep,
                       [this](const EpochModel &model) { rows_.push_back(model); });
     for (const DataSet &set : DataSets()) {
-        const OrbitFieldValues fields = DaysModelOf(set.spring.days, set.summer.days, set.year.days);
+        const OrbitFieldValues fields = OrbitModelOf(InputsOf(set));
         const QString name = QCoreApplication::translate("DataSets", set.name);
         marks_.push_back({name, name.section(QLatin1Char(','), 0, 0), set.epochYear,
                           fields[std::size_t(OrbitField::AlfaA)], fields[std::size_t(OrbitField::Eks2)]});

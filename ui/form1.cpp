@@ -2,6 +2,7 @@
 #include "ui/form1.h"
 
 #include "core/model/datasets.h"
+#include "core/model/truncation.h"
 #include "core/model/equinoxes.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
@@ -138,7 +139,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 
 void Form1::Load()
 {
-    LoadOrbitConstants(orbit_);
+    Pi = kPi;
+    DisplayScale = kDisplayScale;
 }
 
 void Form1::Command18_Click()
@@ -331,7 +333,7 @@ void Form1::addDataSetsMenu(QMenu *menu)
     for (const DataSet &set : DataSets()) {
         QAction *item = sets->addAction(WithMnemonic(QCoreApplication::translate("DataSets", set.name)), this,
                                         [this, &set] {
-                                            fillDaysAndCalculate(set.spring.days, set.summer.days, set.year.days);
+                                            fillDaysAndCalculate(InputsOf(set));
                                         });
         item->setObjectName(QLatin1String(set.key));
     }
@@ -339,11 +341,11 @@ void Form1::addDataSetsMenu(QMenu *menu)
 
 // Writes the seasons and the year into the fields of days mode, each as the
 // locale writes it, selects "дни" and calculates as Command18 does.
-void Form1::fillDaysAndCalculate(double springDays, double summerDays, double yearDays)
+void Form1::fillDaysAndCalculate(const OrbitInputs &days)
 {
-    write(fieldOf(OrbitField::SpringDays), DoubleToText(springDays));
-    write(fieldOf(OrbitField::SummerDays), DoubleToText(summerDays));
-    write(fieldOf(OrbitField::YearDays), DoubleToText(yearDays));
+    const std::array<OrbitField, 3> fields = InputFields(SeasonMode::Days);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        write(fieldOf(fields[i]), DoubleToText(days.values[i]));
     Option11->setChecked(true);
     Command18_Click();
 }
@@ -356,7 +358,7 @@ void Form1::openYearDialog()
         auto *dialog = new SeasonsYearDialog(this);
         connect(dialog, &SeasonsYearDialog::yearChosen, this, [this](int year) {
             if (const std::optional<ModernSeasons> seasons = ModernSeasonsOf(year))
-                fillDaysAndCalculate(seasons->spring, seasons->summer, seasons->year);
+                fillDaysAndCalculate({SeasonMode::Days, {seasons->spring, seasons->summer, seasons->year}});
         });
         return dialog;
     });

@@ -87,17 +87,22 @@ private:
     void addNotationCopy(QLineEdit *field);
     void copyAllValues();
     void addDataSetsMenu(QMenu *menu);
-    void fillDaysAndCalculate(double springDays, double summerDays, double yearDays);
+    // Writes the inputs, in days, into the fields of days mode and calculates.
+    void fillDaysAndCalculate(const OrbitInputs &days);
     void openYearDialog();
     void openEpochsWindow();
 
     QHash<QString, QWidget *> controls_;
     // Resolved once, when the window is built.
-    std::array<QLineEdit *, 13> orbitFields_{}; // by OrbitField
+    OrbitFieldArray<QLineEdit *> orbitFields_{};
     std::array<QLineEdit *, 6> placeFields_{};  // by SexagesimalPlace
     QLineEdit *Text2 = nullptr;                 // the converter's decimal value
     QRadioButton *Option11 = nullptr;
     QRadioButton *Option12 = nullptr;
+    // The window's two constants, set by Load: the degrees' Pi and the
+    // factor of the cut after the eleventh decimal.
+    double Pi = 0;
+    double DisplayScale = 0;
     OrbitValues orbit_;
     QPointer<Form3> helpWindow_; // made when "About" is first clicked
     QPointer<StepsWindow> stepsWindow_;

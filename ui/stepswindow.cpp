@@ -169,7 +169,7 @@ void StepsWindow::follow(const std::optional<CalculationRecord> &calculation)
         const std::array<OrbitField, 3> fields = InputFields(last.mode);
         const auto read = [&](int i) { return last.values[std::size_t(fields[std::size_t(i)])]; };
         if (read(0) && read(1) && read(2))
-            current_ = Shown{last.mode, {*read(0), *read(1), *read(2)}};
+            current_ = OrbitInputs{last.mode, {*read(0), *read(1), *read(2)}};
         else
             inputs_->setText(tr("Последний расчёт не смог прочесть исходные данные: показать нечего."));
     } else {
@@ -188,7 +188,7 @@ void StepsWindow::fillTables()
         ShowFailure(ptolemyFailure_, {});
         return;
     }
-    inputs_->setText(InputsLine(current_->mode, current_->inputs));
+    inputs_->setText(InputsLine(*current_));
     const WorkedSolution program = solution(0);
     const WorkedSolution ptolemy = solution(1);
     program_->setTable(program.table);
@@ -211,9 +211,9 @@ WorkedSolution StepsWindow::solution(int tab) const
     if (!current_)
         return {windowTitle(), {inputs_->text()}, {}};
     if (tab == 0)
-        return ProgramSolution(current_->mode, current_->inputs);
+        return ProgramSolution(*current_);
     const auto rule = Rounding(rounding_->checkedId());
-    return PtolemySolution(current_->mode, current_->inputs, places_->currentData().toInt(), rule);
+    return PtolemySolution(*current_, places_->currentData().toInt(), rule);
 }
 
 QTableView *StepsWindow::tableInFront() const

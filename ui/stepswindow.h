@@ -53,12 +53,8 @@ private:
     WorkedSolution solution(int tab) const; // 0 the program's, 1 Ptolemy's
     QTableView *tableInFront() const;
 
-    // The calculation shown: the mode and the inputs that it read.
-    struct Shown {
-        SeasonMode mode;
-        std::array<double, 3> inputs;
-    };
-    std::optional<Shown> current_;
+    // The inputs of the calculation shown.
+    std::optional<OrbitInputs> current_;
     QLabel *inputs_ = nullptr;
     QTabWidget *tabs_ = nullptr;
     QTableView *programView_ = nullptr;

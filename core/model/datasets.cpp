@@ -128,10 +128,15 @@ const char *FindFigure(std::span<const PrintedFigure> figures, std::string_view 
     return nullptr;
 }
 
-const DataSet *DataSetOfDays(double spring, double summer, double year)
+OrbitInputs InputsOf(const DataSet &set)
+{
+    return {SeasonMode::Days, {set.spring.days, set.summer.days, set.year.days}};
+}
+
+const DataSet *DataSetOfInputs(const OrbitInputs &inputs)
 {
     for (const DataSet &set : DataSets()) {
-        if (set.spring.days == spring && set.summer.days == summer && set.year.days == year)
+        if (InputsOf(set) == inputs)
             return &set;
     }
     return nullptr;

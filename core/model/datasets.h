@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/orbit.h"
+
 #include <span>
 #include <string_view>
 
@@ -54,10 +56,13 @@ std::span<const DataSet> DataSets();
 // The set of the key, or nullptr: "battani" -> al-Battani's set.
 const DataSet *FindDataSet(std::string_view key);
 
-// The set whose spring, summer and year are these days exactly, or
-// nullptr: 94.5, 92.5, 365.25 -> Hipparchus's set. A calculation in days
-// from those inputs is one that comes from the set.
-const DataSet *DataSetOfDays(double spring, double summer, double year);
+// The set's spring, summer and year, as a calculation in days takes them.
+OrbitInputs InputsOf(const DataSet &set);
+
+// The set whose inputs these are exactly, or nullptr: days 94.5, 92.5,
+// 365.25 -> Hipparchus's set; angles -> nullptr. A calculation from those
+// inputs is one that comes from the set.
+const DataSet *DataSetOfInputs(const OrbitInputs &inputs);
 
 // The text of the figure of the key among `figures`, or nullptr:
 //   FindFigure(hipparchus.printed, "apogee") -> "65;30"

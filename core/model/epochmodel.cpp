@@ -2,14 +2,10 @@
 
 namespace velkaris {
 
-OrbitFieldValues DaysModelOf(double springDays, double summerDays, double yearDays)
+OrbitFieldValues OrbitModelOf(const OrbitInputs &inputs)
 {
-    OrbitValues values;
-    LoadOrbitConstants(values);
-    values.param.SpringDays = springDays;
-    values.param.SummerDays = summerDays;
-    values.param.YearDays = yearDays;
-    const ShownFields shown = ComputeOrbitFields(SeasonMode::Days, values);
+    OrbitValues values = OrbitValuesOf(inputs);
+    const ShownFields shown = ComputeOrbitFields(inputs.mode, values);
     if (shown.failedStep)
         throw OrbitStepError(*shown.failedStep);
     return shown.values;
@@ -20,7 +16,7 @@ std::optional<EpochModel> EpochModelOf(int year)
     const std::optional<ModernSeasons> seasons = ModernSeasonsOf(year);
     if (!seasons)
         return std::nullopt;
-    return EpochModel{year, *seasons, DaysModelOf(seasons->spring, seasons->summer, seasons->year)};
+    return EpochModel{year, *seasons, OrbitModelOf({SeasonMode::Days, {seasons->spring, seasons->summer, seasons->year}})};
 }
 
 void ForEachEpochModel(int first, int last, int step, const std::function<void(const EpochModel &)> &row)

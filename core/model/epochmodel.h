@@ -16,13 +16,13 @@ namespace velkaris {
 // Every field of the calculation by OrbitField: the three inputs as read
 // (not cut), every result as its field shows it (cut after the eleventh
 // decimal; TgAlfaA 0 when there is no quotient).
-using OrbitFieldValues = std::array<double, 13>;
+using OrbitFieldValues = OrbitFieldArray<double>;
 
-// The window's calculation in days mode (ComputeOrbit) on SPRING, SUMMER
-// and YEAR in days: what its fields show after "Рассчитать параметры для".
-//   94.5, 92.5, 365.25 -> AlfaA 65.42878366868, Eks2 0.04136744582
+// The window's calculation (ComputeOrbit) on the inputs: what its fields
+// show after "Рассчитать параметры для".
+//   days 94.5, 92.5, 365.25 -> AlfaA 65.42878366868, Eks2 0.04136744582
 // Throws OrbitStepError as ComputeOrbit does (a year of 0 days).
-OrbitFieldValues DaysModelOf(double springDays, double summerDays, double yearDays);
+OrbitFieldValues OrbitModelOf(const OrbitInputs &inputs);
 
 // The modern seasons of a year and the model computed from their spring,
 // summer and year, uncut, as the window computes it when they fill its fields.

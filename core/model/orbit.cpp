@@ -9,12 +9,6 @@
 
 namespace velkaris {
 
-void LoadOrbitConstants(OrbitValues &values)
-{
-    values.Pi = kPi;
-    values.DisplayScale = kDisplayScale;
-}
-
 std::array<OrbitField, 3> InputFields(SeasonMode mode)
 {
     if (mode == SeasonMode::Days)
@@ -40,6 +34,20 @@ double SinOfDegrees(double degrees, double pi)
 }
 
 } // namespace
+
+OrbitInputs InputsOf(SeasonMode mode, const Param &param)
+{
+    Param copy = param;
+    return {mode, {InputSlot(mode, copy, 0), InputSlot(mode, copy, 1), InputSlot(mode, copy, 2)}};
+}
+
+OrbitValues OrbitValuesOf(const OrbitInputs &inputs)
+{
+    OrbitValues values;
+    for (int i = 0; i < 3; ++i)
+        InputSlot(inputs.mode, values.param, i) = inputs.values[std::size_t(i)];
+    return values;
+}
 
 void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
 {
@@ -76,8 +84,8 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
         run(OrbitField::AlfaMinus, p.AlfaMinus,
             [&] { return Sub(Sub(p.SpringAngle, 90.0), p.AlfaPlus); });
 
-        run(OrbitField::SinAlfaPlus, v.SinAlfaPlus, [&] { return SinOfDegrees(p.AlfaPlus, v.Pi); });
-        run(OrbitField::SinAlfaMinus, v.SinAlfaMinus, [&] { return SinOfDegrees(p.AlfaMinus, v.Pi); });
+        run(OrbitField::SinAlfaPlus, v.SinAlfaPlus, [&] { return SinOfDegrees(p.AlfaPlus, kPi); });
+        run(OrbitField::SinAlfaMinus, v.SinAlfaMinus, [&] { return SinOfDegrees(p.AlfaMinus, kPi); });
 
         show(OrbitField::TgAlfaA, 0); // "0": zero's text is the same as Int16ToText(0)'s
 
@@ -88,7 +96,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
             run(OrbitField::TgAlfaA, v.TgAlfaA,
                 [&] { return Div(v.SinAlfaPlus, v.SinAlfaMinus); });
             step = OrbitField::AlfaA;
-            const double t = Div(Mul(Checked(std::atan(v.TgAlfaA)), 180.0), v.Pi);
+            const double t = Div(Mul(Checked(std::atan(v.TgAlfaA)), 180.0), kPi);
             v.AlfaA = t;
             if (t < 0)
                 v.AlfaA = Add(t, 180.0);
@@ -99,14 +107,14 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
             if (v.SinAlfaPlus == 0)
                 v.Eks2 = v.SinAlfaMinus;
             else
-                v.Eks2 = Div(v.SinAlfaPlus, SinOfDegrees(v.AlfaA, v.Pi));
+                v.Eks2 = Div(v.SinAlfaPlus, SinOfDegrees(v.AlfaA, kPi));
         }
         showValue(OrbitField::AlfaA, v.AlfaA);
         showValue(OrbitField::Eks2, v.Eks2);
 
         step = OrbitField::Eks;
         const double eks =
-            Div(TruncateTowardZero(Div(Mul(v.Eks2, v.DisplayScale), 2.0)), v.DisplayScale);
+            Div(TruncateTowardZero(Div(Mul(v.Eks2, kDisplayScale), 2.0)), kDisplayScale);
         show(OrbitField::Eks, eks);
     } catch (const NumberError &) {
         throw OrbitStepError(step);

@@ -3,6 +3,8 @@
 #include "core/model/numbererror.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -36,10 +38,17 @@ inline constexpr const char *kOrbitFieldKeys[] = {
     "alfa_minus", "sin_alfa_plus", "sin_alfa_minus", "tg_alfa_a", "alfa_a", "eks2", "eks",
 };
 
+inline constexpr std::size_t kOrbitFieldCount = std::size(kOrbitFieldKeys);
+static_assert(kOrbitFieldCount == std::size_t(OrbitField::Eks) + 1, "a key for every field");
+
 inline const char *OrbitFieldKey(OrbitField field)
 {
     return kOrbitFieldKeys[int(field)];
 }
+
+// One T for each field, indexed by std::size_t(OrbitField).
+template <class T>
+using OrbitFieldArray = std::array<T, kOrbitFieldCount>;
 
 // The seven slots of the seasons and arcs.
 struct Param {
@@ -53,12 +62,10 @@ struct Param {
 };
 
 // The values of one calculation, kept between calculations by whoever runs
-// them (the main window, velkaris-calc). Pi and DisplayScale are zero until
-// LoadOrbitConstants has run.
+// them (the main window, velkaris-calc). The calculation converts degrees
+// with kPi and cuts with kDisplayScale (truncation.h).
 struct OrbitValues {
-    double Pi = 0;
     Param param;
-    double DisplayScale = 0;
     double AlfaA = 0;        // longitude of the apsis A, the angle 1TA
     double Eks2 = 0;         // eccentricity of the eccenter, T-O
     double SinAlfaPlus = 0;  // O-E
@@ -66,7 +73,19 @@ struct OrbitValues {
     double TgAlfaA = 0;
 };
 
-void LoadOrbitConstants(OrbitValues &values);
+// The three inputs of a calculation and its mode, which says what they are.
+// In the order of InputFields(mode): the two seasons (in days in days mode,
+// their arcs in degrees in angles mode), then the year in days.
+//   {SeasonMode::Days, {94.5, 92.5, 365.25}}: Hipparchus's seasons
+struct OrbitInputs {
+    SeasonMode mode = SeasonMode::Days;
+    std::array<double, 3> values{};
+
+    double spring() const { return values[0]; }
+    double summer() const { return values[1]; }
+    double year() const { return values[2]; }
+    bool operator==(const OrbitInputs &) const = default;
+};
 
 // A failed step of the calculation, and the field that it computes.
 class OrbitStepError : public NumberError
@@ -83,6 +102,13 @@ std::array<OrbitField, 3> InputFields(SeasonMode mode);
 
 // The slot of `param` that holds the i-th input of the mode (0, 1 or 2).
 double &InputSlot(SeasonMode mode, Param &param, int i);
+
+// The inputs of the mode as `param` holds them.
+OrbitInputs InputsOf(SeasonMode mode, const Param &param);
+
+// Fresh values of a calculation with the inputs in their slots and nothing
+// computed: what a calculation of a fresh window starts from.
+OrbitValues OrbitValuesOf(const OrbitInputs &inputs);
 
 // A result as its field shows it; the field's text is DoubleToText(shown).
 using ShowField = std::function<void(OrbitField, double shown)>;
@@ -104,7 +130,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &values, const ShowField &show);
 // quotient when there is one), and the step at which it failed, if it did.
 struct ShownFields {
     std::vector<OrbitField> order;
-    std::array<double, 13> values{}; // by OrbitField; the inputs as stored
+    OrbitFieldArray<double> values{}; // the inputs as stored
     std::optional<OrbitField> failedStep;
 };
 ShownFields ComputeOrbitFields(SeasonMode mode, OrbitValues &values);

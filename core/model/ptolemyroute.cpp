@@ -78,8 +78,8 @@ double ExactArc(double chord)
 class Route
 {
 public:
-    Route(SeasonMode mode, const double (&inputs)[3], int places, Rounding rule)
-        : m_days(mode == SeasonMode::Days), m_inputs{inputs[0], inputs[1], inputs[2]},
+    Route(const OrbitInputs &inputs, int places, Rounding rule)
+        : m_days(inputs.mode == SeasonMode::Days), m_inputs{inputs.values[0], inputs.values[1], inputs.values[2]},
           m_places(places), m_rule(rule)
     {
     }
@@ -214,12 +214,11 @@ PtolemyFailureInfo PtolemyFailureInfoOf(PtolemyFailure failure)
     return kFailures[int(failure)];
 }
 
-PtolemyRoute ComputePtolemyRoute(SeasonMode mode, double spring, double summer, double year,
-                                 int places, Rounding rule)
+PtolemyRoute ComputePtolemyRoute(const OrbitInputs &inputs, int places, Rounding rule)
 {
     if (places < kPtolemyMinPlaces || places > kPtolemyMaxPlaces)
         qFatal("Ptolemy's route is not kept to %d places", places);
-    Route route(mode, {spring, summer, year}, places, rule);
+    Route route(inputs, places, rule);
     try {
         route.Run();
     } catch (const FixedError &error) {

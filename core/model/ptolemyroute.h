@@ -114,7 +114,6 @@ struct PtolemyRoute {
 // `failure` names it and why. An excess above 180 (arcs adding up to more
 // than 360) fails at excess_chord with ArcAbove180; arcs of 90 and 90 give
 // an eccentricity of 0 and fail at te_120 with DivisionByZero.
-PtolemyRoute ComputePtolemyRoute(SeasonMode mode, double spring, double summer, double year,
-                                 int places, Rounding rule);
+PtolemyRoute ComputePtolemyRoute(const OrbitInputs &inputs, int places, Rounding rule);
 
 } // namespace velkaris

@@ -39,11 +39,11 @@ struct Formula {
     QString formula, numbers;
 };
 
-Formula FormulaOf(OrbitField field, const OrbitValues &v, const std::array<double, 13> &shown)
+Formula FormulaOf(OrbitField field, const OrbitValues &v, const OrbitFieldArray<double> &shown)
 {
     using F = OrbitField;
     const auto n = [&shown](F f) { return DoubleToText(shown[std::size_t(f)]); };
-    const QString pi = DoubleToText(v.Pi);
+    const QString pi = DoubleToText(kPi);
     switch (field) {
     case F::SpringAngle:
         return {Text::tr("весна° = весна × 360° / год"), QStringLiteral("%1 × 360 / %2").arg(n(F::SpringDays), n(F::YearDays))};
@@ -89,19 +89,17 @@ Formula FormulaOf(OrbitField field, const OrbitValues &v, const std::array<doubl
 
 } // namespace
 
-OrbitSteps StepsOfOrbit(SeasonMode mode, const std::array<double, 3> &inputs)
+OrbitSteps StepsOfOrbit(const OrbitInputs &inputs)
 {
-    OrbitValues values;
-    LoadOrbitConstants(values);
+    OrbitValues values = OrbitValuesOf(inputs);
     OrbitSteps result;
-    const std::array<OrbitField, 3> inputFields = InputFields(mode);
+    const std::array<OrbitField, 3> inputFields = InputFields(inputs.mode);
     for (int i = 0; i < 3; ++i) {
-        InputSlot(mode, values.param, i) = inputs[std::size_t(i)];
         const OrbitField field = inputFields[std::size_t(i)];
-        result.steps.push_back({field, true, OrbitStepName(field), Text::tr("дано"), QString(), inputs[std::size_t(i)]});
+        result.steps.push_back({field, true, OrbitStepName(field), Text::tr("дано"), QString(), inputs.values[std::size_t(i)]});
     }
-    const ShownFields fields = ComputeOrbitFields(mode, values);
-    const std::array<double, 13> &shown = fields.values;
+    const ShownFields fields = ComputeOrbitFields(inputs.mode, values);
+    const OrbitFieldArray<double> &shown = fields.values;
     result.failedStep = fields.failedStep;
     for (OrbitField field : fields.order) {
         const Formula formula = FormulaOf(field, values, shown);

@@ -34,11 +34,11 @@ struct OrbitSteps {
 // "Дуга весны 1-2, град".
 QString OrbitStepName(OrbitField field);
 
-// The steps of the calculation of the mode from its three inputs, in the
-// order of InputFields(mode), as a fresh window computes them. Names and
+// The steps of the calculation from its inputs, in the order of
+// InputFields(inputs.mode), as a fresh window computes them. Names and
 // formulas are translated in the context "OrbitSteps"; the numbers are
 // written in the locale in use, as the fields write them, and the radians
 // with the window's own Pi, 3,141592654.
-OrbitSteps StepsOfOrbit(SeasonMode mode, const std::array<double, 3> &inputs);
+OrbitSteps StepsOfOrbit(const OrbitInputs &inputs);
 
 } // namespace velkaris

@@ -18,23 +18,23 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(StepTables)
 };
 
-QString ProgramFailure(SeasonMode mode, OrbitField step, const std::array<double, 3> &inputs)
+QString ProgramFailure(OrbitField step, const OrbitInputs &inputs)
 {
     const bool arcOfDays = step == OrbitField::SpringAngle || step == OrbitField::SummerAngle;
-    if (mode == SeasonMode::Days && arcOfDays && inputs[2] == 0)
+    if (inputs.mode == SeasonMode::Days && arcOfDays && inputs.year() == 0)
         return Text::tr("год в 0 дней");
     return Text::tr("переполнение или деление на нуль");
 }
 
 } // namespace
 
-StepTable ProgramStepTable(SeasonMode mode, const std::array<double, 3> &inputs)
+StepTable ProgramStepTable(const OrbitInputs &inputs)
 {
     StepTable table;
     table.columns = {QStringLiteral("key"), QStringLiteral("step"), QStringLiteral("formula"),
                      QStringLiteral("value"), QStringLiteral("notation")};
     table.titles = {QString(), Text::tr("Шаг"), Text::tr("Формула"), Text::tr("Значение"), Text::tr("Шестидесятеричная запись")};
-    const OrbitSteps steps = StepsOfOrbit(mode, inputs);
+    const OrbitSteps steps = StepsOfOrbit(inputs);
     for (const OrbitStep &step : steps.steps) {
         const QString formula = step.numbers.isEmpty() ? step.formula : step.formula + QStringLiteral(" = ") + step.numbers;
         table.rows.push_back({QString::fromLatin1(OrbitFieldKey(step.field)), step.name, formula,
@@ -43,16 +43,16 @@ StepTable ProgramStepTable(SeasonMode mode, const std::array<double, 3> &inputs)
     if (steps.failedStep) {
         table.failedKey = QString::fromLatin1(OrbitFieldKey(*steps.failedStep));
         table.failedStep = OrbitStepName(*steps.failedStep);
-        table.failure = ProgramFailure(mode, *steps.failedStep, inputs);
+        table.failure = ProgramFailure(*steps.failedStep, inputs);
     }
     return table;
 }
 
-StepTable PtolemyStepTable(SeasonMode mode, const std::array<double, 3> &inputs, int places, Rounding rule)
+StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
 {
     // The figures that the source prints for the route, when the inputs are
     // those of a set whose source prints them (Hipparchus's, in the Almagest).
-    const DataSet *set = mode == SeasonMode::Days ? DataSetOfDays(inputs[0], inputs[1], inputs[2]) : nullptr;
+    const DataSet *set = DataSetOfInputs(inputs);
     if (set && set->route.empty())
         set = nullptr;
     StepTable table;
@@ -62,7 +62,7 @@ StepTable PtolemyStepTable(SeasonMode mode, const std::array<double, 3> &inputs,
         table.columns << QStringLiteral("printed");
         table.titles << Text::tr("В источнике");
     }
-    const PtolemyRoute route = ComputePtolemyRoute(mode, inputs[0], inputs[1], inputs[2], places, rule);
+    const PtolemyRoute route = ComputePtolemyRoute(inputs, places, rule);
     for (const PtolemyStep &step : route.steps) {
         QStringList row = {QString::fromLatin1(step.info.key),
                            QCoreApplication::translate("PtolemyRoute", step.info.name), QString::fromStdString(FixedText(step.value)),
@@ -81,10 +81,10 @@ StepTable PtolemyStepTable(SeasonMode mode, const std::array<double, 3> &inputs,
     return table;
 }
 
-QString InputsLine(SeasonMode mode, const std::array<double, 3> &inputs)
+QString InputsLine(const OrbitInputs &inputs)
 {
-    const QString a = DoubleToText(inputs[0]), b = DoubleToText(inputs[1]), year = DoubleToText(inputs[2]);
-    if (mode == SeasonMode::Days)
+    const QString a = DoubleToText(inputs.spring()), b = DoubleToText(inputs.summer()), year = DoubleToText(inputs.year());
+    if (inputs.mode == SeasonMode::Days)
         return Text::tr("дни: весна %1, лето %2, год %3").arg(a, b, year);
     return Text::tr("углы: весна %1°, лето %2°, год %3 дн.").arg(a, b, year);
 }

@@ -33,17 +33,17 @@ struct StepTable {
 // numbers put in after " = "), value, notation.
 //   alfa_plus | Alfa+ = дуга 1C, град | Alfa+ = (весна + лето − 180°) / 2 =
 //   (93,14168377823 + 91,17043121149 − 180) / 2 | 2,15605749486 | 2;9,21,48,25,8
-StepTable ProgramStepTable(SeasonMode mode, const std::array<double, 3> &inputs);
+StepTable ProgramStepTable(const OrbitInputs &inputs);
 
 // Ptolemy's route (ptolemyroute.h) at `places` with `rule`: key, step,
 // ptolemy (exactly `places` places: 93;9,0 at 2), exact (cut after the
 // eleventh decimal, empty where the doubles give none), and, when the
 // inputs are the days of a data set whose source prints the route's figures
-// (DataSetOfDays: Hipparchus's), printed: the figure that the source
+// (DataSetOfInputs: Hipparchus's), printed: the figure that the source
 // prints for the step, where it prints one.
-StepTable PtolemyStepTable(SeasonMode mode, const std::array<double, 3> &inputs, int places, Rounding rule);
+StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule);
 
 // The inputs as one line for a reader: "дни: весна 94,5, лето 92,5, год 365,25".
-QString InputsLine(SeasonMode mode, const std::array<double, 3> &inputs);
+QString InputsLine(const OrbitInputs &inputs);
 
 } // namespace velkaris

@@ -40,22 +40,22 @@ QString FailureLine(const StepTable &table)
                                      : Text::tr("Шаг «%1» не вычислен: %2").arg(table.failedStep, table.failure);
 }
 
-WorkedSolution ProgramSolution(SeasonMode mode, const std::array<double, 3> &inputs)
+WorkedSolution ProgramSolution(const OrbitInputs &inputs)
 {
-    return {Text::tr("Ход вычисления"), {InputsLine(mode, inputs)}, ProgramStepTable(mode, inputs)};
+    return {Text::tr("Ход вычисления"), {InputsLine(inputs)}, ProgramStepTable(inputs)};
 }
 
-WorkedSolution PtolemySolution(SeasonMode mode, const std::array<double, 3> &inputs, int places, Rounding rule)
+WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding rule)
 {
-    WorkedSolution solution{Text::tr("Ход вычисления по Птолемею"), {InputsLine(mode, inputs)},
-                            PtolemyStepTable(mode, inputs, places, rule)};
+    WorkedSolution solution{Text::tr("Ход вычисления по Птолемею"), {InputsLine(inputs)},
+                            PtolemyStepTable(inputs, places, rule)};
     const QString kept = Int16ToText(int16_t(places));
     solution.lines << (rule == Rounding::Nearest
                            ? Text::tr("Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; "
                                 "хорды и дуги взяты из таблицы хорд Альмагеста (I.11).").arg(kept)
                            : Text::tr("Знаков после точки с запятой: %1, каждый шаг отсечён; "
                                 "хорды и дуги взяты из таблицы хорд Альмагеста (I.11).").arg(kept));
-    if (const DataSet *set = mode == SeasonMode::Days ? DataSetOfDays(inputs[0], inputs[1], inputs[2]) : nullptr) {
+    if (const DataSet *set = DataSetOfInputs(inputs)) {
         solution.lines << Text::tr("Данные: %1; источник: %2.")
                               .arg(QCoreApplication::translate("DataSets", set->name), QString::fromUtf8(set->source));
     }

@@ -18,12 +18,12 @@ struct WorkedSolution {
     StepTable table;
 };
 
-// The program's own steps of the calculation of `mode` from `inputs`, and
+// The program's own steps of the calculation from `inputs`, and
 // Ptolemy's route from them at `places` with `rule`, as worked solutions:
 // the title, the inputs, how the route rounds, and for a data set's days
 // the set and its source.
-WorkedSolution ProgramSolution(SeasonMode mode, const std::array<double, 3> &inputs);
-WorkedSolution PtolemySolution(SeasonMode mode, const std::array<double, 3> &inputs, int places, Rounding rule);
+WorkedSolution ProgramSolution(const OrbitInputs &inputs);
+WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding rule);
 
 // The line that says which step failed and why: "Шаг «Дуга весны 1-2,
 // град» не вычислен: год в 0 дней"; empty when none failed.

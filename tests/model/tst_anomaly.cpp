@@ -113,11 +113,7 @@ void AnomalyTest::seasonsRoundTrip()
     // Seasons -> model (as the window computes it) -> seasons, over a grid.
     for (double spring = 88; spring <= 97; spring += 0.75) {
         for (double summer = 88; summer <= 97; summer += 0.75) {
-            OrbitValues v;
-            LoadOrbitConstants(v);
-            v.param.SpringDays = spring;
-            v.param.SummerDays = summer;
-            v.param.YearDays = 365.25;
+            OrbitValues v = OrbitValuesOf({SeasonMode::Days, {spring, summer, 365.25}});
             ComputeOrbit(SeasonMode::Days, v, [](OrbitField, double) {});
             if (v.Eks2 < 0)
                 continue;

@@ -71,7 +71,7 @@ void EpochModelTest::daysModel()
     QFETCH(double, summer);
     QFETCH(double, year);
     QFETCH(QStringList, shown);
-    const OrbitFieldValues fields = DaysModelOf(spring, summer, year);
+    const OrbitFieldValues fields = OrbitModelOf({SeasonMode::Days, {spring, summer, year}});
     QCOMPARE(ModelTexts(fields), shown);
     // The inputs as read, not cut.
     QVERIFY(SameDouble(fields[std::size_t(OrbitField::SpringDays)], spring));
@@ -82,7 +82,7 @@ void EpochModelTest::daysModel()
 void EpochModelTest::daysModelFailsAsTheWindowDoes()
 {
     try {
-        DaysModelOf(94.5, 92.5, 0);
+        OrbitModelOf({SeasonMode::Days, {94.5, 92.5, 0}});
         QFAIL("a year of no days gave a model");
     } catch (const OrbitStepError &failure) {
         QCOMPARE(int(failure.step), int(OrbitField::SpringAngle));

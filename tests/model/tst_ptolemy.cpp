@@ -576,8 +576,8 @@ void PtolemyTest::route()
     QFETCH(QString, expected);
     QFETCH(QString, failure);
 
-    const PtolemyRoute route = ComputePtolemyRoute(days ? SeasonMode::Days : SeasonMode::Angles,
-                                                   spring, summer, year, places, rule);
+    const PtolemyRoute route = ComputePtolemyRoute({days ? SeasonMode::Days : SeasonMode::Angles, {spring, summer, year}},
+                                                   places, rule);
     QStringList values;
     for (const PtolemyStep &step : route.steps) {
         QCOMPARE(step.value.places, places);
@@ -657,8 +657,8 @@ void PtolemyTest::exactValues()
     QFETCH(double, year);
     QFETCH(QList<double>, expected);
 
-    const PtolemyRoute route = ComputePtolemyRoute(days ? SeasonMode::Days : SeasonMode::Angles,
-                                                   spring, summer, year, 1, Rounding::Nearest);
+    const PtolemyRoute route = ComputePtolemyRoute({days ? SeasonMode::Days : SeasonMode::Angles, {spring, summer, year}},
+                                                   1, Rounding::Nearest);
     QVERIFY(!route.failure);
     QCOMPARE(route.steps.size(), std::size_t(expected.size()));
     for (qsizetype i = 0; i < expected.size(); ++i) {

@@ -74,7 +74,7 @@ void OrbitStepsTest::steps()
     QFETCH(QList<int>, fields);
     QFETCH(QStringList, texts);
     QLocale::setDefault(QLocale(locale));
-    const OrbitSteps steps = StepsOfOrbit(SeasonMode(mode), {inputs[0], inputs[1], inputs[2]});
+    const OrbitSteps steps = StepsOfOrbit({SeasonMode(mode), {inputs[0], inputs[1], inputs[2]}});
     QVERIFY(!steps.failedStep);
     QCOMPARE(int(steps.steps.size()), 13);
     for (int i = 0; i < 13; ++i) {
@@ -131,7 +131,7 @@ void OrbitStepsTest::formulas()
     QFETCH(QString, formula);
     QFETCH(QString, numbers);
     QLocale::setDefault(QLocale("ru_RU"));
-    const OrbitSteps steps = StepsOfOrbit(SeasonMode(mode), {inputs[0], inputs[1], inputs[2]});
+    const OrbitSteps steps = StepsOfOrbit({SeasonMode(mode), {inputs[0], inputs[1], inputs[2]}});
     for (const OrbitStep &step : steps.steps) {
         if (int(step.field) != field)
             continue;
@@ -145,11 +145,11 @@ void OrbitStepsTest::formulas()
 void OrbitStepsTest::failedCalculationStopsAtItsStep()
 {
     // A year of no days: the inputs, then nothing, and the step that failed.
-    const OrbitSteps steps = StepsOfOrbit(SeasonMode::Days, {94.5, 92.5, 0});
+    const OrbitSteps steps = StepsOfOrbit({SeasonMode::Days, {94.5, 92.5, 0}});
     QCOMPARE(int(steps.steps.size()), 3);
     QVERIFY(steps.failedStep && *steps.failedStep == F::SpringAngle);
     // An overflow at Alfa+: what came before it is there.
-    const OrbitSteps later = StepsOfOrbit(SeasonMode::Angles, {1.7e308, 1.7e308, 0});
+    const OrbitSteps later = StepsOfOrbit({SeasonMode::Angles, {1.7e308, 1.7e308, 0}});
     QCOMPARE(int(later.steps.size()), 5);
     QVERIFY(later.failedStep && *later.failedStep == F::AlfaPlus);
 }

@@ -25,11 +25,7 @@ struct OrbitOutcome {
 
 inline OrbitOutcome CalculateOrbit(SeasonMode mode, double spring, double summer, double year)
 {
-    OrbitValues values;
-    LoadOrbitConstants(values);
-    InputSlot(mode, values.param, 0) = spring;
-    InputSlot(mode, values.param, 1) = summer;
-    InputSlot(mode, values.param, 2) = year;
+    OrbitValues values = OrbitValuesOf({mode, {spring, summer, year}});
 
     OrbitOutcome outcome;
     try {
