@@ -1,7 +1,6 @@
 #include "i18n/interfacelanguage.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
-#include "i18n/qttexts.h"
 #include "version.h"
 
 #include <QApplication>
@@ -21,18 +20,38 @@ namespace {
 // are right, those.
 struct Option {
     QStringList names;
-    const char *description;
+    QString description;
     const char *valueName = nullptr;
     QStringList allowedValues = {};
 };
 
+// The codes of the languages of the interface, in alphabetical order.
+QStringList LanguageCodes()
+{
+    QStringList codes;
+    for (const InterfaceLanguage &language : InterfaceLanguage::All())
+        codes << language.code();
+    codes.sort();
+    return codes;
+}
+
+// "en or ru"; "en, fr or ru".
+QString Alternatives(const QStringList &values)
+{
+    return values.size() < 2 ? values.join(QString())
+                             : values.first(values.size() - 1).join(QLatin1String(", ")) + QLatin1String(" or ")
+            + values.last();
+}
+
 // The program's own options. They are read before the display is opened,
 // so a wrong one is reported even where there is none.
 const Option kOwnOptions[] = {
-    {{"h", "help"}, "Prints these options and ends, without opening a window."},
-    {{"help-all"}, "Prints these options and those of Qt, and ends."},
-    {{"V", "version"}, "Prints the version and ends, without opening a window."},
-    {{"language"}, "The language of the windows, en or ru, in place of the desktop's.", "code", {"en", "ru"}},
+    {{"h", "help"}, QStringLiteral("Prints these options and ends, without opening a window.")},
+    {{"help-all"}, QStringLiteral("Prints these options and those of Qt, and ends.")},
+    {{"V", "version"}, QStringLiteral("Prints the version and ends, without opening a window.")},
+    {{"language"},
+     QStringLiteral("The language of the windows, %1, in place of the desktop's.").arg(Alternatives(LanguageCodes())),
+     "code", LanguageCodes()},
 };
 
 // The options that Qt takes off the command line as it opens the display
@@ -66,7 +85,7 @@ const Option kQtOptions[] = {
 void AddOptions(QCommandLineParser &parser, std::span<const Option> options)
 {
     for (const Option &option : options) {
-        parser.addOption(QCommandLineOption(option.names, QString::fromUtf8(option.description),
+        parser.addOption(QCommandLineOption(option.names, option.description,
                                             QString::fromUtf8(option.valueName)));
     }
 }
@@ -124,7 +143,7 @@ std::optional<int> ReadCommandLine(QCommandLineParser &parser, int argc, char *a
             if (!option.allowedValues.contains(value)) {
                 return ReportUsageError(QStringLiteral("--%1 takes %2, not '%3'.")
                                             .arg(option.names.constLast(),
-                                                 option.allowedValues.join(QLatin1String(" or ")), value));
+                                                 Alternatives(option.allowedValues), value));
             }
         }
     }
@@ -164,7 +183,6 @@ int main(int argc, char *argv[])
     const InterfaceLanguage language = ChooseInterfaceLanguage(
         QLocale::system().uiLanguages(), InterfaceLanguageOfCode(commandLine.value(QStringLiteral("language"))));
     InstallInterfaceLanguage(language);
-    InstallQtTexts(language);
 
     // The main window deletes itself when closed; the program ends when its
     // last window has closed.

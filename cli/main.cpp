@@ -65,7 +65,8 @@ int main(int argc, char *argv[])
     for (int descriptor : heldStreams)
         ::close(descriptor);
     std::setlocale(LC_ALL, "C");
-    velkaris::InstallInterfaceLanguage(velkaris::ChooseInterfaceLanguage(QLocale::system().uiLanguages()));
+    velkaris::InstallInterfaceLanguage(velkaris::ChooseInterfaceLanguage(QLocale::system().uiLanguages()),
+                                       velkaris::Catalogues::Program);
     const int status = velkaris::Run(velkaris::ParseCommandLine(arguments));
     if (velkaris::FlushStandardOutput())
         return velkaris::kFailure;

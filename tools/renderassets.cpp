@@ -1,10 +1,11 @@
 // Renders the pictures that the build ships, so that the program need not
 // draw them while it starts:
 //   renderassets OUTDIR PICTURE...
-// writes each PICTURE into OUTDIR: eccentric.bmp and eccentric@2x.bmp, the
-// diagram at 218 x 208 pixels and at twice that, uncompressed so that they
-// load at once, eccentric-en.bmp and eccentric-en@2x.bmp, the same lettered
-// in English, and icons/SIZExSIZE/velkaris.png for the icon theme.
+// writes each PICTURE into OUTDIR: for each language of the interface, the
+// diagram lettered in it, NAME.bmp and NAME@2x.bmp (eccentric.bmp,
+// eccentric-en@2x.bmp), at 218 x 208 pixels and at twice that, uncompressed
+// so that they load at once, and icons/SIZExSIZE/velkaris.png for the icon
+// theme.
 
 #include "ui/diagram/diagram.h"
 
@@ -16,6 +17,7 @@
 #include <QSvgRenderer>
 
 #include <cstdio>
+#include <optional>
 
 using namespace velkaris;
 
@@ -48,6 +50,24 @@ QImage RenderIcon(int side)
     return image;
 }
 
+// A picture of the diagram: the language of its lettering and its scale.
+struct DiagramPicture {
+    InterfaceLanguage language;
+    int devicePixelRatio;
+};
+
+std::optional<DiagramPicture> DiagramPictureOf(const QString &name)
+{
+    for (const InterfaceLanguage &language : InterfaceLanguage::All()) {
+        const QString base = QLatin1String(language.row().diagram);
+        if (name == base + QLatin1String(".bmp"))
+            return DiagramPicture{language, 1};
+        if (name == base + QLatin1String("@2x.bmp"))
+            return DiagramPicture{language, 2};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -60,16 +80,13 @@ int main(int argc, char *argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     static const QRegularExpression iconName(QStringLiteral("^icons/(\\d+)x\\1/velkaris\\.png$"));
-    static const QRegularExpression diagramName(QStringLiteral("^eccentric(-en)?(@2x)?\\.bmp$"));
 
     bool ok = true;
     for (int i = 2; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         QImage image;
-        if (const auto match = diagramName.match(name); match.hasMatch()) {
-            const InterfaceLanguage language =
-                match.hasCaptured(1) ? InterfaceLanguage::English : InterfaceLanguage::Russian;
-            image = RenderEccentricDiagram(kDiagramSize, match.hasCaptured(2) ? 2 : 1, language).toImage();
+        if (const std::optional<DiagramPicture> diagram = DiagramPictureOf(name)) {
+            image = RenderEccentricDiagram(kDiagramSize, diagram->devicePixelRatio, diagram->language).toImage();
         } else if (const auto match = iconName.match(name); match.hasMatch()) {
             image = RenderIcon(match.captured(1).toInt());
         } else {

@@ -16,7 +16,6 @@
 #include "ui/form3.h"
 #include "ui/seasonsyeardialog.h"
 #include "ui/programlook.h"
-#include "i18n/qttexts.h"
 #include "ui/stepswindow.h"
 
 #include <QAbstractButton>
@@ -43,7 +42,6 @@ int main(int argc, char *argv[])
     ApplyProgramLook();
     const InterfaceLanguage language = ChooseInterfaceLanguage(QLocale::system().uiLanguages());
     InstallInterfaceLanguage(language);
-    InstallQtTexts(language);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!dir.exists()) {
         std::fprintf(stderr, "screenshots: no folder %s\n", qPrintable(dir.path()));

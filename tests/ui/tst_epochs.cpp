@@ -8,7 +8,7 @@
 #include "ui/epochswindow.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
-#include "i18n/qttexts.h"
+#include "i18n/interfacelanguage.h"
 #include "ui/seasonsyeardialog.h"
 
 #include <QContextMenuEvent>
@@ -116,7 +116,7 @@ private:
 void EpochsTest::initTestCase()
 {
     ApplyProgramLook();
-    InstallQtTexts(InterfaceLanguage::Russian);
+    InstallInterfaceLanguage(InterfaceLanguage::Russian);
 }
 
 void EpochsTest::setLocale(const char *name)

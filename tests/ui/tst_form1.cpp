@@ -2,7 +2,7 @@
 
 #include "ui/form1.h"
 #include "ui/programlook.h"
-#include "i18n/qttexts.h"
+#include "i18n/interfacelanguage.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -86,7 +86,7 @@ private:
 void Form1Test::initTestCase()
 {
     ApplyProgramLook();
-    QVERIFY2(InstallQtTexts(InterfaceLanguage::Russian), "Qt's Russian catalogue is not installed");
+    QVERIFY2(InstallInterfaceLanguage(InterfaceLanguage::Russian), "Qt's Russian catalogue is not installed");
 }
 
 void Form1Test::setLocale(const char *name)

@@ -7,7 +7,6 @@
 #include "ui/form1controls.h"
 #include "ui/form3controls.h"
 #include "ui/helptext.h"
-#include "i18n/qttexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +64,6 @@ private slots:
 void LanguageTest::cleanup()
 {
     InstallInterfaceLanguage(L::Russian);
-    InstallQtTexts(L::Russian);
 }
 
 void LanguageTest::choosesTheLanguage_data()
@@ -206,11 +204,17 @@ void LanguageTest::everyCaptionAndHelpPieceIsEnglish()
 void LanguageTest::translationLeavesNothingUnfinished_data()
 {
     QTest::addColumn<QString>("catalogue");
+    // Each library with texts has a catalogue of every language but Russian.
     const QDir folder(QStringLiteral(VELKARIS_TRANSLATION_FOLDER));
-    const QStringList catalogues = folder.entryList({QStringLiteral("velkaris_*_en.ts")}, QDir::Files);
-    QCOMPARE(catalogues, QStringList({"velkaris_model_en.ts", "velkaris_report_en.ts", "velkaris_ui_en.ts"}));
-    for (const QString &name : catalogues)
-        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    for (const InterfaceLanguage &language : InterfaceLanguage::All()) {
+        if (language.isSourceLanguage())
+            continue;
+        for (const char *library : {"model", "report", "ui"}) {
+            const QString name = QStringLiteral("velkaris_%1_%2.ts").arg(library, language.code());
+            QVERIFY2(folder.exists(name), qPrintable(name));
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+        }
+    }
 }
 
 void LanguageTest::translationLeavesNothingUnfinished()
@@ -245,9 +249,9 @@ void LanguageTest::qtsOwnTextsFollowTheLanguage()
 {
     // The text boxes' menu: in Russian from Qt's Russian catalogue, in
     // English with no Russian catalogue left behind.
-    QVERIFY2(InstallQtTexts(L::Russian), "Qt's Russian catalogue is not installed");
+    QVERIFY2(InstallInterfaceLanguage(L::Russian), "Qt's Russian catalogue is not installed");
     QVERIFY(HasCyrillic(QCoreApplication::translate("QLineEdit", "&Undo")));
-    InstallQtTexts(L::English);
+    QVERIFY(InstallInterfaceLanguage(L::English));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QString("&Undo"));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QString("Select All"));
 }

@@ -284,17 +284,17 @@ void StepsWindowTest::everyControlHasANameAndATabStop()
 
 void StepsWindowTest::mnemonicsAreUniqueInEachTab_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("ru") << int(InterfaceLanguage::Russian);
-    QTest::newRow("en") << int(InterfaceLanguage::English);
+    QTest::addColumn<InterfaceLanguage>("language");
+    for (const InterfaceLanguage &language : InterfaceLanguage::All())
+        QTest::newRow(language.row().code) << language;
 }
 
 void StepsWindowTest::mnemonicsAreUniqueInEachTab()
 {
     // Alt and a letter must reach one control only: the tabs, the buttons
     // and what stands in the tab in front.
-    QFETCH(int, language);
-    QVERIFY(InstallInterfaceLanguage(InterfaceLanguage(language)));
+    QFETCH(InterfaceLanguage, language);
+    QVERIFY(InstallInterfaceLanguage(language));
     StepsWindow *steps = openSteps();
     QVERIFY(steps);
     auto *tabs = steps->findChild<QTabWidget *>();

@@ -8,13 +8,11 @@ namespace velkaris {
 
 namespace {
 
-// The resource of the diagram in the language: "eccentric" and the ending
-// in Russian, "eccentric-en" and the ending in English.
+// The resource of the diagram lettered in the language, with the ending:
+// ":/assets/eccentric-en.svg".
 QString DiagramResource(InterfaceLanguage language, QLatin1String ending)
 {
-    return (language == InterfaceLanguage::English ? QLatin1String(":/assets/eccentric-en")
-                                                   : QLatin1String(":/assets/eccentric"))
-        + ending;
+    return QLatin1String(":/assets/") + QLatin1String(language.row().diagram) + ending;
 }
 
 } // namespace
