@@ -41,7 +41,7 @@ bool ReadDigits(std::string_view text, int limit, int64_t &value)
 }
 
 // "d;m,s,t", "d;m" or "d", with at most three places, in thirds.
-bool ReadFigure(std::string_view text, Fixed &value)
+bool ReadFigure(std::string_view text, FixedSexagesimal &value)
 {
     const size_t semicolon = text.find(';');
     int64_t whole = 0;
@@ -106,7 +106,7 @@ Base BaseOfRow(const std::vector<ChordRow> &rows, int64_t index)
     return {index, row.chord.units, row.sixtieths.units};
 }
 
-Fixed Negated(Fixed value)
+FixedSexagesimal Negated(FixedSexagesimal value)
 {
     return {-value.units, value.places};
 }
@@ -138,7 +138,7 @@ const std::vector<ChordRow> &ShippedChordTable()
     return table;
 }
 
-Fixed ChordOfArc(Fixed arc, Rounding rule)
+FixedSexagesimal ChordOfArc(FixedSexagesimal arc, Rounding rule)
 {
     if (arc.units < 0)
         return Negated(ChordOfArc(Negated(arc), rule));
@@ -155,7 +155,7 @@ Fixed ChordOfArc(Fixed arc, Rounding rule)
     return FixedFromRatio(chord, kThirdsPerWhole * unitsPerMinute, arc.places, rule);
 }
 
-Fixed ArcOfChord(Fixed chord, Rounding rule)
+FixedSexagesimal ArcOfChord(FixedSexagesimal chord, Rounding rule)
 {
     if (chord.units < 0)
         return Negated(ArcOfChord(Negated(chord), rule));
@@ -170,12 +170,12 @@ Fixed ArcOfChord(Fixed chord, Rounding rule)
                                             return t < row.chord.units * unitsPerWhole;
                                         });
     const Base base = BaseOfRow(rows, above - rows.begin());
-    const Fixed rowArc = {base.index * unitsPerWhole / 2, chord.places};
+    const FixedSexagesimal rowArc = {base.index * unitsPerWhole / 2, chord.places};
     const int64_t beyond = target - base.chordThirds * unitsPerWhole;
     if (beyond == 0)
         return rowArc;
     // beyond / sixtieths minutes of arc, and a minute is 1/60 of a whole.
-    const Fixed extra = FixedFromRatio(beyond, 60 * base.sixtiethsThirds * unitsPerWhole,
+    const FixedSexagesimal extra = FixedFromRatio(beyond, 60 * base.sixtiethsThirds * unitsPerWhole,
                                        chord.places, rule);
     return FixedSum(rowArc, extra);
 }

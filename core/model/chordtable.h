@@ -17,9 +17,9 @@ namespace velkaris {
 
 // One row of the table, as printed.
 struct ChordRow {
-    Fixed arc;       // 1 place: 0;30, 1;0, 1;30, ..., 180;0
-    Fixed chord;     // 3 places; printed to seconds: 0;31,25,0
-    Fixed sixtieths; // 3 places: the part added per minute of arc beyond the row, 0;1,2,50
+    FixedSexagesimal arc;       // 1 place: 0;30, 1;0, 1;30, ..., 180;0
+    FixedSexagesimal chord;     // 3 places; printed to seconds: 0;31,25,0
+    FixedSexagesimal sixtieths; // 3 places: the part added per minute of arc beyond the row, 0;1,2,50
 };
 
 inline constexpr int kChordRowCount = 360;
@@ -58,7 +58,7 @@ const std::vector<ChordRow> &ShippedChordTable();
 //   0;10 at 1 -> 10 * 0;1,2,50 = 0;10,28,20 -> 0;10
 //   180 -> 120;0     -1;58 -> -2;4 (Nearest), -2;3 (Cut)
 // Throws ChordError ArcAbove180 for an arc beyond +-180.
-Fixed ChordOfArc(Fixed arc, Rounding rule);
+FixedSexagesimal ChordOfArc(FixedSexagesimal arc, Rounding rule);
 
 // The arc of `chord` by the same rule backwards, from the row with the
 // largest chord at or below it; below 0;31,25 from chord 0 at arc 0 with the
@@ -67,6 +67,6 @@ Fixed ChordOfArc(Fixed arc, Rounding rule);
 //   49;56 at 1 -> 49 + (49;56 - 49;45,48) / 0;0,57,7 minutes = 49;10,42,.. -> 49;11
 //   120 -> 180;0     -0;31,25 -> -0;30
 // Throws ChordError ChordAbove120 for a chord beyond +-120.
-Fixed ArcOfChord(Fixed chord, Rounding rule);
+FixedSexagesimal ArcOfChord(FixedSexagesimal chord, Rounding rule);
 
 } // namespace velkaris

@@ -15,13 +15,13 @@ using UWide = unsigned __int128;
 
 constexpr int64_t kLargestUnits = std::numeric_limits<int64_t>::max();
 
-void CheckSamePlaces(Fixed a, Fixed b)
+void CheckSamePlaces(FixedSexagesimal a, FixedSexagesimal b)
 {
     if (a.places != b.places)
-        qFatal("Fixed values of %d and %d places mixed", a.places, b.places);
+        qFatal("FixedSexagesimal values of %d and %d places mixed", a.places, b.places);
 }
 
-Fixed Fitted(Wide units, int places)
+FixedSexagesimal Fitted(Wide units, int places)
 {
     if (units > kLargestUnits || units < -kLargestUnits)
         throw FixedError(FixedFailure::TooLarge);
@@ -45,7 +45,7 @@ UWide RoundedQuotient(UWide n, UWide d, Rounding rule)
 }
 
 // n / d rounded by the rule: a negative quotient is the negative of its mirror.
-Fixed Divided(Wide n, Wide d, int places, Rounding rule)
+FixedSexagesimal Divided(Wide n, Wide d, int places, Rounding rule)
 {
     if (d == 0)
         throw FixedError(FixedFailure::DivisionByZero);
@@ -77,7 +77,7 @@ UWide IntegerSquareRoot(UWide r)
 
 // The root of r units squared, rounded by the rule: the exact root lies
 // above s + 1/2 exactly when r - s * s > s.
-Fixed RoundedRoot(UWide r, int places, Rounding rule)
+FixedSexagesimal RoundedRoot(UWide r, int places, Rounding rule)
 {
     UWide root = IntegerSquareRoot(r);
     if (rule == Rounding::Nearest && r - root * root > root)
@@ -93,11 +93,11 @@ int64_t UnitsPerWhole(int places)
 {
     static constexpr int64_t kUnits[] = {60, 3600, 216000, 12960000, 777600000};
     if (places < kFixedMinPlaces || places > kFixedMaxPlaces)
-        qFatal("Fixed values of %d places are not kept", places);
+        qFatal("FixedSexagesimal values of %d places are not kept", places);
     return kUnits[places - 1];
 }
 
-Fixed FixedFromDouble(double x, int places, Rounding rule)
+FixedSexagesimal FixedFromDouble(double x, int places, Rounding rule)
 {
     const int64_t perWhole = UnitsPerWhole(places);
     if (!std::isfinite(x))
@@ -125,65 +125,65 @@ Fixed FixedFromDouble(double x, int places, Rounding rule)
     return {x < 0 ? -int64_t(magnitude) : int64_t(magnitude), places};
 }
 
-Fixed FixedFromRatio(int64_t numerator, int64_t denominator, int places, Rounding rule)
+FixedSexagesimal FixedFromRatio(int64_t numerator, int64_t denominator, int places, Rounding rule)
 {
     return Divided(Wide(numerator) * UnitsPerWhole(places), denominator, places, rule);
 }
 
-Fixed FixedFromWhole(int64_t whole, int places)
+FixedSexagesimal FixedFromWhole(int64_t whole, int places)
 {
     return Fitted(Wide(whole) * UnitsPerWhole(places), places);
 }
 
-double FixedToDouble(Fixed value)
+double FixedToDouble(FixedSexagesimal value)
 {
     return double(value.units) / double(UnitsPerWhole(value.places));
 }
 
-Fixed FixedSum(Fixed a, Fixed b)
+FixedSexagesimal FixedSum(FixedSexagesimal a, FixedSexagesimal b)
 {
     CheckSamePlaces(a, b);
     return Fitted(Wide(a.units) + b.units, a.places);
 }
 
-Fixed FixedDifference(Fixed a, Fixed b)
+FixedSexagesimal FixedDifference(FixedSexagesimal a, FixedSexagesimal b)
 {
     CheckSamePlaces(a, b);
     return Fitted(Wide(a.units) - b.units, a.places);
 }
 
-Fixed FixedProduct(Fixed a, Fixed b, Rounding rule)
+FixedSexagesimal FixedProduct(FixedSexagesimal a, FixedSexagesimal b, Rounding rule)
 {
     CheckSamePlaces(a, b);
     return Divided(Wide(a.units) * b.units, UnitsPerWhole(a.places), a.places, rule);
 }
 
-Fixed FixedQuotient(Fixed a, Fixed b, Rounding rule)
+FixedSexagesimal FixedQuotient(FixedSexagesimal a, FixedSexagesimal b, Rounding rule)
 {
     CheckSamePlaces(a, b);
     return Divided(Wide(a.units) * UnitsPerWhole(a.places), b.units, a.places, rule);
 }
 
-Fixed FixedProductQuotient(Fixed a, Fixed b, Fixed c, Rounding rule)
+FixedSexagesimal FixedProductQuotient(FixedSexagesimal a, FixedSexagesimal b, FixedSexagesimal c, Rounding rule)
 {
     CheckSamePlaces(a, b);
     CheckSamePlaces(a, c);
     return Divided(Wide(a.units) * b.units, c.units, a.places, rule);
 }
 
-Fixed FixedScaled(Fixed a, int64_t numerator, int64_t denominator, Rounding rule)
+FixedSexagesimal FixedScaled(FixedSexagesimal a, int64_t numerator, int64_t denominator, Rounding rule)
 {
     return Divided(Wide(a.units) * numerator, denominator, a.places, rule);
 }
 
-Fixed FixedSquareRoot(Fixed a, Rounding rule)
+FixedSexagesimal FixedSquareRoot(FixedSexagesimal a, Rounding rule)
 {
     if (a.units < 0)
         throw FixedError(FixedFailure::NegativeRoot);
     return RoundedRoot(UWide(a.units) * UWide(UnitsPerWhole(a.places)), a.places, rule);
 }
 
-Fixed FixedHypotenuse(Fixed a, Fixed b, Rounding rule)
+FixedSexagesimal FixedHypotenuse(FixedSexagesimal a, FixedSexagesimal b, Rounding rule)
 {
     CheckSamePlaces(a, b);
     const UWide ma = Magnitude(a.units);
@@ -191,7 +191,7 @@ Fixed FixedHypotenuse(Fixed a, Fixed b, Rounding rule)
     return RoundedRoot(ma * ma + mb * mb, a.places, rule);
 }
 
-FixedPlaceDigits FixedDigitsOf(Fixed value)
+FixedPlaceDigits FixedDigitsOf(FixedSexagesimal value)
 {
     UnitsPerWhole(value.places); // checks the count of places
     FixedPlaceDigits split;
@@ -206,7 +206,7 @@ FixedPlaceDigits FixedDigitsOf(Fixed value)
     return split;
 }
 
-void AppendFixedText(std::string &out, Fixed value, TrailingZeros zeros)
+void AppendFixedText(std::string &out, FixedSexagesimal value, TrailingZeros zeros)
 {
     FixedPlaceDigits split = FixedDigitsOf(value);
     if (zeros == TrailingZeros::Dropped) {
@@ -226,7 +226,7 @@ void AppendFixedText(std::string &out, Fixed value, TrailingZeros zeros)
     out.append(buffer, end);
 }
 
-std::string FixedText(Fixed value, TrailingZeros zeros)
+std::string FixedText(FixedSexagesimal value, TrailingZeros zeros)
 {
     std::string text;
     AppendFixedText(text, value, zeros);

@@ -27,11 +27,13 @@ enum class Rounding {
     Cut,     // toward zero: 2.9 -> 2, -2.9 -> -2
 };
 
-struct Fixed {
+// A sexagesimal number kept to a fixed count of places: `units` of its last
+// place, 60^-places of the whole. 93;9,0 at two places is {335340, 2}.
+struct FixedSexagesimal {
     int64_t units = 0;
     int places = 1; // kFixedMinPlaces to kFixedMaxPlaces
 
-    friend bool operator==(const Fixed &, const Fixed &) = default;
+    friend bool operator==(const FixedSexagesimal &, const FixedSexagesimal &) = default;
 };
 
 // Why an operation gave no value.
@@ -62,54 +64,54 @@ int64_t UnitsPerWhole(int places);
 //   1e-300 at 5 -> 0, and -0.0 -> 0
 // Throws FixedError: NotFinite for an infinity or NaN, TooLarge when the
 // result does not fit (1e18 at 1).
-Fixed FixedFromDouble(double x, int places, Rounding rule);
+FixedSexagesimal FixedFromDouble(double x, int places, Rounding rule);
 
 // The fraction numerator / denominator, rounded once to `places`:
 // 1 / 3 at 1 -> 0;20, 2 / 7 at 1 -> 0;17 (17.14.. minutes), -1 / 120 at 1 ->
 // -0;1 (Nearest: half a minute), 0;0 (Cut). Throws FixedError DivisionByZero
 // when the denominator is 0, TooLarge when the result does not fit.
-Fixed FixedFromRatio(int64_t numerator, int64_t denominator, int places, Rounding rule);
+FixedSexagesimal FixedFromRatio(int64_t numerator, int64_t denominator, int places, Rounding rule);
 
 // A whole number: 90 at 1 -> 90;0. Throws FixedError TooLarge if it does not fit.
-Fixed FixedFromWhole(int64_t whole, int places);
+FixedSexagesimal FixedFromWhole(int64_t whole, int places);
 
 // The double nearest to the value while |units| <= 2^53; beyond, the
 // units' double divided by 60^places. 93;9 -> 93.15 (the double nearest to
 // 93.15), -0;0,0,1 -> -1/216000.
-double FixedToDouble(Fixed value);
+double FixedToDouble(FixedSexagesimal value);
 
 // a + b and a - b, exact. Throw FixedError TooLarge if the result does not fit.
-Fixed FixedSum(Fixed a, Fixed b);
-Fixed FixedDifference(Fixed a, Fixed b);
+FixedSexagesimal FixedSum(FixedSexagesimal a, FixedSexagesimal b);
+FixedSexagesimal FixedDifference(FixedSexagesimal a, FixedSexagesimal b);
 
 // a * b, rounded once: 2;16 * 2;16 = 5;8,16 -> 5;8 at 1.
 // Throws FixedError TooLarge.
-Fixed FixedProduct(Fixed a, Fixed b, Rounding rule);
+FixedSexagesimal FixedProduct(FixedSexagesimal a, FixedSexagesimal b, Rounding rule);
 
 // a / b, rounded once: 1;0 / 0;7 = 8;34,17.. -> 8;34 at 1.
 // Throws FixedError DivisionByZero when b is 0, TooLarge when the result does
 // not fit.
-Fixed FixedQuotient(Fixed a, Fixed b, Rounding rule);
+FixedSexagesimal FixedQuotient(FixedSexagesimal a, FixedSexagesimal b, Rounding rule);
 
 // a * b / c, with one rounding at the end: 360 * 94;30 / 365;15 =
 // 93;8,30,.. -> 93;9 at 1 (Nearest). Throws as FixedQuotient.
-Fixed FixedProductQuotient(Fixed a, Fixed b, Fixed c, Rounding rule);
+FixedSexagesimal FixedProductQuotient(FixedSexagesimal a, FixedSexagesimal b, FixedSexagesimal c, Rounding rule);
 
 // a * numerator / denominator for whole numbers, rounded once: the half of
 // 4;21 is 2;10,30 -> 2;11 (Nearest), 2;10 (Cut). Throws as FixedQuotient.
-Fixed FixedScaled(Fixed a, int64_t numerator, int64_t denominator, Rounding rule);
+FixedSexagesimal FixedScaled(FixedSexagesimal a, int64_t numerator, int64_t denominator, Rounding rule);
 
 // The square root of a value that is not negative, rounded once: the root of
 // 2;0 at 1 is 1;24,51,.. -> 1;25 (Nearest), 1;24 (Cut). Nearest is the whole
 // number of units nearest to the exact root (which is never a half), Cut the
 // largest one not above it. Throws FixedError NegativeRoot for a negative
 // value.
-Fixed FixedSquareRoot(Fixed a, Rounding rule);
+FixedSexagesimal FixedSquareRoot(FixedSexagesimal a, Rounding rule);
 
 // sqrt(a * a + b * b), with one rounding at the end, as FixedSquareRoot:
 // 2;16 and 1;2 -> sqrt(22340) minutes = 149.46.. -> 2;29. Throws FixedError
 // TooLarge when the root does not fit (both near the largest units).
-Fixed FixedHypotenuse(Fixed a, Fixed b, Rounding rule);
+FixedSexagesimal FixedHypotenuse(FixedSexagesimal a, FixedSexagesimal b, Rounding rule);
 
 // The value's whole part and places, unsigned, with its sign apart:
 // -0;59 at 1 -> negative, whole 0, places {59}. Only the first `places`
@@ -120,7 +122,7 @@ struct FixedPlaceDigits {
     std::array<int, kFixedMaxPlaces> digits{};
     int places = 1;
 };
-FixedPlaceDigits FixedDigitsOf(Fixed value);
+FixedPlaceDigits FixedDigitsOf(FixedSexagesimal value);
 
 // What the text of a value does with zero places at its end.
 enum class TrailingZeros {
@@ -131,9 +133,9 @@ enum class TrailingZeros {
 // The historians' notation with the value's places, in ASCII: 93;9,0 (2
 // places), 184;20 (1), -0;59 (1), 0;0,0,21 (3); with the trailing zeros
 // dropped, 93;9 and 0;0,0,21.
-std::string FixedText(Fixed value, TrailingZeros zeros = TrailingZeros::Kept);
+std::string FixedText(FixedSexagesimal value, TrailingZeros zeros = TrailingZeros::Kept);
 
 // The same text at the end of `out`, for writers of UTF-8.
-void AppendFixedText(std::string &out, Fixed value, TrailingZeros zeros = TrailingZeros::Kept);
+void AppendFixedText(std::string &out, FixedSexagesimal value, TrailingZeros zeros = TrailingZeros::Kept);
 
 } // namespace velkaris

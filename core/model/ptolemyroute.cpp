@@ -99,34 +99,36 @@ private:
         m_running = step;
         m_ptolemy[step] = ptolemy();
         m_exact[step] = exact();
-        result.steps.push_back({kSteps[step], m_ptolemy[step], Shown(m_exact[step])});
+        result.steps.push_back({kSteps[step], m_ptolemy[step], ExactAsShown(m_exact[step])});
     }
 
-    static std::optional<double> Shown(double exact)
+    // The exact value cut as the fields show theirs; none where it is not
+    // finite (the step divides by zero).
+    static std::optional<double> ExactAsShown(double exact)
     {
         if (!std::isfinite(exact))
             return std::nullopt;
         return TruncateForDisplay(exact);
     }
 
-    Fixed Input(int i) const { return FixedFromDouble(m_inputs[i], m_places, Rounding::Nearest); }
-    Fixed Whole(int64_t n) const { return FixedFromWhole(n, m_places); }
-    Fixed Half(Fixed a) const { return FixedScaled(a, 1, 2, m_rule); }
-    Fixed Chord(Fixed arc) const { return ChordOfArc(arc, m_rule); }
-    Fixed Arc(Fixed chord) const { return ArcOfChord(chord, m_rule); }
+    FixedSexagesimal Input(int i) const { return FixedFromDouble(m_inputs[i], m_places, Rounding::Nearest); }
+    FixedSexagesimal Whole(int64_t n) const { return FixedFromWhole(n, m_places); }
+    FixedSexagesimal Half(FixedSexagesimal a) const { return FixedScaled(a, 1, 2, m_rule); }
+    FixedSexagesimal Chord(FixedSexagesimal arc) const { return ChordOfArc(arc, m_rule); }
+    FixedSexagesimal Arc(FixedSexagesimal chord) const { return ArcOfChord(chord, m_rule); }
 
     const bool m_days;
     const double m_inputs[3]; // spring, summer, year
     const int m_places;
     const Rounding m_rule;
     Step m_running = SpringArc;
-    Fixed m_ptolemy[kStepCount];
+    FixedSexagesimal m_ptolemy[kStepCount];
     double m_exact[kStepCount]; // uncut
 };
 
 void Route::Run()
 {
-    const Fixed *const v = m_ptolemy; // the values of the steps done
+    const FixedSexagesimal *const v = m_ptolemy; // the values of the steps done
     const double *const x = m_exact;
     const double spring = m_inputs[0], summer = m_inputs[1], year = m_inputs[2];
     const auto arcOfSeason = [this](int i) {
@@ -162,7 +164,7 @@ void Route::Run()
     // A line of apsides at 180 is the one at 0.
     Do(Apogee,
        [&] {
-           const Fixed apogee = v[Excess].units < 0 ? FixedSum(Whole(90), v[ApsisAngle])
+           const FixedSexagesimal apogee = v[Excess].units < 0 ? FixedSum(Whole(90), v[ApsisAngle])
                                                      : FixedDifference(Whole(90), v[ApsisAngle]);
            return apogee == Whole(180) ? Whole(0) : apogee;
        },

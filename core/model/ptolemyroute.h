@@ -60,7 +60,7 @@ std::span<const PtolemyStepInfo> PtolemySteps();
 // One step done.
 struct PtolemyStep {
     PtolemyStepInfo info;
-    Fixed value; // at the route's places
+    FixedSexagesimal value; // at the route's places
     // The same construction in doubles from the inputs as given, with the
     // sine and arcsine (chord a = 120 sin(a/2)) and std::numbers::pi, cut
     // after the eleventh decimal (TruncateForDisplay). Empty where those

@@ -203,7 +203,7 @@ void AppendNotation(std::string &out, const Sexagesimal &r)
 bool AppendSexagesimalNotation(std::string &out, double value)
 {
     constexpr int kFifths = 5;
-    Fixed fifths;
+    FixedSexagesimal fifths;
     try {
         fifths = FixedFromDouble(value, kFifths, Rounding::Nearest);
     } catch (const FixedError &) {

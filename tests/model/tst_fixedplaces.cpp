@@ -29,10 +29,10 @@ QString FailureName(FixedFailure failure)
 
 // The units of what `compute` gives, or the name of its failure; a result
 // at other places than `places` says so.
-QString Outcome(const std::function<Fixed()> &compute, int places)
+QString Outcome(const std::function<FixedSexagesimal()> &compute, int places)
 {
     try {
-        const Fixed value = compute();
+        const FixedSexagesimal value = compute();
         if (value.places != places)
             return QString("at %1 places").arg(value.places);
         return QString::number(value.units);
@@ -211,8 +211,8 @@ void FixedPlacesTest::arithmetic()
     QFETCH(qint64, cut);
     QFETCH(QString, failure);
 
-    const Fixed fa{a, places}, fb{b, places}, fc{c, places};
-    const QMap<QString, std::function<Fixed(Rounding)>> ops = {
+    const FixedSexagesimal fa{a, places}, fb{b, places}, fc{c, places};
+    const QMap<QString, std::function<FixedSexagesimal(Rounding)>> ops = {
         {"sum", [&](Rounding) { return FixedSum(fa, fb); }},
         {"difference", [&](Rounding) { return FixedDifference(fa, fb); }},
         {"product", [&](Rounding rule) { return FixedProduct(fa, fb, rule); }},
@@ -268,7 +268,7 @@ void FixedPlacesTest::text()
     QFETCH(QString, expected);
     QLocale::setDefault(QLocale(locale));
 
-    const Fixed value{units, places};
+    const FixedSexagesimal value{units, places};
     QCOMPARE(QString::fromStdString(FixedText(value)), expected);
     std::string appended = "x";
     AppendFixedText(appended, value);

@@ -20,7 +20,7 @@ namespace {
 const char kShippedTable[] = ":/data/ptolemy-chords.tsv";
 
 // The units of a lookup's value, or the name of its failure.
-QString Outcome(const std::function<Fixed()> &lookup)
+QString Outcome(const std::function<FixedSexagesimal()> &lookup)
 {
     try {
         return QString::number(lookup().units);
