@@ -79,15 +79,15 @@ class Route
 {
 public:
     Route(const OrbitInputs &inputs, int places, Rounding rule)
-        : m_days(inputs.mode == SeasonMode::Days), m_inputs{inputs.values[0], inputs.values[1], inputs.values[2]},
-          m_places(places), m_rule(rule)
+        : days_(inputs.mode == SeasonMode::Days), inputs_{inputs.values[0], inputs.values[1], inputs.values[2]},
+          places_(places), rule_(rule)
     {
     }
 
     // Runs the steps in order; a failing step throws FixedError or ChordError.
     void Run();
     // Records that the running step failed.
-    void Fail(PtolemyFailure why) { result.failure = PtolemyStepFailure{kSteps[m_running], why}; }
+    void Fail(PtolemyFailure why) { result.failure = PtolemyStepFailure{kSteps[running_], why}; }
 
     PtolemyRoute result;
 
@@ -96,10 +96,10 @@ private:
     template <typename Ptolemy, typename Exact>
     void Do(Step step, const Ptolemy &ptolemy, const Exact &exact)
     {
-        m_running = step;
-        m_ptolemy[step] = ptolemy();
-        m_exact[step] = exact();
-        result.steps.push_back({kSteps[step], m_ptolemy[step], ExactAsShown(m_exact[step])});
+        running_ = step;
+        ptolemy_[step] = ptolemy();
+        exact_[step] = exact();
+        result.steps.push_back({kSteps[step], ptolemy_[step], ExactAsShown(exact_[step])});
     }
 
     // The exact value cut as the fields show theirs; none where it is not
@@ -111,33 +111,33 @@ private:
         return TruncateForDisplay(exact);
     }
 
-    FixedSexagesimal Input(int i) const { return FixedFromDouble(m_inputs[i], m_places, Rounding::Nearest); }
-    FixedSexagesimal Whole(int64_t n) const { return FixedFromWhole(n, m_places); }
-    FixedSexagesimal Half(FixedSexagesimal a) const { return FixedScaled(a, 1, 2, m_rule); }
-    FixedSexagesimal Chord(FixedSexagesimal arc) const { return ChordOfArc(arc, m_rule); }
-    FixedSexagesimal Arc(FixedSexagesimal chord) const { return ArcOfChord(chord, m_rule); }
+    FixedSexagesimal Input(int i) const { return FixedFromDouble(inputs_[i], places_, Rounding::Nearest); }
+    FixedSexagesimal Whole(int64_t n) const { return FixedFromWhole(n, places_); }
+    FixedSexagesimal Half(FixedSexagesimal a) const { return FixedScaled(a, 1, 2, rule_); }
+    FixedSexagesimal Chord(FixedSexagesimal arc) const { return ChordOfArc(arc, rule_); }
+    FixedSexagesimal Arc(FixedSexagesimal chord) const { return ArcOfChord(chord, rule_); }
 
-    const bool m_days;
-    const double m_inputs[3]; // spring, summer, year
-    const int m_places;
-    const Rounding m_rule;
-    Step m_running = SpringArc;
-    FixedSexagesimal m_ptolemy[kStepCount];
-    double m_exact[kStepCount]; // uncut
+    const bool days_;
+    const double inputs_[3]; // spring, summer, year
+    const int places_;
+    const Rounding rule_;
+    Step running_ = SpringArc;
+    FixedSexagesimal ptolemy_[kStepCount];
+    double exact_[kStepCount]; // uncut
 };
 
 void Route::Run()
 {
-    const FixedSexagesimal *const v = m_ptolemy; // the values of the steps done
-    const double *const x = m_exact;
-    const double spring = m_inputs[0], summer = m_inputs[1], year = m_inputs[2];
+    const FixedSexagesimal *const v = ptolemy_; // the values of the steps done
+    const double *const x = exact_;
+    const double spring = inputs_[0], summer = inputs_[1], year = inputs_[2];
     const auto arcOfSeason = [this](int i) {
         return [this, i] {
-            return m_days ? FixedProductQuotient(Whole(360), Input(i), Input(2), m_rule) : Input(i);
+            return days_ ? FixedProductQuotient(Whole(360), Input(i), Input(2), rule_) : Input(i);
         };
     };
-    Do(SpringArc, arcOfSeason(0), [&] { return m_days ? 360 * spring / year : spring; });
-    Do(SummerArc, arcOfSeason(1), [&] { return m_days ? 360 * summer / year : summer; });
+    Do(SpringArc, arcOfSeason(0), [&] { return days_ ? 360 * spring / year : spring; });
+    Do(SummerArc, arcOfSeason(1), [&] { return days_ ? 360 * summer / year : summer; });
     Do(ArcSum, [&] { return FixedSum(v[SpringArc], v[SummerArc]); },
        [&] { return x[SpringArc] + x[SummerArc]; });
     Do(Excess, [&] { return FixedDifference(v[ArcSum], Whole(180)); },
@@ -148,16 +148,16 @@ void Route::Run()
     Do(AlfaMinus,
        [&] { return FixedDifference(FixedDifference(v[SpringArc], Whole(90)), v[AlfaPlus]); },
        [&] { return x[SpringArc] - 90 - x[AlfaPlus]; });
-    Do(AlfaMinusDouble, [&] { return FixedScaled(v[AlfaMinus], 2, 1, m_rule); },
+    Do(AlfaMinusDouble, [&] { return FixedScaled(v[AlfaMinus], 2, 1, rule_); },
        [&] { return 2 * x[AlfaMinus]; });
     Do(AlfaMinusChord, [&] { return Chord(v[AlfaMinusDouble]); },
        [&] { return ExactChord(x[AlfaMinusDouble]); });
     Do(Te, [&] { return Half(v[AlfaMinusChord]); }, [&] { return x[AlfaMinusChord] / 2; });
-    Do(Eccentricity, [&] { return FixedHypotenuse(v[Oe], v[Te], m_rule); },
+    Do(Eccentricity, [&] { return FixedHypotenuse(v[Oe], v[Te], rule_); },
        [&] { return std::sqrt(x[Oe] * x[Oe] + x[Te] * x[Te]); });
     // In doubles as 120 * (te / eccentricity): the quotient never exceeds 1
     // in size, so its arc always exists.
-    Do(Te120, [&] { return FixedProductQuotient(v[Te], Whole(120), v[Eccentricity], m_rule); },
+    Do(Te120, [&] { return FixedProductQuotient(v[Te], Whole(120), v[Eccentricity], rule_); },
        [&] { return 120 * (x[Te] / x[Eccentricity]); });
     Do(ApsisArc, [&] { return Arc(v[Te120]); }, [&] { return ExactArc(x[Te120]); });
     Do(ApsisAngle, [&] { return Half(v[ApsisArc]); }, [&] { return x[ApsisArc] / 2; });
@@ -178,12 +178,12 @@ void Route::Run()
     Do(WinterArc, [&] { return FixedSum(FixedDifference(Whole(90), v[AlfaPlus]), v[AlfaMinus]); },
        [&] { return 90 - x[AlfaPlus] + x[AlfaMinus]; });
     const auto daysOf = [&](Step days, Step arc) {
-        Do(days, [&] { return FixedProductQuotient(v[arc], Input(2), Whole(360), m_rule); },
+        Do(days, [&] { return FixedProductQuotient(v[arc], Input(2), Whole(360), rule_); },
            [&] { return x[arc] * year / 360; });
     };
     daysOf(AutumnDays, AutumnArc);
     daysOf(WinterDays, WinterArc);
-    Do(Eccentricity120, [&] { return FixedScaled(v[Eccentricity], 2, 1, m_rule); },
+    Do(Eccentricity120, [&] { return FixedScaled(v[Eccentricity], 2, 1, rule_); },
        [&] { return 2 * x[Eccentricity]; });
     Do(MaxEquationArc, [&] { return Arc(v[Eccentricity120]); },
        [&] { return ExactArc(x[Eccentricity120]); });
