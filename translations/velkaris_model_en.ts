@@ -142,5 +142,13 @@
         <source>число слишком велико</source>
         <translation>number too large</translation>
     </message>
+    <message>
+        <source>дуга не больше 0°, такого времени года не бывает</source>
+        <translation>an arc of 0° or less, which no season has</translation>
+    </message>
+    <message>
+        <source>дуга не меньше 180°, противоположному времени года не остаётся дуги (эксцентриситет не меньше радиуса)</source>
+        <translation>an arc of 180° or more, which leaves the opposite season none (an eccentricity of the whole radius or more)</translation>
+    </message>
 </context>
 </TS>

@@ -170,6 +170,10 @@
         <source>углы: весна %1°, лето %2°, год %3 дн.</source>
         <translation>arcs: spring %1°, summer %2°, year %3 d</translation>
     </message>
+    <message>
+        <source>не определено: круг концентричен при этой точности</source>
+        <translation>undefined: the circle is concentric at this precision</translation>
+    </message>
 </context>
 <context>
     <name>WorkedSolution</name>
@@ -196,6 +200,10 @@
     <message>
         <source>Шаг «%1» не вычислен: %2</source>
         <translation>Step “%1” not computed: %2</translation>
+    </message>
+    <message>
+        <source>Шаг «%1»: %2. Дальше не вычисляется</source>
+        <translation>Step “%1”: %2. The calculation stops here</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,11 @@ constexpr PtolemyFailureInfo kFailures[] = {
     {"chord_above_120", QT_TRANSLATE_NOOP("PtolemyRoute", "хорда больше 120, вне таблицы хорд")},
     {"division_by_zero", QT_TRANSLATE_NOOP("PtolemyRoute", "деление на нуль")},
     {"too_large", QT_TRANSLATE_NOOP("PtolemyRoute", "число слишком велико")},
+    {"arc_not_positive", QT_TRANSLATE_NOOP("PtolemyRoute", "дуга не больше 0°, такого времени года не бывает")},
+    {"arc_of_half_circle",
+     QT_TRANSLATE_NOOP("PtolemyRoute",
+                       "дуга не меньше 180°, противоположному времени года не остаётся дуги "
+                       "(эксцентриситет не меньше радиуса)")},
 };
 
 // The chord and the arc of exact arithmetic, in parts of 120 and degrees.
@@ -102,6 +107,19 @@ private:
         result.steps.push_back({kSteps[step], ptolemy_[step], ExactAsShown(exact_[step])});
     }
 
+    // A step that has no value in his arithmetic, the circle being
+    // concentric at the route's places; exact() in doubles all the same.
+    template <typename Exact>
+    void Undefined(Step step, const Exact &exact)
+    {
+        running_ = step;
+        exact_[step] = exact();
+        result.steps.push_back({kSteps[step], std::nullopt, ExactAsShown(exact_[step])});
+    }
+
+    // Ends the route at a step done whose value no eccentric gives.
+    void Refuse(Step step, PtolemyFailure why) { result.failure = PtolemyStepFailure{kSteps[step], why}; }
+
     // The exact value cut as the fields show theirs; none where it is not
     // finite (the step divides by zero).
     static std::optional<double> ExactAsShown(double exact)
@@ -136,8 +154,23 @@ void Route::Run()
             return days_ ? FixedProductQuotient(Whole(360), Input(i), Input(2), rule_) : Input(i);
         };
     };
+    // Every season of an eccentric has an arc, and autumn's is 180 less
+    // spring's, winter's 180 less summer's: an arc of 0 or less, or of 180
+    // or more, is a season that no eccentric gives (T on the eccentre or
+    // outside it), and so are spring and summer of 360 or more.
+    const auto refused = [&](Step arc) {
+        if (v[arc].units <= 0)
+            return Refuse(arc, PtolemyFailure::ArcNotPositive), true;
+        if (FixedDifference(v[arc], Whole(180)).units >= 0)
+            return Refuse(arc, PtolemyFailure::ArcOfHalfCircle), true;
+        return false;
+    };
     Do(SpringArc, arcOfSeason(0), [&] { return days_ ? 360 * spring / year : spring; });
+    if (refused(SpringArc))
+        return;
     Do(SummerArc, arcOfSeason(1), [&] { return days_ ? 360 * summer / year : summer; });
+    if (refused(SummerArc))
+        return;
     Do(ArcSum, [&] { return FixedSum(v[SpringArc], v[SummerArc]); },
        [&] { return x[SpringArc] + x[SummerArc]; });
     Do(Excess, [&] { return FixedDifference(v[ArcSum], Whole(180)); },
@@ -157,21 +190,35 @@ void Route::Run()
        [&] { return std::sqrt(x[Oe] * x[Oe] + x[Te] * x[Te]); });
     // In doubles as 120 * (te / eccentricity): the quotient never exceeds 1
     // in size, so its arc always exists.
-    Do(Te120, [&] { return FixedProductQuotient(v[Te], Whole(120), v[Eccentricity], rule_); },
-       [&] { return 120 * (x[Te] / x[Eccentricity]); });
-    Do(ApsisArc, [&] { return Arc(v[Te120]); }, [&] { return ExactArc(x[Te120]); });
-    Do(ApsisAngle, [&] { return Half(v[ApsisArc]); }, [&] { return x[ApsisArc] / 2; });
-    // A line of apsides at 180 is the one at 0.
-    Do(Apogee,
-       [&] {
-           const FixedSexagesimal apogee = v[Excess].units < 0 ? FixedSum(Whole(90), v[ApsisAngle])
-                                                     : FixedDifference(Whole(90), v[ApsisAngle]);
-           return apogee == Whole(180) ? Whole(0) : apogee;
-       },
-       [&] {
-           const double apogee = x[Excess] < 0 ? 90 + x[ApsisAngle] : 90 - x[ApsisAngle];
-           return apogee >= 180 ? apogee - 180 : apogee;
-       });
+    const auto te120 = [&] { return 120 * (x[Te] / x[Eccentricity]); };
+    const auto apsisArc = [&] { return ExactArc(x[Te120]); };
+    const auto apsisAngle = [&] { return x[ApsisArc] / 2; };
+    // The apogee is the direction from T through O. The angle TOE is O's
+    // angle from the solstice line, seen from T: on the side of the summer
+    // solstice (O-E, the excess, not negative) the apogee is 90 less it, on
+    // the side of the winter solstice 270 plus it; 360 is 0.
+    const auto exactApogee = [&] {
+        const double apogee = x[Excess] < 0 ? 270 + x[ApsisAngle] : 90 - x[ApsisAngle];
+        return apogee >= 360 ? apogee - 360 : apogee;
+    };
+    if (v[Eccentricity].units == 0) {
+        result.concentric = true;
+        Undefined(Te120, te120);
+        Undefined(ApsisArc, apsisArc);
+        Undefined(ApsisAngle, apsisAngle);
+        Undefined(Apogee, exactApogee);
+    } else {
+        Do(Te120, [&] { return FixedProductQuotient(v[Te], Whole(120), v[Eccentricity], rule_); }, te120);
+        Do(ApsisArc, [&] { return Arc(v[Te120]); }, apsisArc);
+        Do(ApsisAngle, [&] { return Half(v[ApsisArc]); }, apsisAngle);
+        Do(Apogee,
+           [&] {
+               const FixedSexagesimal apogee = v[Excess].units < 0 ? FixedSum(Whole(270), v[ApsisAngle])
+                                                                   : FixedDifference(Whole(90), v[ApsisAngle]);
+               return apogee == Whole(360) ? Whole(0) : apogee;
+           },
+           exactApogee);
+    }
     Do(AutumnArc,
        [&] { return FixedDifference(FixedDifference(Whole(90), v[AlfaPlus]), v[AlfaMinus]); },
        [&] { return 90 - x[AlfaPlus] - x[AlfaMinus]; });

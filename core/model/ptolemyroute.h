@@ -47,8 +47,10 @@ struct PtolemyStepInfo {
 //   eccentricity: sqrt(oe^2 + te^2), T-O
 //   te_120: te * 120 / eccentricity, T-E on a hypotenuse of 120
 //   apsis_arc, apsis_angle: te_120's arc and half that arc
-//   apogee: 90 - apsis_angle while the excess is not negative, else
-//     90 + apsis_angle; the line of apsides in [0, 180), so 180 becomes 0
+//   apogee: the direction from T through O, in [0, 360): 90 - apsis_angle
+//     while the excess is not negative, else 270 + apsis_angle; 360 is 0.
+//     (The window's AlfaA is the line of apsides, in [0, 180): the apogee
+//     or 180 less.)
 //   autumn_arc, winter_arc: 90 - alfa_plus -+ alfa_minus
 //   autumn_days, winter_days: arc * year / 360
 //   eccentricity_120: twice the eccentricity, in parts of 120
@@ -60,7 +62,9 @@ std::span<const PtolemyStepInfo> PtolemySteps();
 // One step done.
 struct PtolemyStep {
     PtolemyStepInfo info;
-    FixedSexagesimal value; // at the route's places
+    // At the route's places; none for the steps from te_120 to the apogee
+    // where the eccentricity is 0 at those places (PtolemyRoute::concentric).
+    std::optional<FixedSexagesimal> value;
     // The same construction in doubles from the inputs as given, with the
     // sine and arcsine (chord a = 120 sin(a/2)) and std::numbers::pi, cut
     // after the eleventh decimal (TruncateForDisplay). Empty where those
@@ -75,6 +79,8 @@ enum class PtolemyFailure {
     ChordAbove120,  // a chord outside the table of chords
     DivisionByZero, // an eccentricity of 0, a year of 0 days
     TooLarge,       // a value too large for the arithmetic, or an input that is no number
+    ArcNotPositive,  // a season's arc of 0 or less
+    ArcOfHalfCircle, // an arc of 180 or more, which leaves the opposite season none
 };
 
 struct PtolemyFailureInfo {
@@ -92,6 +98,10 @@ struct PtolemyStepFailure {
 struct PtolemyRoute {
     std::vector<PtolemyStep> steps;
     std::optional<PtolemyStepFailure> failure;
+    // The eccentricity is 0 at the route's places: the circle is concentric,
+    // the steps from te_120 to the apogee have no value, and the greatest
+    // equation is 0.
+    bool concentric = false;
 };
 
 // The route from the three inputs of `mode` as read from the fields: in
@@ -111,9 +121,13 @@ struct PtolemyRoute {
 // 92;23. The days 94.5 and 92.5 give a summer arc of 91;10.
 //
 // A step that fails ends the route: the steps before it stay in `steps`, and
-// `failure` names it and why. An excess above 180 (arcs adding up to more
-// than 360) fails at excess_chord with ArcAbove180; arcs of 90 and 90 give
-// an eccentricity of 0 and fail at te_120 with DivisionByZero.
+// `failure` names it and why. Seasons that no eccentric gives end it at the
+// arc that shows it, spring_arc or summer_arc: an arc of 0 or less
+// (ArcNotPositive) or of 180 or more (ArcOfHalfCircle), since autumn's arc
+// is 180 less spring's and winter's 180 less summer's; spring and summer of
+// 360 or more are among these. A year of 0 days fails at spring_arc with DivisionByZero. Arcs
+// of 90 and 90 give an eccentricity of 0: the route is concentric and goes
+// on to the end.
 PtolemyRoute ComputePtolemyRoute(const OrbitInputs &inputs, int places, Rounding rule);
 
 } // namespace velkaris

@@ -64,8 +64,10 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
     }
     const PtolemyRoute route = ComputePtolemyRoute(inputs, places, rule);
     for (const PtolemyStep &step : route.steps) {
+        const QString ptolemy = step.value ? QString::fromStdString(FixedText(*step.value))
+                                           : Text::tr("не определено: круг концентричен при этой точности");
         QStringList row = {QString::fromLatin1(step.info.key),
-                           QCoreApplication::translate("PtolemyRoute", step.info.name), QString::fromStdString(FixedText(step.value)),
+                           QCoreApplication::translate("PtolemyRoute", step.info.name), ptolemy,
                            step.exact ? DoubleToText(*step.exact) : QString()};
         if (set) {
             const char *printed = FindFigure(set->route, step.info.key);
@@ -77,6 +79,8 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
         table.failedKey = QString::fromLatin1(route.failure->step.key);
         table.failedStep = QCoreApplication::translate("PtolemyRoute", route.failure->step.name);
         table.failure = QCoreApplication::translate("PtolemyRoute", PtolemyFailureInfoOf(route.failure->failure).text);
+        table.refused = route.failure->failure == PtolemyFailure::ArcNotPositive
+            || route.failure->failure == PtolemyFailure::ArcOfHalfCircle;
     }
     return table;
 }

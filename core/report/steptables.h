@@ -27,6 +27,10 @@ struct StepTable {
     QString failedKey;
     QString failedStep;
     QString failure;
+    // The failed step was done, and its value is one that ends the
+    // calculation (a season that no eccentric gives); otherwise it is the
+    // step after the last row, which could not be done.
+    bool refused = false;
 };
 
 // The program's own steps (orbitsteps.h): key, step, formula (with the

@@ -36,8 +36,11 @@ QString OneLine(QString text)
 
 QString FailureLine(const StepTable &table)
 {
-    return table.failedKey.isEmpty() ? QString()
-                                     : Text::tr("Шаг «%1» не вычислен: %2").arg(table.failedStep, table.failure);
+    if (table.failedKey.isEmpty())
+        return QString();
+    if (table.refused)
+        return Text::tr("Шаг «%1»: %2. Дальше не вычисляется").arg(table.failedStep, table.failure);
+    return Text::tr("Шаг «%1» не вычислен: %2").arg(table.failedStep, table.failure);
 }
 
 WorkedSolution ProgramSolution(const OrbitInputs &inputs)

@@ -115,6 +115,8 @@ private slots:
     void failureMessage_data();
     void failureMessage();
     void steps();
+    void routeAtItsEdges_data();
+    void routeAtItsEdges();
     void stepsAsPtolemy_data();
     void stepsAsPtolemy();
     void stepsAsAWorkedSolution();
@@ -355,6 +357,62 @@ void CalcTest::steps()
     QCOMPARE(bad.status, 1);
     QCOMPARE(bad.out, QString());
     QCOMPARE(bad.err, QString("velkaris-calc: SUMMER \"лето\" is not a valid number\n"));
+}
+
+void CalcTest::routeAtItsEdges_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("apogee");    // the apogee's row, key and ptolemy and exact, or none
+    QTest::addColumn<QString>("lastLine");  // the last line of the table
+    // The apogee is the direction from T through O, whichever the quadrant.
+    QTest::newRow("Hipparchus's model from the autumn equinox")
+        << QStringList{"days", "88.125", "90.125", "365.25"} << 0 << "apogee 245;24 245.42878367723"
+        << "max_equation_at\tСредняя аномалия при нём\t92;23\t92.37085657686";
+    QTest::newRow("both arcs short") << QStringList{"angles", "80", "90", "365.25"} << 0
+                                     << "apogee 224;59 225" << "";
+    QTest::newRow("spring long, summer short") << QStringList{"angles", "95", "80", "365.25"} << 0
+                                               << "apogee 341;23 341.52134585053" << "";
+    QTest::newRow("spring short, summer long") << QStringList{"angles", "85", "100", "365.25"} << 0
+                                               << "apogee 161;23 161.52134585053" << "";
+    // A concentric circle has no apogee and no equation, and is no failure.
+    QTest::newRow("concentric")
+        << QStringList{"angles", "90", "90", "365.25"} << 0
+        << "apogee не определено: круг концентричен при этой точности "
+        << "max_equation_at\tСредняя аномалия при нём\t90;0\t90";
+    QTest::newRow("concentric at the places only")
+        << QStringList{"angles", "90.001", "90.001", "365.25"} << 0
+        << "apogee не определено: круг концентричен при этой точности 90"
+        << "max_equation_at\tСредняя аномалия при нём\t90;0\t90.001";
+    // Seasons that no eccentric gives are refused, by name.
+    QTest::newRow("spring and summer above 360")
+        << QStringList{"angles", "200", "170.5", "365.25"} << 1 << ""
+        << "error\tspring_arc\tдуга не меньше 180°, противоположному времени года не остаётся дуги "
+           "(эксцентриситет не меньше радиуса)";
+    QTest::newRow("a summer of no days")
+        << QStringList{"days", "94.5", "0", "365.25"} << 1 << ""
+        << "error\tsummer_arc\tдуга не больше 0°, такого времени года не бывает";
+}
+
+void CalcTest::routeAtItsEdges()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, apogee);
+    QFETCH(QString, lastLine);
+    const Run run = Calc(QStringList{"--ptolemy", "steps"} + args, "C.UTF-8");
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err, QString());
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QString apogeeRow;
+    for (const QString &line : lines) {
+        const QStringList cells = line.split('\t');
+        if (cells[0] == "apogee")
+            apogeeRow = cells[0] + ' ' + cells[2] + ' ' + cells[3];
+    }
+    QCOMPARE(apogeeRow, apogee);
+    if (!lastLine.isEmpty())
+        QCOMPARE(lines.last(), lastLine);
 }
 
 void CalcTest::stepsAsPtolemy_data()

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
+#include <string_view>
+#include <numbers>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -66,6 +69,8 @@ private slots:
     void route();
     void exactValues_data();
     void exactValues();
+    void apogeeInEveryQuadrant_data();
+    void apogeeInEveryQuadrant();
     void unitsOfTheSteps();
 };
 
@@ -406,7 +411,7 @@ void PtolemyTest::route_data()
          "spring_arc=88;30 summer_arc=90;9 arc_sum=178;39 excess=-1;21 excess_chord=-1;25 "
          "oe=-0;43 alfa_plus=-0;41 alfa_minus=-0;49 alfa_minus_double=-1;38 "
          "alfa_minus_chord=-1;43 te=-0;52 eccentricity=1;7 te_120=-93;8 apsis_arc=-101;49 "
-         "apsis_angle=-50;55 apogee=39;5 autumn_arc=91;30 winter_arc=89;52 autumn_days=92;50 "
+         "apsis_angle=-50;55 apogee=219;5 autumn_arc=91;30 winter_arc=89;52 autumn_days=92;50 "
          "winter_days=91;11 eccentricity_120=2;14 max_equation_arc=2;8 max_equation=1;4 "
          "max_equation_at=91;4",
          ""},
@@ -414,7 +419,7 @@ void PtolemyTest::route_data()
          "spring_arc=88;30 summer_arc=90;9 arc_sum=178;39 excess=-1;21 excess_chord=-1;24 "
          "oe=-0;42 alfa_plus=-0;40 alfa_minus=-0;50 alfa_minus_double=-1;40 "
          "alfa_minus_chord=-1;44 te=-0;52 eccentricity=1;6 te_120=-94;32 apsis_arc=-103;57 "
-         "apsis_angle=-51;58 apogee=38;2 autumn_arc=91;30 winter_arc=89;50 autumn_days=92;50 "
+         "apsis_angle=-51;58 apogee=218;2 autumn_arc=91;30 winter_arc=89;50 autumn_days=92;50 "
          "winter_days=91;8 eccentricity_120=2;12 max_equation_arc=2;6 max_equation=1;3 "
          "max_equation_at=91;3",
          ""},
@@ -423,7 +428,7 @@ void PtolemyTest::route_data()
          "excess_chord=-1;24,49,30 oe=-0;42,24,45 alfa_plus=-0;40,30,0 alfa_minus=-0;49,30,0 "
          "alfa_minus_double=-1;39,0,0 alfa_minus_chord=-1;43,40,30 te=-0;51,50,15 "
          "eccentricity=1;6,58,38 te_120=-92;52,29,29 apsis_arc=-101;25,16,17 "
-         "apsis_angle=-50;42,38,9 apogee=39;17,21,51 autumn_arc=91;30,0,0 winter_arc=89;51,0,0 "
+         "apsis_angle=-50;42,38,9 apogee=219;17,21,51 autumn_arc=91;30,0,0 winter_arc=89;51,0,0 "
          "autumn_days=92;50,3,45 winter_days=91;9,37,8 eccentricity_120=2;13,57,16 "
          "max_equation_arc=2;7,54,51 max_equation=1;3,57,26 max_equation_at=91;3,57,26",
          ""},
@@ -432,7 +437,7 @@ void PtolemyTest::route_data()
          "excess_chord=-1;24,49,30 oe=-0;42,24,45 alfa_plus=-0;40,30,0 alfa_minus=-0;49,30,0 "
          "alfa_minus_double=-1;39,0,0 alfa_minus_chord=-1;43,40,30 te=-0;51,50,15 "
          "eccentricity=1;6,58,37 te_120=-92;52,30,52 apsis_arc=-101;25,18,21 "
-         "apsis_angle=-50;42,39,10 apogee=39;17,20,50 autumn_arc=91;30,0,0 "
+         "apsis_angle=-50;42,39,10 apogee=219;17,20,50 autumn_arc=91;30,0,0 "
          "winter_arc=89;51,0,0 autumn_days=92;50,3,45 winter_days=91;9,37,7 "
          "eccentricity_120=2;13,57,14 max_equation_arc=2;7,54,48 max_equation=1;3,57,24 "
          "max_equation_at=91;3,57,24",
@@ -441,7 +446,7 @@ void PtolemyTest::route_data()
          "spring_arc=88;42,23 summer_arc=86;44,6 arc_sum=175;26,29 excess=-4;33,31 "
          "excess_chord=-4;46,21 oe=-2;23,11 alfa_plus=-2;16,46 alfa_minus=0;59,9 "
          "alfa_minus_double=1;58,18 alfa_minus_chord=2;3,53 te=1;1,57 eccentricity=2;36,1 "
-         "te_120=47;38,56 apsis_arc=46;47,27 apsis_angle=23;23,44 apogee=113;23,44 "
+         "te_120=47;38,56 apsis_arc=46;47,27 apsis_angle=23;23,44 apogee=293;23,44 "
          "autumn_arc=91;17,37 winter_arc=93;15,55 autumn_days=92;37,30 winter_days=94;37,31 "
          "eccentricity_120=5;12,2 max_equation_arc=4;58,4 max_equation=2;29,2 "
          "max_equation_at=92;29,2",
@@ -483,46 +488,60 @@ void PtolemyTest::route_data()
         {"excess 0, alfa_minus negative", false, 89.0, 91.0, 365.25, 1, Rounding::Nearest,
          "spring_arc=89;0 summer_arc=91;0 arc_sum=180;0 excess=0;0 excess_chord=0;0 oe=0;0 "
          "alfa_plus=0;0 alfa_minus=-1;0 alfa_minus_double=-2;0 alfa_minus_chord=-2;6 te=-1;3 "
-         "eccentricity=1;3 te_120=-120;0 apsis_arc=-180;0 apsis_angle=-90;0 apogee=0;0 "
+         "eccentricity=1;3 te_120=-120;0 apsis_arc=-180;0 apsis_angle=-90;0 apogee=180;0 "
          "autumn_arc=91;0 winter_arc=89;0 autumn_days=92;20 winter_days=90;18 "
          "eccentricity_120=2;6 max_equation_arc=2;0 max_equation=1;0 max_equation_at=91;0",
          ""},
-        {"excess above 180", false, 200.0, 170.5, 365.25, 1, Rounding::Nearest,
-         "spring_arc=200;0 summer_arc=170;30 arc_sum=370;30 excess=190;30",
-         "excess_chord arc_above_180"},
-        {"doubled alfa_minus above 180", false, 300.0, 30.0, 365.25, 1, Rounding::Nearest,
-         "spring_arc=300;0 summer_arc=30;0 arc_sum=330;0 excess=150;0 excess_chord=115;55 "
-         "oe=57;58 alfa_plus=75;0 alfa_minus=135;0 alfa_minus_double=270;0",
-         "alfa_minus_chord arc_above_180"},
-        {"greatest equation beyond the table", false, 250.0, 100.0, 365.25, 1, Rounding::Nearest,
-         "spring_arc=250;0 summer_arc=100;0 arc_sum=350;0 excess=170;0 excess_chord=119;33 "
-         "oe=59;47 alfa_plus=85;0 alfa_minus=75;0 alfa_minus_double=150;0 "
-         "alfa_minus_chord=115;55 te=57;58 eccentricity=83;16 te_120=83;32 apsis_arc=88;14 "
-         "apsis_angle=44;7 apogee=45;53 autumn_arc=-70;0 winter_arc=80;0 autumn_days=-71;1 "
-         "winter_days=81;10 eccentricity_120=166;32",
-         "max_equation_arc chord_above_120"},
+        // Seasons that no eccentric gives: an arc of 0 or less, or of 180 or
+        // more, which leaves the opposite season none (autumn's arc is 180
+        // less spring's).
+        {"arcs adding to more than 360", false, 200.0, 170.5, 365.25, 1, Rounding::Nearest,
+         "spring_arc=200;0",
+         "spring_arc arc_of_half_circle"},
+        {"arcs adding to exactly 360", false, 180.0, 180.0, 365.25, 1, Rounding::Nearest,
+         "spring_arc=180;0",
+         "spring_arc arc_of_half_circle"},
+        {"a summer of 180", false, 90.0, 180.0, 365.25, 2, Rounding::Cut,
+         "spring_arc=90;0,0 summer_arc=180;0,0",
+         "summer_arc arc_of_half_circle"},
+        {"a spring whose autumn would be negative", false, 250.0, 100.0, 365.25, 1, Rounding::Nearest,
+         "spring_arc=250;0",
+         "spring_arc arc_of_half_circle"},
+        {"a spring of no days", true, 0.0, 92.5, 365.25, 1, Rounding::Nearest,
+         "spring_arc=0;0",
+         "spring_arc arc_not_positive"},
+        {"a negative summer", false, 93.0, -1.0, 365.25, 3, Rounding::Nearest,
+         "spring_arc=93;0,0,0 summer_arc=-1;0,0,0",
+         "summer_arc arc_not_positive"},
+        {"a summer that rounds to 0", false, 93.0, 0.001, 365.25, 1, Rounding::Nearest,
+         "spring_arc=93;0 summer_arc=0;0",
+         "summer_arc arc_not_positive"},
+        // A concentric circle at the route's places: no line of apsides,
+        // and the greatest equation 0.
         {"eccentricity 0", false, 90.0, 90.0, 365.25, 1, Rounding::Nearest,
          "spring_arc=90;0 summer_arc=90;0 arc_sum=180;0 excess=0;0 excess_chord=0;0 oe=0;0 "
          "alfa_plus=0;0 alfa_minus=0;0 alfa_minus_double=0;0 alfa_minus_chord=0;0 te=0;0 "
-         "eccentricity=0;0",
-         "te_120 division_by_zero"},
-        {"eccentricity 0", false, 90.0, 90.0, 365.25, 1, Rounding::Cut,
-         "spring_arc=90;0 summer_arc=90;0 arc_sum=180;0 excess=0;0 excess_chord=0;0 oe=0;0 "
-         "alfa_plus=0;0 alfa_minus=0;0 alfa_minus_double=0;0 alfa_minus_chord=0;0 te=0;0 "
-         "eccentricity=0;0",
-         "te_120 division_by_zero"},
-        {"eccentricity 0", false, 90.0, 90.0, 365.25, 4, Rounding::Nearest,
-         "spring_arc=90;0,0,0,0 summer_arc=90;0,0,0,0 arc_sum=180;0,0,0,0 excess=0;0,0,0,0 "
-         "excess_chord=0;0,0,0,0 oe=0;0,0,0,0 alfa_plus=0;0,0,0,0 alfa_minus=0;0,0,0,0 "
-         "alfa_minus_double=0;0,0,0,0 alfa_minus_chord=0;0,0,0,0 te=0;0,0,0,0 "
-         "eccentricity=0;0,0,0,0",
-         "te_120 division_by_zero"},
+         "eccentricity=0;0 te_120=undefined apsis_arc=undefined apsis_angle=undefined "
+         "apogee=undefined autumn_arc=90;0 winter_arc=90;0 autumn_days=91;19 winter_days=91;19 "
+         "eccentricity_120=0;0 max_equation_arc=0;0 max_equation=0;0 max_equation_at=90;0",
+         ""},
         {"eccentricity 0", false, 90.0, 90.0, 365.25, 4, Rounding::Cut,
          "spring_arc=90;0,0,0,0 summer_arc=90;0,0,0,0 arc_sum=180;0,0,0,0 excess=0;0,0,0,0 "
          "excess_chord=0;0,0,0,0 oe=0;0,0,0,0 alfa_plus=0;0,0,0,0 alfa_minus=0;0,0,0,0 "
          "alfa_minus_double=0;0,0,0,0 alfa_minus_chord=0;0,0,0,0 te=0;0,0,0,0 "
-         "eccentricity=0;0,0,0,0",
-         "te_120 division_by_zero"},
+         "eccentricity=0;0,0,0,0 te_120=undefined apsis_arc=undefined apsis_angle=undefined "
+         "apogee=undefined autumn_arc=90;0,0,0,0 winter_arc=90;0,0,0,0 autumn_days=91;18,45,0,0 "
+         "winter_days=91;18,45,0,0 eccentricity_120=0;0,0,0,0 max_equation_arc=0;0,0,0,0 "
+         "max_equation=0;0,0,0,0 max_equation_at=90;0,0,0,0",
+         ""},
+        // Not concentric in exact arithmetic, but at one place.
+        {"eccentricity 0 at one place", false, 90.001, 90.001, 365.25, 1, Rounding::Nearest,
+         "spring_arc=90;0 summer_arc=90;0 arc_sum=180;0 excess=0;0 excess_chord=0;0 oe=0;0 "
+         "alfa_plus=0;0 alfa_minus=0;0 alfa_minus_double=0;0 alfa_minus_chord=0;0 te=0;0 "
+         "eccentricity=0;0 te_120=undefined apsis_arc=undefined apsis_angle=undefined "
+         "apogee=undefined autumn_arc=90;0 winter_arc=90;0 autumn_days=91;19 winter_days=91;19 "
+         "eccentricity_120=0;0 max_equation_arc=0;0 max_equation=0;0 max_equation_at=90;0",
+         ""},
         {"year of 0 days", true, 94.5, 92.5, 0.0, 1, Rounding::Nearest,
          "",
          "spring_arc division_by_zero"},
@@ -580,8 +599,12 @@ void PtolemyTest::route()
                                                    places, rule);
     QStringList values;
     for (const PtolemyStep &step : route.steps) {
-        QCOMPARE(step.value.places, places);
-        values << QString(step.info.key) + "=" + QString::fromStdString(FixedText(step.value));
+        if (!step.value) {
+            values << QString(step.info.key) + "=undefined";
+            continue;
+        }
+        QCOMPARE(step.value->places, places);
+        values << QString(step.info.key) + "=" + QString::fromStdString(FixedText(*step.value));
     }
     QCOMPARE(values.join(' '), expected);
     QString failed;
@@ -594,8 +617,106 @@ void PtolemyTest::route()
     QVERIFY(route.steps.size() + (route.failure ? 1 : 0) <= all.size());
     for (std::size_t i = 0; i < route.steps.size(); ++i)
         QCOMPARE(route.steps[i].info.key, all[i].key);
-    if (route.failure)
-        QCOMPARE(route.failure->step.key, all[route.steps.size()].key);
+    // A step that fails is the one after the last done; seasons that no
+    // eccentric gives are refused at the arc that was done.
+    if (route.failure) {
+        const bool refused = route.failure->failure == PtolemyFailure::ArcNotPositive
+            || route.failure->failure == PtolemyFailure::ArcOfHalfCircle;
+        QCOMPARE(route.failure->step.key, all[route.steps.size() - (refused ? 1 : 0)].key);
+    }
+    // Only a route whose eccentricity is 0 at its places has steps without a value.
+    const bool undefined = std::any_of(route.steps.begin(), route.steps.end(),
+                                       [](const PtolemyStep &step) { return !step.value; });
+    QCOMPARE(undefined, route.concentric);
+}
+
+void PtolemyTest::apogeeInEveryQuadrant_data()
+{
+    QTest::addColumn<double>("spring");
+    QTest::addColumn<double>("summer");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<Rounding>("rule");
+    QTest::addColumn<double>("apogee"); // of the exact formulas, to 0.005
+
+    struct Case {
+        const char *name;
+        double spring, summer; // arcs
+        double apogee;
+    };
+    // O-E is the excess's half chord, T-E Alfa-'s: O lies at (T-E, O-E)
+    // from T, and the apogee is its direction.
+    const Case cases[] = {
+        {"O-E and T-E positive: Hipparchus's arcs", 93.15, 91.18333333333334, 65.59},
+        {"O-E positive, T-E negative", 85, 100, 161.52},
+        {"both negative: the seasons from autumn", 88.125 * 360 / 365.25, 90.125 * 360 / 365.25, 245.43},
+        {"both negative, equal", 80, 90, 225},
+        {"O-E negative, T-E positive", 95, 80, 341.52},
+        {"on the equinox line, towards spring", 95, 85, 0},
+        {"on the equinox line, towards autumn", 85, 95, 180},
+        {"on the solstice line, towards summer", 92, 92, 90},
+        {"on the solstice line, towards winter", 88, 88, 270},
+    };
+    for (const Case &c : cases) {
+        for (int places = kPtolemyMinPlaces; places <= kPtolemyMaxPlaces; ++places) {
+            for (Rounding rule : {Rounding::Nearest, Rounding::Cut})
+                QTest::addRow("%s, %d, %s", c.name, places, RuleName(rule))
+                    << c.spring << c.summer << places << rule << c.apogee;
+        }
+    }
+}
+
+void PtolemyTest::apogeeInEveryQuadrant()
+{
+    QFETCH(double, spring);
+    QFETCH(double, summer);
+    QFETCH(int, places);
+    QFETCH(Rounding, rule);
+    QFETCH(double, apogee);
+
+    const PtolemyRoute route = ComputePtolemyRoute({SeasonMode::Angles, {spring, summer, 365.25}}, places, rule);
+    QVERIFY(!route.failure);
+    QVERIFY(!route.concentric);
+    const auto step = [&route](std::string_view key) {
+        const auto found = std::find_if(route.steps.begin(), route.steps.end(),
+                                        [key](const PtolemyStep &s) { return key == s.info.key; });
+        return found == route.steps.end() ? nullptr : &*found;
+    };
+    // The route's apogee from the route's own excess and angle TOE, in whole
+    // units of its last place.
+    int64_t unit = 1;
+    for (int i = 0; i < places; ++i)
+        unit *= 60;
+    const int64_t angle = step("apsis_angle")->value->units;
+    int64_t want = step("excess")->value->units < 0 ? 270 * unit + angle : 90 * unit - angle;
+    if (want == 360 * unit)
+        want = 0;
+    const FixedSexagesimal got = *step("apogee")->value;
+    QCOMPARE(got.places, places);
+    QCOMPARE(got.units, want);
+    QVERIFY(got.units >= 0 && got.units < 360 * unit);
+
+    // The quadrant follows the signs of O-E and T-E: O is at (T-E, O-E).
+    const int64_t oe = step("oe")->value->units, te = step("te")->value->units;
+    const double degrees = double(got.units) / double(unit);
+    if (oe > 0 && te > 0)
+        QVERIFY2(degrees > 0 && degrees < 90, qPrintable(QString::number(degrees)));
+    if (oe > 0 && te < 0)
+        QVERIFY2(degrees > 90 && degrees < 180, qPrintable(QString::number(degrees)));
+    if (oe < 0 && te < 0)
+        QVERIFY2(degrees > 180 && degrees < 270, qPrintable(QString::number(degrees)));
+    if (oe < 0 && te > 0)
+        QVERIFY2(degrees > 270 && degrees < 360, qPrintable(QString::number(degrees)));
+
+    // The exact column: the direction of (sin Alfa-, sin Alfa+), from the
+    // exact column's own arcs.
+    const double alfaPlus = *step("alfa_plus")->exact * std::numbers::pi / 180;
+    const double alfaMinus = *step("alfa_minus")->exact * std::numbers::pi / 180;
+    const double direction = std::fmod(std::atan2(std::sin(alfaPlus), std::sin(alfaMinus)) * 180 / std::numbers::pi + 360, 360);
+    const double exact = *step("apogee")->exact;
+    QVERIFY2(std::abs(exact - direction) < 1e-9 || std::abs(exact - direction) > 360 - 1e-9,
+             qPrintable(QString("%1 against %2").arg(exact, 0, 'g', 17).arg(direction, 0, 'g', 17)));
+    QVERIFY2(exact >= 0 && exact < 360, qPrintable(QString::number(exact, 'g', 17)));
+    QVERIFY2(std::abs(exact - apogee) < 0.005, qPrintable(QString::number(exact, 'g', 17)));
 }
 
 void PtolemyTest::exactValues_data()
@@ -632,7 +753,7 @@ void PtolemyTest::exactValues_data()
         {"arcs under 180", false, 88.5, 90.15, 365.25,
          {88.5, 90.15, 178.65, -1.34999999999, -1.4136839924, -0.7068419962, -0.67499999999,
           -0.825, -1.65, -1.72781625327, -0.86390812663, 1.1162270642, -92.87445047755,
-          -101.42054472876, -50.71027236438, 39.28972763561, 91.5, 89.85, 92.834375,
+          -101.42054472876, -50.71027236438, 219.28972763561, 91.5, 89.85, 92.834375,
           91.1603125, 2.23245412841, 2.13195964946, 1.06597982473, 91.06597982473}},
         {"alfa_minus negative", false, 89.0, 92.5, 365.25,
          {89.0, 92.5, 181.5, 1.5, 1.57075146856, 0.78537573428, 0.75, -1.75, -3.5,
