@@ -1,0 +1,257 @@
+#include "core/model/eccentricsun.h"
+#include "core/model/egyptiancalendar.h"
+#include "core/model/equinoxes.h"
+#include "core/model/modernsun.h"
+#include "core/model/ptolemysun.h"
+#include "core/model/sunondate.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace velkaris;
+
+Q_DECLARE_METATYPE(velkaris::SolarEvent)
+Q_DECLARE_METATYPE(velkaris::SunModelFault)
+
+namespace {
+
+// Degrees from places: Arc(182, 10, 43) is 182;10,43.
+double Arc(double degrees, double minutes, double seconds = 0)
+{
+    return degrees + minutes / 60 + seconds / 3600;
+}
+
+// Half a second of arc: a figure given to the second.
+constexpr double kToTheSecond = 0.5 / 3600;
+
+// Nabonassar 880 Athyr 7, 2 hours after noon at Alexandria.
+double AthyrSeven()
+{
+    return JulianDayOfEgyptian({EgyptianEra::Nabonassar, 880, 2, 7}, 2);
+}
+
+QByteArray Degrees(double value)
+{
+    return QByteArray::number(value, 'f', 9);
+}
+
+} // namespace
+
+class SunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ptolemysTables();
+    void ptolemysEpoch();
+    void modelFixedByAnEquinox();
+    void modelPutsTheSunOnItsEvent_data();
+    void modelPutsTheSunOnItsEvent();
+    void refusedModels_data();
+    void refusedModels();
+    void apogeeOfTheWindow_data();
+    void apogeeOfTheWindow();
+    void reductions_data();
+    void reductions();
+    void meeusExample25a();
+    void modernSunAtTheEquinoxes();
+    void sideBySide();
+};
+
+// 879 Egyptian years, 66 days and 2 hours after the epoch: Neugebauer's and
+// Swerdlow's 182;10, 116;40 and 180;0, here to the second.
+void SunTest::ptolemysTables()
+{
+    const SunPlace sun = PtolemySunAt(AthyrSeven());
+    QVERIFY2(std::fabs(sun.meanLongitude - Arc(182, 10, 43)) < kToTheSecond, Degrees(sun.meanLongitude));
+    QVERIFY2(std::fabs(sun.meanAnomaly - Arc(116, 40, 43)) < kToTheSecond, Degrees(sun.meanAnomaly));
+    QVERIFY2(std::fabs(sun.equation - Arc(2, 10, 22)) < kToTheSecond, Degrees(sun.equation));
+    QVERIFY2(std::fabs(sun.trueLongitude - Arc(180, 0, 21)) < kToTheSecond, Degrees(sun.trueLongitude));
+}
+
+// At the epoch the mean Sun is 330;45, and the anomaly past 180 makes the
+// equation negative: the true Sun runs ahead of the mean.
+void SunTest::ptolemysEpoch()
+{
+    const SunPlace sun = PtolemySunAt(double(kNabonassarEpochDay) - kAlexandriaDayOffset);
+    QVERIFY2(std::fabs(sun.meanLongitude - Arc(330, 45)) < 1e-9, Degrees(sun.meanLongitude));
+    QVERIFY2(std::fabs(sun.meanAnomaly - Arc(265, 15)) < 1e-9, Degrees(sun.meanAnomaly));
+    QVERIFY2(sun.equation < 0 && sun.trueLongitude > sun.meanLongitude, Degrees(sun.equation));
+}
+
+// 2;30, 65;30, 365;14,48 with the autumn equinox at Athyr 7, 2 h.
+void SunTest::modelFixedByAnEquinox()
+{
+    const double days = DaysSincePtolemyEpoch(AthyrSeven());
+    const EccentricSunModel model =
+        FixedSunModel(Arc(65, 30), 2.5, Arc(365, 14, 48), SolarEvent::SeptemberEquinox, days);
+    const SunPlace there = SunPlaceOf(model, days);
+    QVERIFY2(std::fabs(there.meanLongitude - Arc(182, 10, 22)) < kToTheSecond, Degrees(there.meanLongitude));
+    QVERIFY2(std::fabs(there.trueLongitude - 180) < 1e-9, Degrees(there.trueLongitude));
+    const SunPlace epoch = SunPlaceOf(model, 0);
+    QVERIFY2(std::fabs(epoch.meanLongitude - Arc(330, 44, 39)) < kToTheSecond, Degrees(epoch.meanLongitude));
+}
+
+void SunTest::modelPutsTheSunOnItsEvent_data()
+{
+    QTest::addColumn<double>("apogee");
+    QTest::addColumn<double>("eccentricity");
+    QTest::addColumn<SolarEvent>("event");
+    QTest::addColumn<double>("trueLongitude");
+    QTest::newRow("spring, Ptolemy's") << 65.5 << 2.5 << SolarEvent::MarchEquinox << 0.0;
+    QTest::newRow("summer, Ptolemy's") << 65.5 << 2.5 << SolarEvent::JuneSolstice << 90.0;
+    QTest::newRow("winter, the apogee past 360") << 370.0 << 2.5 << SolarEvent::DecemberSolstice << 270.0;
+    QTest::newRow("no eccentricity") << 100.0 << 0.0 << SolarEvent::JuneSolstice << 90.0;
+    QTest::newRow("nearly 60 parts") << 200.0 << 59.0 << SolarEvent::SeptemberEquinox << 180.0;
+}
+
+// At the instant that fixes it the model's true Sun is at the event, and a
+// year of the model later it is there again.
+void SunTest::modelPutsTheSunOnItsEvent()
+{
+    QFETCH(double, apogee);
+    QFETCH(double, eccentricity);
+    QFETCH(SolarEvent, event);
+    QFETCH(double, trueLongitude);
+    const double year = 365.25;
+    const EccentricSunModel model = FixedSunModel(apogee, eccentricity, year, event, 1000.25);
+    for (const double days : {1000.25, 1000.25 + year}) {
+        const double got = SunPlaceOf(model, days).trueLongitude;
+        QVERIFY2(std::fabs(LongitudeDifference(got, trueLongitude)) < 1e-9, Degrees(got));
+    }
+    QVERIFY(model.apogee >= 0 && model.apogee < 360);
+}
+
+void SunTest::refusedModels_data()
+{
+    QTest::addColumn<double>("apogee");
+    QTest::addColumn<double>("eccentricity");
+    QTest::addColumn<double>("year");
+    QTest::addColumn<SunModelFault>("fault");
+    QTest::newRow("60 parts") << 65.5 << 60.0 << 365.25 << SunModelFault::EccentricityOutOfRange;
+    QTest::newRow("negative") << 65.5 << -0.5 << 365.25 << SunModelFault::EccentricityOutOfRange;
+    QTest::newRow("a year of 0 days") << 65.5 << 2.5 << 0.0 << SunModelFault::YearNotPositive;
+    QTest::newRow("a negative year") << 65.5 << 2.5 << -365.0 << SunModelFault::YearNotPositive;
+    QTest::newRow("an infinite apogee") << double(INFINITY) << 2.5 << 365.25 << SunModelFault::NotFinite;
+    QTest::newRow("a NaN eccentricity") << 65.5 << double(NAN) << 365.25 << SunModelFault::NotFinite;
+}
+
+void SunTest::refusedModels()
+{
+    QFETCH(double, apogee);
+    QFETCH(double, eccentricity);
+    QFETCH(double, year);
+    QFETCH(SunModelFault, fault);
+    try {
+        FixedSunModel(apogee, eccentricity, year, SolarEvent::MarchEquinox, 0);
+        QFAIL("the model was accepted");
+    } catch (const SunModelError &error) {
+        QCOMPARE(int(error.fault), int(fault));
+    }
+}
+
+void SunTest::apogeeOfTheWindow_data()
+{
+    QTest::addColumn<double>("alfaA");
+    QTest::addColumn<double>("eks2");
+    QTest::addColumn<double>("apogee");
+    QTest::addColumn<double>("eccentricity");
+    QTest::newRow("Hipparchus's") << 65.42878366868 << 0.04136744582 << 65.42878366868 << 2.4820467492;
+    QTest::newRow("a negative Eks2") << -30.0 << -0.05 << 150.0 << 3.0;
+    QTest::newRow("a negative AlfaA") << -30.0 << 0.05 << 330.0 << 3.0;
+    QTest::newRow("past 360") << 250.0 << -0.01 << 70.0 << 0.6;
+}
+
+void SunTest::apogeeOfTheWindow()
+{
+    QFETCH(double, alfaA);
+    QFETCH(double, eks2);
+    QFETCH(double, apogee);
+    QFETCH(double, eccentricity);
+    const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(alfaA, eks2);
+    QVERIFY2(std::fabs(model.apogee - apogee) < 1e-12, Degrees(model.apogee));
+    QVERIFY2(std::fabs(model.eccentricity - eccentricity) < 1e-12, Degrees(model.eccentricity));
+}
+
+void SunTest::reductions_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("reduced");    // of a
+    QTest::addColumn<double>("difference"); // a - b
+    QTest::newRow("across 0") << 10.0 << 350.0 << 10.0 << 20.0;
+    QTest::newRow("the other way") << 350.0 << 10.0 << 350.0 << -20.0;
+    QTest::newRow("opposite") << 0.0 << 180.0 << 0.0 << 180.0;
+    QTest::newRow("opposite, reversed") << 180.0 << 0.0 << 180.0 << 180.0;
+    QTest::newRow("negative") << -30.0 << 0.0 << 330.0 << -30.0;
+    QTest::newRow("turns") << 720.0 << -360.0 << 0.0 << 0.0;
+    QTest::newRow("just below 0") << -1e-20 << 0.0 << 0.0 << 0.0;
+}
+
+void SunTest::reductions()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, reduced);
+    QFETCH(double, difference);
+    QVERIFY2(ReduceLongitude(a) == reduced, Degrees(ReduceLongitude(a)));
+    QVERIFY2(LongitudeDifference(a, b) == difference, Degrees(LongitudeDifference(a, b)));
+}
+
+// 1992 October 13.0 TD: Meeus rounds his intermediate values, hence 2e-5.
+void SunTest::meeusExample25a()
+{
+    const ModernSunPlace sun = ModernSunAtJde(2448908.5);
+    QVERIFY2(std::fabs(sun.centuries - -0.072183436) < 1e-9, Degrees(sun.centuries));
+    QVERIFY2(std::fabs(sun.meanLongitude - 201.80720) < 2e-5, Degrees(sun.meanLongitude));
+    QVERIFY2(std::fabs(sun.meanAnomaly - 278.99397) < 2e-5, Degrees(sun.meanAnomaly));
+    QVERIFY2(std::fabs(sun.centre - -1.89732) < 2e-5, Degrees(sun.centre));
+    QVERIFY2(std::fabs(sun.trueLongitude - 199.90988) < 2e-5, Degrees(sun.trueLongitude));
+    QVERIFY2(std::fabs(sun.apparentLongitude - 199.90895) < 2e-5, Degrees(sun.apparentLongitude));
+}
+
+// Chapter 25's Sun at chapter 27's instants of every year -1000..3000.
+void SunTest::modernSunAtTheEquinoxes()
+{
+    for (int year = kFirstSeasonsYear; year <= kLastSeasonsYear; ++year) {
+        for (const SolarEvent event : kSolarEvents) {
+            const double longitude = ModernSunAtJde(*SolarEventJde(year, event)).apparentLongitude;
+            const double off = LongitudeDifference(longitude, TrueLongitudeOfEvent(event));
+            if (!(std::fabs(off) < 0.015))
+                QFAIL(QByteArray::number(year) + " event " + QByteArray::number(int(event)) + ": "
+                      + Degrees(off));
+        }
+    }
+}
+
+// Ptolemy's autumn equinox of 132 beside the modern Sun, about 1.4
+// degrees behind it. The modern figures were computed apart from the
+// program, from chapter 25 and the Delta T of year 132 + 8.5 / 12.
+void SunTest::sideBySide()
+{
+    const double days = DaysSincePtolemyEpoch(AthyrSeven());
+    const std::vector<EccentricSunModel> models = {
+        PtolemySunModel(),
+        FixedSunModel(Arc(65, 30), 2.5, Arc(365, 14, 48), SolarEvent::SeptemberEquinox, days),
+        FixedSunModel(0, 0, 365.25, SolarEvent::MarchEquinox, days),
+    };
+    const SunsOnDate suns = SunsOn(AthyrSeven(), models);
+    QVERIFY2(std::fabs(suns.deltaT - 9282.562219554833) < 1e-6, Degrees(suns.deltaT));
+    QVERIFY2(std::fabs(suns.julianEphemerisDay - 1769539.1076685442) < 1e-9, Degrees(suns.julianEphemerisDay));
+    QVERIFY2(std::fabs(suns.modern.apparentLongitude - 181.39755678028138) < 1e-9,
+             Degrees(suns.modern.apparentLongitude));
+    QCOMPARE(suns.models.size(), models.size());
+    QVERIFY2(std::fabs(suns.models[0].place.trueLongitude - Arc(180, 0, 21)) < kToTheSecond,
+             Degrees(suns.models[0].place.trueLongitude));
+    QVERIFY2(std::fabs(suns.models[0].difference - -1.39172561597411) < 1e-8, Degrees(suns.models[0].difference));
+    QVERIFY2(std::fabs(suns.models[1].difference - (180 - 181.39755678028138)) < 1e-8,
+             Degrees(suns.models[1].difference));
+    // A Sun at 0 beside one at 181.4: the difference is taken the short way round.
+    QVERIFY2(std::fabs(suns.models[2].difference - (360 - 181.39755678028138)) < 1e-8,
+             Degrees(suns.models[2].difference));
+}
+
+QTEST_GUILESS_MAIN(SunTest)
+#include "tst_sun.moc"
