@@ -10,9 +10,9 @@ namespace velkaris {
 // The classical data sets: the lengths of spring, summer and the year that
 // an ancient or medieval astronomer used, as his source states them, with
 // the figures that the source prints as derived from them. Every text is
-// UTF-8. A name and an epoch are Russian and marked for translation in the
-// context "DataSets": show them as QCoreApplication::translate("DataSets",
-// set.name).
+// UTF-8. A name, an epoch and a source are Russian and marked for
+// translation in the context "DataSets": show them as
+// QCoreApplication::translate("DataSets", set.name).
 
 // A figure as the source prints it, in the source's own notation.
 struct PrintedFigure {
@@ -36,8 +36,8 @@ struct DataSet {
     StatedDays spring;
     StatedDays summer;
     StatedDays year;
-    // The citation as scholars write it, not translated:
-    // "Ptolemy, Almagest III.4 (Heiberg 1898, pp. 233–239)".
+    // The citation, in Russian but for the titles of books, marked for
+    // translation like the name: "Коперник, De revolutionibus III.16".
     const char *source;
     // The printed figures under the keys "eccentricity", "apogee",
     // "autumn_days", "winter_days", "max_equation", "max_equation_at"; those

@@ -50,11 +50,17 @@ StepTable ProgramStepTable(const OrbitInputs &inputs)
 
 StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
 {
-    // The figures that the source prints for the route, when the inputs are
-    // those of a set whose source prints them (Hipparchus's, in the Almagest).
+    // The figures that the source prints, when the inputs are those of a set:
+    // along the route where it follows it (Hipparchus's, in the Almagest),
+    // and beside its step each figure derived from the seasons (Callippus's
+    // autumn and winter, al-Battani's apogee).
     const DataSet *set = DataSetOfInputs(inputs);
-    if (set && set->route.empty())
+    if (set && set->route.empty() && set->printed.empty())
         set = nullptr;
+    const auto printedFigure = [set](const char *key) {
+        const char *figure = FindFigure(set->route, key);
+        return figure ? figure : FindFigure(set->printed, key);
+    };
     StepTable table;
     table.columns = {QStringLiteral("key"), QStringLiteral("step"), QStringLiteral("ptolemy"), QStringLiteral("exact")};
     table.titles = {QString(), Text::tr("Шаг"), Text::tr("По Птолемею"), Text::tr("Точно")};
@@ -70,7 +76,7 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
                            QCoreApplication::translate("PtolemyRoute", step.info.name), ptolemy,
                            step.exact ? DoubleToText(*step.exact) : QString()};
         if (set) {
-            const char *printed = FindFigure(set->route, step.info.key);
+            const char *printed = printedFigure(step.info.key);
             row << (printed ? QString::fromUtf8(printed) : QString());
         }
         table.rows.push_back(row);

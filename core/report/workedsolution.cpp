@@ -60,7 +60,7 @@ WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding r
                                 "хорды и дуги взяты из таблицы хорд Альмагеста (I.11).").arg(kept));
     if (const DataSet *set = DataSetOfInputs(inputs)) {
         solution.lines << Text::tr("Данные: %1; источник: %2.")
-                              .arg(QCoreApplication::translate("DataSets", set->name), QString::fromUtf8(set->source));
+                              .arg(QCoreApplication::translate("DataSets", set->name), QCoreApplication::translate("DataSets", set->source));
     }
     return solution;
 }
