@@ -70,6 +70,7 @@ void ShowFailure(QLabel *label, const StepTable &table)
 StepsWindow::StepsWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("StepsWindow"));
     setWindowTitle(tr("Ход вычисления"));
     setWindowIcon(ProgramIcon());
 

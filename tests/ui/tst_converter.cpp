@@ -1,4 +1,4 @@
-#include "tests/support/guitest.h"
+#include "tests/support/mainwindow.h"
 
 #include "core/text/fieldtext.h"
 #include "core/text/numbertext.h"
@@ -36,7 +36,7 @@ class ConverterTest : public QObject
 
 private slots:
     void initTestCase() { ApplyProgramLook(); }
-    void init() { open("ru_RU"); }
+    void init() { QVERIFY(OpenMainWindow(form_, "ru_RU", WindowWait::Shown)); }
     void cleanup();
 
     void eachButtonSplitsItsOwnField_data();
@@ -55,22 +55,12 @@ private slots:
     void joinAfterSplitOf0986();
 
 private:
-    void open(const char *locale);
     QPointer<Form1> form_;
 };
 
-void ConverterTest::open(const char *locale)
-{
-    delete form_;
-    QLocale::setDefault(QLocale(locale));
-    form_ = new Form1;
-    form_->show();
-}
-
 void ConverterTest::cleanup()
 {
-    delete form_;
-    QLocale::setDefault(QLocale::c());
+    CloseMainWindow(form_);
 }
 
 void ConverterTest::eachButtonSplitsItsOwnField_data()
@@ -121,7 +111,7 @@ void ConverterTest::splitsTheShownResult_data()
 void ConverterTest::splitsTheShownResult()
 {
     QFETCH(QString, locale);
-    open(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
     Click(form_, "Command18");
     QCOMPARE(TextOf(form_, "Text20"), InLocale("65,42878366868"));
     Click(form_, "Command13");
@@ -172,7 +162,7 @@ void ConverterTest::splitOfATypedText()
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(QStringList, places);
-    open(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
     SetText(form_, "Text2", InLocale(text));
     Click(form_, "Command1");
     QCOMPARE(PlaceTexts(form_), places);
@@ -200,7 +190,7 @@ void ConverterTest::badSplit()
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(bool, valueRead);
-    open(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
     SetText(form_, "Text5", InLocale("12,5"));
     Click(form_, "Command4"); // leaves a split in the record and the fields
     const QStringList placesBefore = PlaceTexts(form_);
@@ -246,7 +236,7 @@ void ConverterTest::join()
     QFETCH(QString, locale);
     QFETCH(QStringList, places);
     QFETCH(QString, joined);
-    open(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
     for (QString &place : places)
         place = InLocale(place);
     SetPlaces(form_, places);
@@ -307,7 +297,7 @@ void ConverterTest::badJoin()
 void ConverterTest::joinAfterSplitOf0986()
 {
     for (const char *locale : {"ru_RU", "en_US"}) {
-        open(locale);
+        QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
         SetText(form_, "Text2", InLocale("0,986"));
         Click(form_, "Command1");
         QCOMPARE(PlaceTexts(form_), (QStringList{"0", "59", "9", "35", "59", "59"}));

@@ -1,4 +1,4 @@
-#include "tests/support/guitest.h"
+#include "tests/support/mainwindow.h"
 
 #include "i18n/interfacelanguage.h"
 #include "core/model/orbit.h"
@@ -74,24 +74,19 @@ private:
 
 void HelpTest::init()
 {
-    QLocale::setDefault(QLocale("ru_RU"));
-    form_ = new Form1;
-    form_->show();
+    QVERIFY(OpenMainWindow(form_, "ru_RU", WindowWait::Shown));
 }
 
 void HelpTest::cleanup()
 {
-    if (form_ && form_->helpWindow())
-        delete form_->helpWindow();
-    delete form_;
-    QLocale::setDefault(QLocale::c());
+    CloseMainWindow(form_);
     InstallInterfaceLanguage(InterfaceLanguage::Russian);
 }
 
 Form3 *HelpTest::openHelp()
 {
     Click(form_, "Command3");
-    Form3 *help = form_->helpWindow();
+    Form3 *help = TopLevelWindow<Form3>("Form3");
     if (help && !QTest::qWaitForWindowExposed(help))
         return nullptr;
     return help;
@@ -115,7 +110,7 @@ void HelpTest::keysOpenAndCloseIt()
     QWidget *control = Control(form_, focus);
     control->setFocus();
     QTest::keyClick(control, Qt::Key_F1);
-    QPointer<Form3> help = form_->helpWindow();
+    QPointer<Form3> help = TopLevelWindow<Form3>("Form3");
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     help->activateWindow();
@@ -313,7 +308,7 @@ void HelpTest::closingAndReopeningComposesAfresh()
     QPointer<Form3> closed = help;
     Click(help, "Command1");
     QTRY_VERIFY(closed.isNull());
-    QVERIFY(!form_->helpWindow());
+    QVERIFY(!TopLevelWindow<Form3>("Form3"));
 
     Form3 *reopened = openHelp();
     QVERIFY(reopened);
