@@ -6,6 +6,7 @@
 #include "core/text/numbertext.h"
 #include "ui/epochplot.h"
 #include "ui/programicon.h"
+#include "ui/savefile.h"
 #include "ui/windowkeys.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,8 @@ EpochsWindow::EpochsWindow()
 
 bool EpochsWindow::saveTo(const QString &path)
 {
-    if (plot_->picture().save(path, "PNG"))
+    const QPixmap picture = plot_->picture();
+    if (SaveFile(path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); }))
         return true;
     QMessageBox::warning(this, windowTitle(),
                          tr("Не удалось сохранить график в файл «%1».").arg(QDir::toNativeSeparators(path)));
