@@ -182,6 +182,9 @@ inline void DeleteTopLevelWindows()
     }
 }
 
+// A comma locale and a point locale, for tests that run in both.
+inline constexpr const char *kCommaAndPointLocales[] = {"ru_RU", "en_US"};
+
 // The rows of a test that runs in a comma locale and a point locale: the
 // column "locale", "ru_RU" in the row "comma" and "en_US" in "point".
 inline void AddLocaleRows()

@@ -103,9 +103,7 @@ void ConverterTest::eachButtonSplitsItsOwnField()
 
 void ConverterTest::splitsTheShownResult_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("comma") << "ru_RU";
-    QTest::newRow("point") << "en_US";
+    AddLocaleRows();
 }
 
 void ConverterTest::splitsTheShownResult()
@@ -147,7 +145,7 @@ void ConverterTest::splitOfATypedText_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("places");
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         const QString l = locale;
         QTest::addRow("%s: -2,5", locale) << l << "-2,5" << QStringList{"-2", "-30", "0", "0", "0", "0"};
         QTest::addRow("%s: 12,5125", locale) << l << "12,5125" << QStringList{"12", "30", "44", "59", "59", "59"};
@@ -174,7 +172,7 @@ void ConverterTest::badSplit_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valueRead"); // the value was read before the failure
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         const QString l = locale;
         QTest::addRow("%s: letters", locale) << l << "шестьдесят" << false;
         QTest::addRow("%s: empty", locale) << l << "" << false;
@@ -218,7 +216,7 @@ void ConverterTest::join_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("places");
     QTest::addColumn<QString>("joined");
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         const QString l = locale;
         QTest::addRow("%s: 93;8,24", locale) << l << QStringList{"93", "8", "24", "0", "0", "0"} << "93,14";
         QTest::addRow("%s: 75 minutes", locale) << l << QStringList{"0", "75", "0", "0", "0", "0"} << "1,25";
@@ -296,7 +294,7 @@ void ConverterTest::badJoin()
 
 void ConverterTest::joinAfterSplitOf0986()
 {
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
         SetText(form_, "Text2", InLocale("0,986"));
         Click(form_, "Command1");

@@ -182,7 +182,7 @@ void EpochsTest::dataSetFromTheKeyboard_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QStringList>("texts"); // Text5, Text6, Text7, Text8, Text9, Text20, Text21, with commas
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         QTest::addRow("%s: Callippus", locale) << QString(locale) << "к"
             << QStringList{"94", "92", "365,25", "92,64887063655", "90,67761806981", "59,34704198318",
                            "0,03373937752"};
@@ -263,7 +263,7 @@ void EpochsTest::yearDialogFillsTheModernSeasons_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("texts"); // Text5, Text6, Text7, Text20, Text21, with commas
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         QTest::addRow("%s: 2000", locale) << QString(locale) << "2000"
             << QStringList{"92,75855365721509", "93,65285758394748", "365,24694329686463", "103,28599434098",
                            "0,03347123482"};

@@ -100,9 +100,7 @@ void Form1Test::cleanup()
 
 void Form1Test::startsWithTheDesignTexts_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("comma") << "ru_RU";
-    QTest::newRow("point") << "en_US";
+    AddLocaleRows();
 }
 
 void Form1Test::startsWithTheDesignTexts()
@@ -178,7 +176,7 @@ void Form1Test::calculates_data()
     QTest::addColumn<QStringList>("results"); // the same five after it, then the eight results
 
     const QStringList defaults = {"94,5", "92,5", "94,5", "92,2", "365,25"};
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         QTest::addRow("%s: days", locale)
             << QString(locale) << false << defaults
             << QStringList{"94,5", "92,5", "93,14168377823", "91,17043121149", "365,25",
@@ -365,9 +363,7 @@ void Form1Test::exitClosesTheWindowAndEndsTheProgram()
 
 void Form1Test::notationComputesAsItsDecimals_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("comma") << "ru_RU";
-    QTest::newRow("point") << "en_US";
+    AddLocaleRows();
 }
 
 void Form1Test::notationComputesAsItsDecimals()

@@ -82,9 +82,7 @@ private slots:
 
 void MonkeyTest::randomActions_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("comma") << "ru_RU";
-    QTest::newRow("point") << "en_US";
+    AddLocaleRows();
 }
 
 void MonkeyTest::randomActions()
