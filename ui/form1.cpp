@@ -144,11 +144,11 @@ void Form1::addNotationCopies()
 void Form1::addWindowMenu()
 {
     windowMenu_ = new WindowMenu(this, {
-        [this]() -> const std::optional<CalculationRecord> & { return last_; },
-        [this] { return valuesAsTable(); },
-        [this](const OrbitInputs &days) { fillDaysAndCalculate(days); },
-        [this] { Command3_Click(); },
-        [this] { Command2_Click(); },
+        .lastCalculation = [this]() -> const std::optional<CalculationRecord> & { return last_; },
+        .valuesAsTable = [this] { return valuesAsTable(); },
+        .fillDaysAndCalculate = [this](const OrbitInputs &days) { fillDaysAndCalculate(days); },
+        .showHelp = [this] { Command3_Click(); },
+        .quit = [this] { Command2_Click(); },
     });
 }
 
