@@ -1,9 +1,7 @@
 #include "ui/epochplot.h"
 
-#include "core/model/datasets.h"
 #include "core/text/numbertext.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -15,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velkaris {
 
@@ -61,21 +60,14 @@ void PlaceTicks(double low, double high, std::vector<long long> &multiples, std:
 
 } // namespace
 
-EpochPlot::EpochPlot(QWidget *parent) : QWidget(parent)
+EpochPlot::EpochPlot(EpochSeries series, QWidget *parent)
+    : QWidget(parent), rows_(std::move(series.rows)), marks_(std::move(series.marks))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(tr("График AlfaA и Eks2 по годам"));
 
-    ForEachEpochModel(kFirstSeasonsYear, kLastSeasonsYear, kEpochPlotStep,
-                      [this](const EpochModel &model) { rows_.push_back(model); });
-    for (const DataSet &set : DataSets()) {
-        const OrbitFieldValues fields = OrbitModelOf(InputsOf(set));
-        const QString name = QCoreApplication::translate("DataSets", set.name);
-        marks_.push_back({name, name.section(QLatin1Char(','), 0, 0), set.epochYear,
-                          fields[std::size_t(OrbitField::AlfaA)], fields[std::size_t(OrbitField::Eks2)]});
-    }
 
     // Each axis spans its curve and its marks, with a little room around.
     const auto placeAxis = [](Axis &axis, const std::vector<double> &values) {

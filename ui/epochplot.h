@@ -21,10 +21,18 @@ struct EpochMark {
     double eks2 = 0;
 };
 
+// What the plot draws: the model of each year, in the order of the years,
+// and the data sets' marks. EpochSeriesOfTheModel (epochswindow.h) computes
+// the window's.
+struct EpochSeries {
+    std::vector<EpochModel> rows; // at least one
+    std::vector<EpochMark> marks;
+};
+
 // The model across the epochs, drawn: AlfaA in degrees above, Eks2 below,
-// over the years -1000 to 3000, from the modern seasons of every tenth year,
-// with the models of the three data sets marked at their epochs and named.
-// Axes are labelled in the locale's numbers.
+// over the years -1000 to 3000, the series that it is handed: the curves
+// through its rows, and its marks at their epochs, named. Axes span both
+// and are labelled in the locale's numbers.
 //
 // A cursor stands at one of the years: the pointer moves it, and so do the
 // keys Left and Right (ten years), PageUp and PageDown (a hundred), Home and
@@ -35,10 +43,7 @@ class EpochPlot : public QWidget
     Q_OBJECT
 
 public:
-    explicit EpochPlot(QWidget *parent = nullptr);
-
-    const std::vector<EpochModel> &rows() const { return rows_; }
-    const std::vector<EpochMark> &marks() const { return marks_; }
+    explicit EpochPlot(EpochSeries series, QWidget *parent = nullptr);
 
     int cursorRow() const { return cursor_; }
     void setCursorRow(int row); // clamped to the rows
@@ -94,8 +99,8 @@ private:
     void drawCursor(QPainter &painter, const Panels &panels) const;
     const EpochMark *markAt(const QPointF &at) const;
 
-    std::vector<EpochModel> rows_;
-    std::vector<EpochMark> marks_;
+    const std::vector<EpochModel> rows_;
+    const std::vector<EpochMark> marks_;
     Axis alfaAAxis_;
     Axis eks2Axis_;
     int cursor_ = 0;

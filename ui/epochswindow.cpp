@@ -1,11 +1,15 @@
 #include "ui/epochswindow.h"
 
+#include "core/model/datasets.h"
+#include "core/model/epochmodel.h"
 #include "core/model/equinoxes.h"
 #include "core/text/numbertext.h"
 #include "ui/epochplot.h"
-#include "ui/windowkeys.h"
 #include "ui/programicon.h"
+#include "ui/savefile.h"
+#include "ui/windowkeys.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,9 +21,24 @@
 
 namespace velkaris {
 
+EpochSeries EpochSeriesOfTheModel()
+{
+    EpochSeries series;
+    ForEachEpochModel(kFirstSeasonsYear, kLastSeasonsYear, kEpochPlotStep,
+                      [&series](const EpochModel &model) { series.rows.push_back(model); });
+    for (const DataSet &set : DataSets()) {
+        const OrbitFieldValues fields = OrbitModelOf(InputsOf(set));
+        const QString name = QCoreApplication::translate("DataSets", set.name);
+        series.marks.push_back({name, name.section(QLatin1Char(','), 0, 0), set.epochYear,
+                                fields[std::size_t(OrbitField::AlfaA)], fields[std::size_t(OrbitField::Eks2)]});
+    }
+    return series;
+}
+
 EpochsWindow::EpochsWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("EpochsWindow"));
     setWindowTitle(tr("Модель по эпохам"));
     setWindowIcon(ProgramIcon());
 
@@ -29,20 +48,20 @@ EpochsWindow::EpochsWindow()
                                       Int32ToText(kLastSeasonsYear)),
                              this);
     about->setWordWrap(true);
-    plot_ = new EpochPlot(this);
+    plot_ = new EpochPlot(EpochSeriesOfTheModel(), this);
     plot_->setObjectName(QStringLiteral("EpochPlot"));
     cursorLine_ = new QLabel(this);
     cursorLine_->setObjectName(QStringLiteral("CursorLine"));
     cursorLine_->setAccessibleName(tr("Значения у курсора"));
     cursorLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    save_ = new QPushButton(tr("Сохранить PNG…"), this);
-    save_->setObjectName(QStringLiteral("SavePng"));
-    save_->setAccessibleName(tr("Сохранить PNG"));
-    save_->setAccessibleDescription(tr("Сохранить график в файл PNG"));
+    saveButton_ = new QPushButton(tr("Сохранить PNG…"), this);
+    saveButton_->setObjectName(QStringLiteral("SavePng"));
+    saveButton_->setAccessibleName(tr("Сохранить PNG"));
+    saveButton_->setAccessibleDescription(tr("Сохранить график в файл PNG"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cursorLine_, 1);
-    buttons->addWidget(save_);
+    buttons->addWidget(saveButton_);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about);
     layout->addWidget(plot_, 1);
@@ -51,21 +70,17 @@ EpochsWindow::EpochsWindow()
     const auto showCursor = [this] { cursorLine_->setText(plot_->cursorText()); };
     connect(plot_, &EpochPlot::cursorMoved, this, showCursor);
     showCursor();
-    connect(save_, &QPushButton::clicked, this, &EpochsWindow::chooseFileAndSave);
+    connect(saveButton_, &QPushButton::clicked, this, &EpochsWindow::chooseFileAndSave);
     AddWindowKey(this, Qt::Key_Escape, [this] { close(); });
 
-    setTabOrder(plot_, save_);
+    setTabOrder(plot_, saveButton_);
     plot_->setFocus();
-}
-
-QString EpochsWindow::cursorText() const
-{
-    return cursorLine_->text();
 }
 
 bool EpochsWindow::saveTo(const QString &path)
 {
-    if (plot_->picture().save(path, "PNG"))
+    const QPixmap picture = plot_->picture();
+    if (SaveFile(path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); }))
         return true;
     QMessageBox::warning(this, windowTitle(),
                          tr("Не удалось сохранить график в файл «%1».").arg(QDir::toNativeSeparators(path)));

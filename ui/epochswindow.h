@@ -9,6 +9,14 @@ class QPushButton;
 namespace velkaris {
 
 class EpochPlot;
+struct EpochSeries;
+
+// The series of "Модель по эпохам", computed as the window computes it: the
+// model of every kEpochPlotStep-th year from kFirstSeasonsYear to
+// kLastSeasonsYear, and each data set's own model at its epoch, named in the
+// language of the program.
+//   rows: -1000, -990, ... 3000 (401); marks: Каллипп, Гиппарх, аль-Баттани
+EpochSeries EpochSeriesOfTheModel();
 
 // "Модель по эпохам": the plot of AlfaA and Eks2 across the years, the
 // values at its cursor beneath it, and "Сохранить PNG…". It has no owner,
@@ -21,9 +29,6 @@ class EpochsWindow : public QWidget
 public:
     EpochsWindow();
 
-    EpochPlot *plot() const { return plot_; }
-    QString cursorText() const; // what the line beneath the plot says
-
     // Saves the plot as a PNG picture at `path`, as "Сохранить PNG…" does
     // once a file is chosen. When it cannot be written, says so in a message
     // box and returns false.
@@ -34,7 +39,7 @@ private:
 
     EpochPlot *plot_ = nullptr;
     QLabel *cursorLine_ = nullptr;
-    QPushButton *save_ = nullptr;
+    QPushButton *saveButton_ = nullptr;
 };
 
 } // namespace velkaris

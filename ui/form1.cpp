@@ -1,37 +1,29 @@
-#include "core/text/orbitinputs.h"
 #include "ui/form1.h"
 
-#include "core/model/datasets.h"
 #include "core/model/truncation.h"
-#include "core/model/equinoxes.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
+#include "core/text/orbitinputs.h"
 #include "ui/controlbuilder.h"
 #include "ui/diagram/diagram.h"
-#include "ui/epochswindow.h"
 #include "ui/failuretrap.h"
 #include "ui/form1controls.h"
 #include "ui/form3.h"
+#include "ui/onewindow.h"
 #include "ui/programicon.h"
 #include "ui/programlook.h"
-#include "ui/seasonsyeardialog.h"
-#include "ui/stepswindow.h"
 #include "ui/twips.h"
-#include "ui/windowkeys.h"
+#include "ui/windowmenu.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <algorithm>
 
 namespace velkaris {
 
@@ -47,32 +39,25 @@ constexpr const char *kPlaceFieldNames[] = {"Text12", "Text13", "Text14", "Text1
 static_assert(std::size(kOrbitFieldNames) == int(OrbitField::Eks) + 1);
 static_assert(std::size(kPlaceFieldNames) == int(SexagesimalPlace::Fifths) + 1);
 
-// One window at most of its kind: made by `make` when it is first asked
-// for, shown and brought to the front as it is when asked again.
-template <typename Window, typename Make>
-void ShowTheOne(QPointer<Window> &window, Make make)
-{
-    if (!window)
-        window = make();
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-// A menu item's text for a name: its '&'s kept as such, and the mnemonic
-// on its first capital letter, whatever the language ("аль-&Баттани, IX в.").
-QString WithMnemonic(const QString &name)
-{
-    QString text = name;
-    text.replace(QLatin1Char('&'), QLatin1String("&&"));
-    const auto capital = std::find_if(text.begin(), text.end(), [](QChar c) { return c.isUpper(); });
-    text.insert(capital == text.end() ? 0 : capital - text.begin(), QLatin1Char('&'));
-    return text;
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
+{
+    buildControls();
+    resolveControls();
+    drawDiagram();
+    setUpTabOrder();
+    wireButtons();
+    nameControlsForScreenReaders();
+    addNotationCopies();
+    addWindowMenu();
+    Load();
+    Text2->setFocus();
+}
+
+// The window and its controls at their designed places, in the designed
+// font, scaled for the screen.
+void Form1::buildControls()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Velkaris"));
@@ -82,7 +67,10 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     const Twips twips = Twips::ForScreen(screen());
     resize(twips.size(kForm1Width, kForm1Height));
     controls_ = BuildControls(this, kForm1Controls, twips);
+}
 
+void Form1::resolveControls()
+{
     for (std::size_t i = 0; i < orbitFields_.size(); ++i)
         orbitFields_[i] = FindControl<QLineEdit>(controls_, kOrbitFieldNames[i]);
     for (std::size_t i = 0; i < placeFields_.size(); ++i)
@@ -90,23 +78,44 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     Text2 = FindControl<QLineEdit>(controls_, "Text2");
     Option11 = FindControl<QRadioButton>(controls_, "Option11");
     Option12 = FindControl<QRadioButton>(controls_, "Option12");
+    Image1 = FindControl<QLabel>(controls_, "Image1");
+}
 
-    auto *picture = FindControl<QLabel>(controls_, "Image1");
-    picture->setPixmap(EccentricDiagram(picture->size(), devicePixelRatioF()));
+void Form1::drawDiagram()
+{
+    Image1->setPixmap(EccentricDiagram(Image1->size(), devicePixelRatioF()));
+}
 
+// "дни" selected, the two options one Tab stop, and Tab in the designed order.
+void Form1::setUpTabOrder()
+{
     Option11->setChecked(true);
     keepTabStopOnSelectedOption();
     chainTabOrder();
+}
 
+void Form1::wireButtons()
+{
     connectButton("Command18", &Form1::Command18_Click);
     connectButton("Command2", &Form1::Command2_Click);
     connectButton("Command3", &Form1::Command3_Click);
     connectButton("Command5", &Form1::Command5_Click);
-    Text2->setAccessibleName(tr("Десятичное значение"));
     for (const SplitButton &split : kSplitButtons) {
         QLineEdit *field = FindControl<QLineEdit>(controls_, split.field);
+        connect(FindControl<QPushButton>(controls_, split.button), &QPushButton::clicked, this,
+                [this, field] { SplitButton_Click(field); });
+    }
+}
+
+// The fields are named after their captions when they are built; here the
+// decimal value, the buttons that say too little by their texts, and the
+// diagram.
+void Form1::nameControlsForScreenReaders()
+{
+    Text2->setAccessibleName(tr("Десятичное значение"));
+    for (const SplitButton &split : kSplitButtons) {
+        const QLineEdit *field = FindControl<QLineEdit>(controls_, split.field);
         auto *button = FindControl<QPushButton>(controls_, split.button);
-        connect(button, &QPushButton::clicked, this, [this, field] { SplitButton_Click(field); });
         // Twelve buttons read "10->60": a screen reader tells them apart by
         // the field that each splits.
         button->setAccessibleName(button->text() + QStringLiteral(": ") + field->accessibleName());
@@ -117,24 +126,30 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     FindControl<QPushButton>(controls_, "Command5")
         ->setAccessibleDescription(tr("Собрать шесть шестидесятеричных разрядов в поле «%1»")
                                        .arg(Text2->accessibleName()));
-
-    for (QLineEdit *field : findChildren<QLineEdit *>())
-        addNotationCopy(field);
-    steps_ = addWindowAction(tr("&Ход вычисления…"), Qt::Key_F2, &Form1::showSteps);
-    copyAllValues_ = addWindowAction(tr("&Копировать все значения"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-                                     &Form1::copyAllValues);
-    copyAllValues_->setEnabled(false); // until a calculation has read something
-    help_ = addWindowAction(tr("С&правка"), Qt::Key_F1, &Form1::Command3_Click);
-    quit_ = addWindowAction(tr("&Выход"), Qt::CTRL | Qt::Key_Q, &Form1::Command2_Click);
-
-    picture->setAccessibleName(tr("Схема простого эксцентра"));
-    picture->setAccessibleDescription(
+    Image1->setAccessibleName(tr("Схема простого эксцентра"));
+    Image1->setAccessibleDescription(
         tr("Эклиптика с Землёй T в центре и эксцентр Солнца с центром O; точки 1, 2, 3 и 4 — весеннее "
            "равноденствие, летнее солнцестояние, осеннее равноденствие и зимнее солнцестояние; линия апсид "
            "через апогей A и перигей D; прямоугольный треугольник TOE с катетами O-E и T-E."));
+}
 
-    Load();
-    Text2->setFocus();
+void Form1::addNotationCopies()
+{
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        addNotationCopy(field);
+}
+
+// The window's own menu, with what it needs of the window: the last
+// calculation, its values' table, filling the days, "About" and closing.
+void Form1::addWindowMenu()
+{
+    windowMenu_ = new WindowMenu(this, {
+        .lastCalculation = [this]() -> const std::optional<CalculationRecord> & { return last_; },
+        .valuesAsTable = [this] { return valuesAsTable(); },
+        .fillDaysAndCalculate = [this](const OrbitInputs &days) { fillDaysAndCalculate(days); },
+        .showHelp = [this] { Command3_Click(); },
+        .quit = [this] { Command2_Click(); },
+    });
 }
 
 void Form1::Load()
@@ -229,8 +244,7 @@ void Form1::readAndCompute(CalculationRecord &calculation)
 
 void Form1::calculationDone()
 {
-    const auto &values = last_->values;
-    copyAllValues_->setEnabled(std::any_of(values.begin(), values.end(), [](const auto &v) { return v.has_value(); }));
+    windowMenu_->calculationDone();
     emit calculated();
 }
 
@@ -297,46 +311,11 @@ QString Form1::valuesAsTable() const
     return table;
 }
 
-void Form1::copyAllValues()
-{
-    QGuiApplication::clipboard()->setText(valuesAsTable());
-}
-
 // The window's own menu: a right click on the window, or the menu key or
-// Shift+F10 on a button. Made when it is first asked for; its items' keys
-// work from the start.
+// Shift+F10 on a button.
 void Form1::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!windowMenu_) {
-        windowMenu_ = new QMenu(this);
-        windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
-        windowMenu_->addAction(steps_);
-        windowMenu_->addAction(copyAllValues_);
-        windowMenu_->addSeparator();
-        addDataSetsMenu(windowMenu_);
-        windowMenu_->addAction(tr("&Сезоны года по современной теории…"), this, &Form1::openYearDialog)
-            ->setObjectName(QStringLiteral("ModernSeasons"));
-        windowMenu_->addAction(tr("Модель по &эпохам"), this, &Form1::openEpochsWindow)
-            ->setObjectName(QStringLiteral("EpochsModel"));
-        windowMenu_->addSeparator();
-        windowMenu_->addAction(help_);
-        windowMenu_->addAction(quit_);
-    }
     windowMenu_->popup(event->globalPos());
-}
-
-// "Данные наблюдений": each classical data set fills the days and calculates.
-void Form1::addDataSetsMenu(QMenu *menu)
-{
-    QMenu *sets = menu->addMenu(tr("&Данные наблюдений"));
-    sets->setObjectName(QStringLiteral("DataSetsMenu"));
-    for (const DataSet &set : DataSets()) {
-        QAction *item = sets->addAction(WithMnemonic(QCoreApplication::translate("DataSets", set.name)), this,
-                                        [this, &set] {
-                                            fillDaysAndCalculate(InputsOf(set));
-                                        });
-        item->setObjectName(QLatin1String(set.key));
-    }
 }
 
 // Writes the seasons and the year into the fields of days mode, each as the
@@ -350,41 +329,6 @@ void Form1::fillDaysAndCalculate(const OrbitInputs &days)
     Command18_Click();
 }
 
-// "Сезоны года по современной теории…": one dialog at most, which blocks
-// nothing; the year chosen fills the days of its modern seasons.
-void Form1::openYearDialog()
-{
-    ShowTheOne(yearDialog_, [this] {
-        auto *dialog = new SeasonsYearDialog(this);
-        connect(dialog, &SeasonsYearDialog::yearChosen, this, [this](int year) {
-            if (const std::optional<ModernSeasons> seasons = ModernSeasonsOf(year))
-                fillDaysAndCalculate({SeasonMode::Days, {seasons->spring, seasons->summer, seasons->year}});
-        });
-        return dialog;
-    });
-}
-
-// "Модель по эпохам": one window at most, without an owner, as the help window.
-void Form1::openEpochsWindow()
-{
-    ShowTheOne(epochsWindow_, [] { return new EpochsWindow; });
-}
-
-SeasonsYearDialog *Form1::yearDialog() const
-{
-    return yearDialog_;
-}
-
-EpochsWindow *Form1::epochsWindow() const
-{
-    return epochsWindow_;
-}
-
-QAction *Form1::addWindowAction(const QString &text, const QKeySequence &key, void (Form1::*handler)())
-{
-    return AddWindowKey(this, key, [this, handler] { (this->*handler)(); }, text);
-}
-
 void Form1::keepTabStopOnSelectedOption()
 {
     // The two options are one Tab stop, at the selected one. Qt would always
@@ -396,27 +340,6 @@ void Form1::keepTabStopOnSelectedOption()
     };
     connect(Option11, &QRadioButton::toggled, this, update);
     update();
-}
-
-// "Ход вычисления": one window at most, made when first asked for.
-void Form1::showSteps()
-{
-    ShowTheOne(stepsWindow_, [this] {
-        auto *window = new StepsWindow;
-        window->follow(last_);
-        connect(this, &Form1::calculated, window, [this, window] { window->follow(last_); });
-        return window;
-    });
-}
-
-StepsWindow *Form1::stepsWindow() const
-{
-    return stepsWindow_;
-}
-
-Form3 *Form1::helpWindow() const
-{
-    return helpWindow_;
 }
 
 } // namespace velkaris

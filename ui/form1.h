@@ -12,19 +12,15 @@
 #include <array>
 #include <optional>
 
-class QAction;
 class QContextMenuEvent;
-class QKeySequence;
+class QLabel;
 class QLineEdit;
-class QMenu;
 class QRadioButton;
 
 namespace velkaris {
 
-class EpochsWindow;
 class Form3;
-class SeasonsYearDialog;
-class StepsWindow;
+class WindowMenu;
 
 // The main window: the seasons, the orbit parameters computed from them, the
 // sexagesimal converter and the diagram. Its layout is fixed; it is built
@@ -40,14 +36,6 @@ class Form1 : public QWidget
 
 public:
     explicit Form1(QWidget *parent = nullptr);
-
-    Form3 *helpWindow() const;               // the open help window, if any
-    StepsWindow *stepsWindow() const;        // the open "Ход вычисления", if any
-    SeasonsYearDialog *yearDialog() const;   // the open "Сезоны года по современной теории…", if any
-    EpochsWindow *epochsWindow() const;      // the open "Модель по эпохам", if any
-
-    // None before the first calculation.
-    const std::optional<CalculationRecord> &lastCalculation() const { return last_; }
 
     // The values of the last calculation as tab-separated lines of caption,
     // text and notation under a header line, as "Копировать все значения"
@@ -67,6 +55,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // The steps of building the window, in the order the constructor takes them.
+    void buildControls();
+    void resolveControls();
+    void drawDiagram();
+    void setUpTabOrder();
+    void wireButtons();
+    void nameControlsForScreenReaders();
+    void addNotationCopies();
+    void addWindowMenu();
+
     void Load();
     void Command18_Click();
     void Command2_Click();
@@ -85,12 +83,8 @@ private:
     void chainTabOrder();
     void keepTabStopOnSelectedOption();
     void addNotationCopy(QLineEdit *field);
-    void copyAllValues();
-    void addDataSetsMenu(QMenu *menu);
     // Writes the inputs, in days, into the fields of days mode and calculates.
     void fillDaysAndCalculate(const OrbitInputs &days);
-    void openYearDialog();
-    void openEpochsWindow();
 
     QHash<QString, QWidget *> controls_;
     // Resolved once, when the window is built.
@@ -99,24 +93,14 @@ private:
     QLineEdit *Text2 = nullptr;                 // the converter's decimal value
     QRadioButton *Option11 = nullptr;
     QRadioButton *Option12 = nullptr;
+    QLabel *Image1 = nullptr;                   // the diagram
     // The window's two constants, set by Load: the degrees' Pi and the
     // factor of the cut after the eleventh decimal.
     double Pi = 0;
     double DisplayScale = 0;
     OrbitValues orbit_;
     QPointer<Form3> helpWindow_; // made when "About" is first clicked
-    QPointer<StepsWindow> stepsWindow_;
-    QPointer<SeasonsYearDialog> yearDialog_; // made when the menu's item is chosen
-    QPointer<EpochsWindow> epochsWindow_;    // likewise
-    QAction *addWindowAction(const QString &text, const QKeySequence &key, void (Form1::*handler)());
-
-    void showSteps();
-
-    QAction *steps_ = nullptr; // F2
-    QAction *copyAllValues_ = nullptr;
-    QAction *help_ = nullptr; // F1
-    QAction *quit_ = nullptr; // Ctrl+Q
-    QMenu *windowMenu_ = nullptr;
+    WindowMenu *windowMenu_ = nullptr;
     std::optional<CalculationRecord> last_;
 
     double ConverterValue = 0; // the value being split, and its remainder

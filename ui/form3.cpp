@@ -24,6 +24,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 Form3::Form3()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Form3"));
     setWindowTitle(tr("Справка по работе программы Velkaris1"));
     setWindowIcon(ProgramIcon());
     setFont(DesignedFont()); // before the controls, which are placed for it

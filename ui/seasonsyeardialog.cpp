@@ -16,34 +16,35 @@ namespace velkaris {
 SeasonsYearDialog::SeasonsYearDialog(QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("SeasonsYearDialog"));
     setWindowTitle(tr("Сезоны года по современной теории"));
 
-    year_ = new QSpinBox(this);
-    year_->setObjectName(QStringLiteral("YearField"));
-    year_->setRange(kFirstSeasonsYear, kLastSeasonsYear);
-    year_->setValue(std::clamp(QDate::currentDate().year(), kFirstSeasonsYear, kLastSeasonsYear));
-    year_->setAccessibleName(tr("Год"));
+    yearField_ = new QSpinBox(this);
+    yearField_->setObjectName(QStringLiteral("YearField"));
+    yearField_->setRange(kFirstSeasonsYear, kLastSeasonsYear);
+    yearField_->setValue(std::clamp(QDate::currentDate().year(), kFirstSeasonsYear, kLastSeasonsYear));
+    yearField_->setAccessibleName(tr("Год"));
     auto *range = new QLabel(tr("от %1 до %2; год 0 — это 1 год до н. э.")
                                  .arg(Int32ToText(kFirstSeasonsYear), Int32ToText(kLastSeasonsYear)),
                              this);
-    year_->setAccessibleDescription(range->text());
+    yearField_->setAccessibleDescription(range->text());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *form = new QFormLayout(this);
-    form->addRow(tr("&Год:"), year_);
+    form->addRow(tr("&Год:"), yearField_);
     form->addRow(QString(), range);
     form->addRow(buttons);
 
-    year_->setFocus();
-    year_->selectAll();
+    yearField_->setFocus();
+    yearField_->selectAll();
 }
 
 int SeasonsYearDialog::year() const
 {
-    return year_->value();
+    return yearField_->value();
 }
 
 void SeasonsYearDialog::accept()

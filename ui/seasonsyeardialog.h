@@ -18,7 +18,6 @@ public:
     explicit SeasonsYearDialog(QWidget *parent);
 
     int year() const;
-    QSpinBox *yearField() const { return year_; }
 
     void accept() override;
 
@@ -27,7 +26,7 @@ signals:
     void yearChosen(int year);
 
 private:
-    QSpinBox *year_ = nullptr;
+    QSpinBox *yearField_ = nullptr; // "YearField"
 };
 
 } // namespace velkaris

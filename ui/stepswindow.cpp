@@ -4,6 +4,7 @@
 #include "core/model/ptolemyroute.h"
 #include "core/report/workedsolution.h"
 #include "ui/programicon.h"
+#include "ui/savefile.h"
 #include "ui/steptablemodel.h"
 #include "ui/windowkeys.h"
 
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -70,15 +70,16 @@ void ShowFailure(QLabel *label, const StepTable &table)
 StepsWindow::StepsWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("StepsWindow"));
     setWindowTitle(tr("Ход вычисления"));
     setWindowIcon(ProgramIcon());
 
-    inputs_ = new QLabel(this);
-    inputs_->setWordWrap(true);
-    inputs_->setTextFormat(Qt::PlainText);
+    inputsLine_ = new QLabel(this);
+    inputsLine_->setWordWrap(true);
+    inputsLine_->setTextFormat(Qt::PlainText);
 
-    program_ = new StepTableModel(this);
-    ptolemy_ = new StepTableModel(this);
+    programSteps_ = new StepTableModel(this);
+    ptolemySteps_ = new StepTableModel(this);
     tabs_ = new QTabWidget(this);
     tabs_->setAccessibleName(tr("Ход вычисления"));
     tabs_->tabBar()->setAccessibleName(tr("Вкладки: вычисление программы, по Птолемею"));
@@ -95,14 +96,14 @@ StepsWindow::StepsWindow()
     buttons->addWidget(closeButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(inputs_);
+    layout->addWidget(inputsLine_);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
 
     connect(saveButton, &QPushButton::clicked, this, &StepsWindow::save);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(places_, &QComboBox::currentIndexChanged, this, &StepsWindow::fillTables);
-    connect(rounding_, &QButtonGroup::idClicked, this, &StepsWindow::fillTables);
+    connect(placesChoice_, &QComboBox::currentIndexChanged, this, &StepsWindow::fillTables);
+    connect(roundingChoice_, &QButtonGroup::idClicked, this, &StepsWindow::fillTables);
 
     // Keys of the whole window, wherever the focus is in it.
     AddWindowKey(this, QKeySequence::SelectAll, [this] { selectAll(); });
@@ -119,7 +120,7 @@ StepsWindow::StepsWindow()
 QWidget *StepsWindow::programPage()
 {
     auto *page = new QWidget;
-    programView_ = NewStepView(program_, tr("Шаги вычисления программы"), page);
+    programView_ = NewStepView(programSteps_, tr("Шаги вычисления программы"), page);
     programFailure_ = NewFailureLine(page);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(programView_);
@@ -131,25 +132,25 @@ QWidget *StepsWindow::programPage()
 QWidget *StepsWindow::ptolemyPage()
 {
     auto *page = new QWidget;
-    places_ = new QComboBox(page);
+    placesChoice_ = new QComboBox(page);
     for (int places = kPtolemyMinPlaces; places <= kPtolemyMaxPlaces; ++places)
-        places_->addItem(Int16ToText(int16_t(places)), places);
-    places_->setCurrentIndex(kPtolemyDefaultPlaces - kPtolemyMinPlaces);
-    places_->setAccessibleName(tr("Знаков после точки с запятой"));
+        placesChoice_->addItem(Int16ToText(int16_t(places)), places);
+    placesChoice_->setCurrentIndex(kPtolemyDefaultPlaces - kPtolemyMinPlaces);
+    placesChoice_->setAccessibleName(tr("Знаков после точки с запятой"));
     auto *placesLabel = new QLabel(tr("&Знаков после точки с запятой:"), page);
-    placesLabel->setBuddy(places_);
+    placesLabel->setBuddy(placesChoice_);
     auto *nearest = new QRadioButton(tr("&округлять до ближайшего"), page);
     auto *cut = new QRadioButton(tr("о&тсекать"), page);
     nearest->setChecked(true);
-    rounding_ = new QButtonGroup(this);
-    rounding_->addButton(nearest, int(Rounding::Nearest));
-    rounding_->addButton(cut, int(Rounding::Cut));
-    ptolemyView_ = NewStepView(ptolemy_, tr("Шаги по Птолемею"), page);
+    roundingChoice_ = new QButtonGroup(this);
+    roundingChoice_->addButton(nearest, int(Rounding::Nearest));
+    roundingChoice_->addButton(cut, int(Rounding::Cut));
+    ptolemyView_ = NewStepView(ptolemySteps_, tr("Шаги по Птолемею"), page);
     ptolemyFailure_ = NewFailureLine(page);
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(placesLabel);
-    choices->addWidget(places_);
+    choices->addWidget(placesChoice_);
     choices->addSpacing(placesLabel->fontMetrics().averageCharWidth() * 2);
     choices->addWidget(nearest);
     choices->addWidget(cut);
@@ -163,17 +164,17 @@ QWidget *StepsWindow::ptolemyPage()
 
 void StepsWindow::follow(const std::optional<CalculationRecord> &calculation)
 {
-    current_.reset();
+    shownInputs_.reset();
     if (calculation) {
         const CalculationRecord &last = *calculation;
         const std::array<OrbitField, 3> fields = InputFields(last.mode);
         const auto read = [&](int i) { return last.values[std::size_t(fields[std::size_t(i)])]; };
         if (read(0) && read(1) && read(2))
-            current_ = OrbitInputs{last.mode, {*read(0), *read(1), *read(2)}};
+            shownInputs_ = OrbitInputs{last.mode, {*read(0), *read(1), *read(2)}};
         else
-            inputs_->setText(tr("Последний расчёт не смог прочесть исходные данные: показать нечего."));
+            inputsLine_->setText(tr("Последний расчёт не смог прочесть исходные данные: показать нечего."));
     } else {
-        inputs_->setText(tr("Расчёта ещё не было: показать нечего. Нажмите «Рассчитать параметры для» в "
+        inputsLine_->setText(tr("Расчёта ещё не было: показать нечего. Нажмите «Рассчитать параметры для» в "
                             "главном окне."));
     }
     fillTables();
@@ -181,18 +182,18 @@ void StepsWindow::follow(const std::optional<CalculationRecord> &calculation)
 
 void StepsWindow::fillTables()
 {
-    if (!current_) {
-        program_->setTable({});
-        ptolemy_->setTable({});
+    if (!shownInputs_) {
+        programSteps_->setTable({});
+        ptolemySteps_->setTable({});
         ShowFailure(programFailure_, {});
         ShowFailure(ptolemyFailure_, {});
         return;
     }
-    inputs_->setText(InputsLine(*current_));
+    inputsLine_->setText(InputsLine(*shownInputs_));
     const WorkedSolution program = solution(0);
     const WorkedSolution ptolemy = solution(1);
-    program_->setTable(program.table);
-    ptolemy_->setTable(ptolemy.table);
+    programSteps_->setTable(program.table);
+    ptolemySteps_->setTable(ptolemy.table);
     ShowFailure(programFailure_, program.table);
     ShowFailure(ptolemyFailure_, ptolemy.table);
     // Each column as wide as its texts, but a long one (the formulas) no
@@ -208,12 +209,12 @@ void StepsWindow::fillTables()
 
 WorkedSolution StepsWindow::solution(int tab) const
 {
-    if (!current_)
-        return {windowTitle(), {inputs_->text()}, {}};
+    if (!shownInputs_)
+        return {windowTitle(), {inputsLine_->text()}, {}};
     if (tab == 0)
-        return ProgramSolution(*current_);
-    const auto rule = Rounding(rounding_->checkedId());
-    return PtolemySolution(*current_, places_->currentData().toInt(), rule);
+        return ProgramSolution(*shownInputs_);
+    const auto rule = Rounding(roundingChoice_->checkedId());
+    return PtolemySolution(*shownInputs_, placesChoice_->currentData().toInt(), rule);
 }
 
 QTableView *StepsWindow::tableInFront() const
@@ -265,12 +266,9 @@ void StepsWindow::save()
 bool StepsWindow::saveTo(const QString &path) const
 {
     const QString html = WorkedSolutionAsHtml(solution(tabs_->currentIndex()));
-    // Written beside the file and put in its place only when all is
-    // written, so that a failure leaves an earlier file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return SaveFile(path, [&html](QIODevice &file) { return file.write(html.toUtf8()) >= 0; });
+    return SaveFile(path, [this, &html](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Landscape);
@@ -279,10 +277,8 @@ bool StepsWindow::saveTo(const QString &path) const
         QTextDocument document;
         document.setHtml(html);
         document.print(&writer);
-    } else {
-        file.write(html.toUtf8());
-    }
-    return file.size() > 0 && file.commit();
+        return true;
+    });
 }
 
 } // namespace velkaris

@@ -39,10 +39,9 @@ public:
     // ends in .pdf, HTML for any other. False when it cannot be written.
     bool saveTo(const QString &path) const;
 
+private:
     // The rows selected in the tab in front, under the titles, tab-separated.
     QString selectedRowsAsTsv() const;
-
-private:
     QWidget *programPage();
     QWidget *ptolemyPage();
     void fillTables();
@@ -54,17 +53,17 @@ private:
     QTableView *tableInFront() const;
 
     // The inputs of the calculation shown.
-    std::optional<OrbitInputs> current_;
-    QLabel *inputs_ = nullptr;
+    std::optional<OrbitInputs> shownInputs_;
+    QLabel *inputsLine_ = nullptr;
     QTabWidget *tabs_ = nullptr;
     QTableView *programView_ = nullptr;
     QTableView *ptolemyView_ = nullptr;
-    StepTableModel *program_ = nullptr;
-    StepTableModel *ptolemy_ = nullptr;
+    StepTableModel *programSteps_ = nullptr;
+    StepTableModel *ptolemySteps_ = nullptr;
     QLabel *programFailure_ = nullptr;
     QLabel *ptolemyFailure_ = nullptr;
-    QComboBox *places_ = nullptr;
-    QButtonGroup *rounding_ = nullptr;
+    QComboBox *placesChoice_ = nullptr;
+    QButtonGroup *roundingChoice_ = nullptr;
 };
 
 } // namespace velkaris

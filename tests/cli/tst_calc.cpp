@@ -1141,9 +1141,10 @@ void CalcTest::windowAndEpochShowTheSameTexts()
     QVERIFY(menu);
     menu->findChild<QAction *>("ModernSeasons")->trigger();
     menu->close();
-    QVERIFY(form->yearDialog());
-    form->yearDialog()->yearField()->setValue(year);
-    form->yearDialog()->accept();
+    auto *dialog = form->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
+    QVERIFY(dialog);
+    dialog->findChild<QSpinBox *>("YearField")->setValue(year);
+    dialog->accept();
 
     const Run run = Calc({"epoch", QString::number(year)}, locale + ".UTF-8");
     QCOMPARE(run.status, 0);

@@ -160,6 +160,40 @@ inline void Click(QWidget *window, const char *name)
     QTest::mouseClick(window->findChild<QAbstractButton *>(name), Qt::LeftButton);
 }
 
+// A window of the program that has no owner (the help window "Form3", the
+// steps window "StepsWindow", the epochs window "EpochsWindow"), by its
+// object name; null when none is open.
+template <typename Window = QWidget>
+Window *TopLevelWindow(const char *name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name))
+            return qobject_cast<Window *>(widget);
+    }
+    return nullptr;
+}
+
+// Deletes every window of the program that has no owner and is still open.
+inline void DeleteTopLevelWindows()
+{
+    for (const char *name : {"Form3", "StepsWindow", "EpochsWindow"}) {
+        while (QWidget *window = TopLevelWindow(name))
+            delete window;
+    }
+}
+
+// A comma locale and a point locale, for tests that run in both.
+inline constexpr const char *kCommaAndPointLocales[] = {"ru_RU", "en_US"};
+
+// The rows of a test that runs in a comma locale and a point locale: the
+// column "locale", "ru_RU" in the row "comma" and "en_US" in "point".
+inline void AddLocaleRows()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("comma") << "ru_RU";
+    QTest::newRow("point") << "en_US";
+}
+
 // The texts with a decimal comma, as the locale in use writes them.
 inline QString InLocale(QString text)
 {

@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
         if (action->objectName() == QLatin1String("ModernSeasons"))
             action->trigger();
     }
-    QWidget *dialog = form->yearDialog();
+    QWidget *dialog = form->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
     if (!dialog || !QTest::qWaitForWindowExposed(dialog)) {
         std::fprintf(stderr, "screenshots: the dialog of the modern seasons was not shown\n");
         return 1;
@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
         if (action->objectName() == QLatin1String("EpochsModel"))
             action->trigger();
     }
-    EpochsWindow *epochs = form->epochsWindow();
+    EpochsWindow *epochs = TopLevelWindow<EpochsWindow>("EpochsWindow");
     if (!epochs || !QTest::qWaitForWindowExposed(epochs)) {
         std::fprintf(stderr, "screenshots: the model across the epochs was not shown\n");
         return 1;
@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
     delete epochs;
 
     static_cast<QAbstractButton *>(Control(form, "Command3"))->click();
-    QWidget *help = form->helpWindow();
+    QWidget *help = TopLevelWindow<Form3>("Form3");
     if (!help || !QTest::qWaitForWindowExposed(help)) {
         std::fprintf(stderr, "screenshots: the help window was not shown\n");
         return 1;
@@ -179,7 +179,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(form))
         std::fprintf(stderr, "screenshots: the main window is not active\n");
     QTest::keyClick(Control(form, "Text2"), Qt::Key_F2);
-    QWidget *steps = form->stepsWindow();
+    QWidget *steps = TopLevelWindow<StepsWindow>("StepsWindow");
     if (!steps || !QTest::qWaitForWindowExposed(steps)) {
         std::fprintf(stderr, "screenshots: the steps window was not shown\n");
         return 1;

@@ -174,7 +174,7 @@ void CaptionsTest::resultTextsFit()
 {
     // The longest results of the examples, in both separators, fit the
     // result fields whole.
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         QLocale::setDefault(QLocale(locale));
         OpenedWindow<Form1> form;
         auto *field = static_cast<QLineEdit *>(Control(form, "Text20"));

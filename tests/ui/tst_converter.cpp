@@ -1,4 +1,4 @@
-#include "tests/support/guitest.h"
+#include "tests/support/mainwindow.h"
 
 #include "core/text/fieldtext.h"
 #include "core/text/numbertext.h"
@@ -36,7 +36,7 @@ class ConverterTest : public QObject
 
 private slots:
     void initTestCase() { ApplyProgramLook(); }
-    void init() { open("ru_RU"); }
+    void init() { QVERIFY(OpenMainWindow(form_, "ru_RU", WindowWait::Shown)); }
     void cleanup();
 
     void eachButtonSplitsItsOwnField_data();
@@ -55,22 +55,12 @@ private slots:
     void joinAfterSplitOf0986();
 
 private:
-    void open(const char *locale);
     QPointer<Form1> form_;
 };
 
-void ConverterTest::open(const char *locale)
-{
-    delete form_;
-    QLocale::setDefault(QLocale(locale));
-    form_ = new Form1;
-    form_->show();
-}
-
 void ConverterTest::cleanup()
 {
-    delete form_;
-    QLocale::setDefault(QLocale::c());
+    CloseMainWindow(form_);
 }
 
 void ConverterTest::eachButtonSplitsItsOwnField_data()
@@ -113,15 +103,13 @@ void ConverterTest::eachButtonSplitsItsOwnField()
 
 void ConverterTest::splitsTheShownResult_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("comma") << "ru_RU";
-    QTest::newRow("point") << "en_US";
+    AddLocaleRows();
 }
 
 void ConverterTest::splitsTheShownResult()
 {
     QFETCH(QString, locale);
-    open(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
     Click(form_, "Command18");
     QCOMPARE(TextOf(form_, "Text20"), InLocale("65,42878366868"));
     Click(form_, "Command13");
@@ -157,7 +145,7 @@ void ConverterTest::splitOfATypedText_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("places");
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         const QString l = locale;
         QTest::addRow("%s: -2,5", locale) << l << "-2,5" << QStringList{"-2", "-30", "0", "0", "0", "0"};
         QTest::addRow("%s: 12,5125", locale) << l << "12,5125" << QStringList{"12", "30", "44", "59", "59", "59"};
@@ -172,7 +160,7 @@ void ConverterTest::splitOfATypedText()
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(QStringList, places);
-    open(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
     SetText(form_, "Text2", InLocale(text));
     Click(form_, "Command1");
     QCOMPARE(PlaceTexts(form_), places);
@@ -184,7 +172,7 @@ void ConverterTest::badSplit_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valueRead"); // the value was read before the failure
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         const QString l = locale;
         QTest::addRow("%s: letters", locale) << l << "шестьдесят" << false;
         QTest::addRow("%s: empty", locale) << l << "" << false;
@@ -200,7 +188,7 @@ void ConverterTest::badSplit()
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(bool, valueRead);
-    open(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
     SetText(form_, "Text5", InLocale("12,5"));
     Click(form_, "Command4"); // leaves a split in the record and the fields
     const QStringList placesBefore = PlaceTexts(form_);
@@ -228,7 +216,7 @@ void ConverterTest::join_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("places");
     QTest::addColumn<QString>("joined");
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         const QString l = locale;
         QTest::addRow("%s: 93;8,24", locale) << l << QStringList{"93", "8", "24", "0", "0", "0"} << "93,14";
         QTest::addRow("%s: 75 minutes", locale) << l << QStringList{"0", "75", "0", "0", "0", "0"} << "1,25";
@@ -246,7 +234,7 @@ void ConverterTest::join()
     QFETCH(QString, locale);
     QFETCH(QStringList, places);
     QFETCH(QString, joined);
-    open(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
     for (QString &place : places)
         place = InLocale(place);
     SetPlaces(form_, places);
@@ -306,8 +294,8 @@ void ConverterTest::badJoin()
 
 void ConverterTest::joinAfterSplitOf0986()
 {
-    for (const char *locale : {"ru_RU", "en_US"}) {
-        open(locale);
+    for (const char *locale : kCommaAndPointLocales) {
+        QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
         SetText(form_, "Text2", InLocale("0,986"));
         Click(form_, "Command1");
         QCOMPARE(PlaceTexts(form_), (QStringList{"0", "59", "9", "35", "59", "59"}));

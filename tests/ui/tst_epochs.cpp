@@ -1,7 +1,7 @@
 // The window's menu of data sets and modern seasons, the dialog of a year
 // and the model across the epochs.
 
-#include "tests/support/guitest.h"
+#include "tests/support/mainwindow.h"
 
 #include "core/text/numbertext.h"
 #include "ui/epochplot.h"
@@ -12,9 +12,11 @@
 #include "ui/seasonsyeardialog.h"
 
 #include <QContextMenuEvent>
+#include <QClipboard>
 #include <QDate>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -75,9 +77,25 @@ bool HasColourNear(const QImage &image, const QPointF &at, const QColor &colour,
     return false;
 }
 
+QSpinBox *YearField(QWidget *dialog)
+{
+    return dialog->findChild<QSpinBox *>("YearField");
+}
+
+EpochPlot *PlotOf(QWidget *epochs)
+{
+    return epochs->findChild<EpochPlot *>("EpochPlot");
+}
+
+// What the line beneath the plot says.
+QString CursorLineOf(QWidget *epochs)
+{
+    return epochs->findChild<QLabel *>("CursorLine")->text();
+}
+
 int YearAtCursor(EpochPlot *plot)
 {
-    return plot->rows()[std::size_t(plot->cursorRow())].year;
+    return EpochSeriesOfTheModel().rows[std::size_t(plot->cursorRow())].year;
 }
 
 } // namespace
@@ -108,7 +126,6 @@ private slots:
     void failedSaveSaysSo();
 
 private:
-    void setLocale(const char *name);
     EpochsWindow *openEpochs();
     QPointer<Form1> form_;
 };
@@ -119,28 +136,14 @@ void EpochsTest::initTestCase()
     InstallInterfaceLanguage(InterfaceLanguage::Russian);
 }
 
-void EpochsTest::setLocale(const char *name)
-{
-    delete form_;
-    QLocale::setDefault(QLocale(name));
-    form_ = new Form1;
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
-}
-
 void EpochsTest::init()
 {
-    setLocale("ru_RU");
+    QVERIFY(OpenMainWindow(form_, "ru_RU", WindowWait::Active));
 }
 
 void EpochsTest::cleanup()
 {
-    if (form_)
-        delete form_->epochsWindow();
-    delete form_;
-    QLocale::setDefault(QLocale::c());
+    CloseMainWindow(form_);
 }
 
 EpochsWindow *EpochsTest::openEpochs()
@@ -149,7 +152,7 @@ EpochsWindow *EpochsTest::openEpochs()
     if (!item)
         return nullptr;
     item->trigger();
-    EpochsWindow *window = form_->epochsWindow();
+    EpochsWindow *window = TopLevelWindow<EpochsWindow>("EpochsWindow");
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
@@ -179,7 +182,7 @@ void EpochsTest::dataSetFromTheKeyboard_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QStringList>("texts"); // Text5, Text6, Text7, Text8, Text9, Text20, Text21, with commas
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         QTest::addRow("%s: Callippus", locale) << QString(locale) << "к"
             << QStringList{"94", "92", "365,25", "92,64887063655", "90,67761806981", "59,34704198318",
                            "0,03373937752"};
@@ -199,7 +202,7 @@ void EpochsTest::dataSetFromTheKeyboard()
     QFETCH(QString, locale);
     QFETCH(QString, letter);
     QFETCH(QStringList, texts);
-    setLocale(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
     QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
     for (const char *field : {"Text5", "Text6", "Text7"})
         SetText(form_, field, "1");
@@ -215,8 +218,13 @@ void EpochsTest::dataSetFromTheKeyboard()
     QVERIFY(closer.seen().isEmpty());
     QCOMPARE(calculated.size(), 1);
     QVERIFY(form_->findChild<QRadioButton *>("Option11")->isChecked());
-    QCOMPARE(form_->lastCalculation()->mode, SeasonMode::Days);
-    QVERIFY(form_->lastCalculation()->values[std::size_t(OrbitField::Eks)]); // it ran to its end
+    // It read the days and ran to its end: the copy of all its values goes
+    // from the spring in days to Eks.
+    QTest::keyClick(Control(form_, "Command18"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(copied.value(1).startsWith(Control(form_, "Text5")->accessibleName() + '\t'), qPrintable(copied.value(1)));
+    QCOMPARE(copied.constLast(), "Eks\t" + TextOf(form_, "Text1") + '\t' + copied.constLast().section('\t', 2));
+    QCOMPARE(copied.size(), 14);
     const char *const fields[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text20", "Text21"};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(TextOf(form_, fields[i]), InLocale(texts[i]));
@@ -226,14 +234,14 @@ void EpochsTest::yearDialogOpensAtThisYear()
 {
     QVERIFY(OpenWindowMenu(form_));
     TypeInMenu("с");
-    SeasonsYearDialog *dialog = form_->yearDialog();
+    SeasonsYearDialog *dialog = form_->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->windowTitle(), QString("Сезоны года по современной теории"));
     // It blocks nothing.
     QVERIFY(!dialog->isModal());
     QVERIFY(!QApplication::activeModalWidget());
-    QSpinBox *year = dialog->yearField();
+    QSpinBox *year = YearField(dialog);
     QCOMPARE(year->minimum(), -1000);
     QCOMPARE(year->maximum(), 3000);
     QCOMPARE(year->value(), QDate::currentDate().year());
@@ -246,7 +254,7 @@ void EpochsTest::yearDialogOpensAtThisYear()
 
     // Chosen again, the same dialog comes to the front.
     MenuItem(form_, "ModernSeasons")->trigger();
-    QCOMPARE(form_->yearDialog(), dialog);
+    QCOMPARE(form_->findChild<SeasonsYearDialog *>("SeasonsYearDialog"), dialog);
     QCOMPARE(form_->findChildren<SeasonsYearDialog *>().size(), 1);
 }
 
@@ -255,7 +263,7 @@ void EpochsTest::yearDialogFillsTheModernSeasons_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("texts"); // Text5, Text6, Text7, Text20, Text21, with commas
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         QTest::addRow("%s: 2000", locale) << QString(locale) << "2000"
             << QStringList{"92,75855365721509", "93,65285758394748", "365,24694329686463", "103,28599434098",
                            "0,03347123482"};
@@ -278,17 +286,17 @@ void EpochsTest::yearDialogFillsTheModernSeasons()
     QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(QStringList, texts);
-    setLocale(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
     QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
     MenuItem(form_, "ModernSeasons")->trigger();
-    QPointer<SeasonsYearDialog> dialog = form_->yearDialog();
+    QPointer<SeasonsYearDialog> dialog = form_->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QSignalSpy calculated(form_.data(), &Form1::calculated);
 
     MessageBoxCloser closer;
-    QTest::keyClicks(dialog->yearField(), typed);
-    QTest::keyClick(dialog->yearField(), Qt::Key_Return);
+    QTest::keyClicks(YearField(dialog), typed);
+    QTest::keyClick(YearField(dialog), Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     QVERIFY(closer.seen().isEmpty());
     QCOMPARE(calculated.size(), 1);
@@ -302,12 +310,12 @@ void EpochsTest::yearDialogEscapeChangesNothing()
 {
     const QString before = TextOf(form_, "Text5");
     MenuItem(form_, "ModernSeasons")->trigger();
-    QPointer<SeasonsYearDialog> dialog = form_->yearDialog();
+    QPointer<SeasonsYearDialog> dialog = form_->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QSignalSpy calculated(form_.data(), &Form1::calculated);
-    QTest::keyClicks(dialog->yearField(), "1500");
-    QTest::keyClick(dialog->yearField(), Qt::Key_Escape);
+    QTest::keyClicks(YearField(dialog), "1500");
+    QTest::keyClick(YearField(dialog), Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
     QCOMPARE(calculated.size(), 0);
     QCOMPARE(TextOf(form_, "Text5"), before);
@@ -322,9 +330,9 @@ void EpochsTest::newWindowsFollowTheUsersFont()
     MenuItem(form_, "ModernSeasons")->trigger();
     EpochsWindow *epochs = openEpochs();
     QVERIFY(epochs);
-    QCOMPARE(form_->yearDialog()->font().pointSizeF(), 15.0);
+    QCOMPARE(form_->findChild<SeasonsYearDialog *>("SeasonsYearDialog")->font().pointSizeF(), 15.0);
     QCOMPARE(epochs->font().pointSizeF(), 15.0);
-    QCOMPARE(epochs->plot()->font().pointSizeF(), 15.0);
+    QCOMPARE(PlotOf(epochs)->font().pointSizeF(), 15.0);
     QVERIFY(form_->font().pointSizeF() != 15.0); // the designed window keeps its own
     QApplication::setFont(before);
 }
@@ -333,7 +341,7 @@ void EpochsTest::epochsWindowOpensOnceFromTheKeyboard()
 {
     QVERIFY(OpenWindowMenu(form_));
     TypeInMenu("э");
-    QPointer<EpochsWindow> epochs = form_->epochsWindow();
+    QPointer<EpochsWindow> epochs = TopLevelWindow<EpochsWindow>("EpochsWindow");
     QVERIFY(epochs);
     QVERIFY(QTest::qWaitForWindowExposed(epochs));
     QCOMPARE(epochs->windowTitle(), QString("Модель по эпохам"));
@@ -345,17 +353,17 @@ void EpochsTest::epochsWindowOpensOnceFromTheKeyboard()
     epochs->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(epochs));
     QWidget *save = Control(epochs, "SavePng");
-    QCOMPARE(QApplication::focusWidget(), epochs->plot());
+    QCOMPARE(QApplication::focusWidget(), PlotOf(epochs));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), save);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), epochs->plot());
-    QCOMPARE(epochs->plot()->accessibleName(), QString("График AlfaA и Eks2 по годам"));
+    QCOMPARE(QApplication::focusWidget(), PlotOf(epochs));
+    QCOMPARE(PlotOf(epochs)->accessibleName(), QString("График AlfaA и Eks2 по годам"));
     QCOMPARE(Control(epochs, "CursorLine")->accessibleName(), QString("Значения у курсора"));
     QCOMPARE(save->accessibleName(), QString("Сохранить PNG"));
     QCOMPARE(static_cast<QAbstractButton *>(save)->text(), QString("Сохранить PNG…"));
 
-    QTest::keyClick(epochs->plot(), Qt::Key_Escape);
+    QTest::keyClick(PlotOf(epochs), Qt::Key_Escape);
     QTRY_VERIFY(!epochs);
     QVERIFY(form_); // the main window stays
 }
@@ -364,14 +372,15 @@ void EpochsTest::plotShowsTheCurvesAndTheSets()
 {
     EpochsWindow *epochs = openEpochs();
     QVERIFY(epochs);
-    EpochPlot *plot = epochs->plot();
+    EpochPlot *plot = PlotOf(epochs);
+    const EpochSeries series = EpochSeriesOfTheModel(); // what the window hands the plot
 
     // Every tenth year, each with the model of its modern seasons.
-    QCOMPARE(plot->rows().size(), std::size_t(401));
-    for (std::size_t i = 0; i < plot->rows().size(); ++i)
-        QCOMPARE(plot->rows()[i].year, -1000 + 10 * int(i));
-    const auto shown = [plot](int row) {
-        const EpochModel &model = plot->rows()[std::size_t(row)];
+    QCOMPARE(series.rows.size(), std::size_t(401));
+    for (std::size_t i = 0; i < series.rows.size(); ++i)
+        QCOMPARE(series.rows[i].year, -1000 + 10 * int(i));
+    const auto shown = [&series](int row) {
+        const EpochModel &model = series.rows[std::size_t(row)];
         return DoubleToText(model.alfaA()) + " " + DoubleToText(model.eks2());
     };
     QCOMPARE(shown(0), QString("51,19537421505 0,03595918254"));
@@ -381,7 +390,7 @@ void EpochsTest::plotShowsTheCurvesAndTheSets()
 
     // The three sets at their epochs, with the models of their days.
     QStringList marks;
-    for (const EpochMark &mark : plot->marks()) {
+    for (const EpochMark &mark : series.marks) {
         marks << QString("%1 | %2 | %3 | %4 %5")
                      .arg(mark.shortName, mark.name)
                      .arg(mark.year)
@@ -398,13 +407,13 @@ void EpochsTest::plotShowsTheCurvesAndTheSets()
     const QColor curve = plot->palette().color(QPalette::Highlight);
     const QColor markColour = plot->palette().color(QPalette::Text);
     for (int row : {50, 150, 250, 350}) {
-        const EpochModel &model = plot->rows()[std::size_t(row)];
+        const EpochModel &model = series.rows[std::size_t(row)];
         QVERIFY2(HasColourNear(picture, plot->alfaAPoint(model.year, model.alfaA()), curve, ratio),
                  qPrintable(QString("AlfaA of %1").arg(model.year)));
         QVERIFY2(HasColourNear(picture, plot->eks2Point(model.year, model.eks2()), curve, ratio),
                  qPrintable(QString("Eks2 of %1").arg(model.year)));
     }
-    for (const EpochMark &mark : plot->marks()) {
+    for (const EpochMark &mark : series.marks) {
         QVERIFY2(HasColourNear(picture, plot->alfaAPoint(mark.year, mark.alfaA), markColour, ratio, 0),
                  qPrintable(mark.shortName));
         QVERIFY2(HasColourNear(picture, plot->eks2Point(mark.year, mark.eks2), markColour, ratio, 0),
@@ -418,7 +427,8 @@ void EpochsTest::pointingShowsTheYearAndValues()
 {
     EpochsWindow *epochs = openEpochs();
     QVERIFY(epochs);
-    EpochPlot *plot = epochs->plot();
+    EpochPlot *plot = PlotOf(epochs);
+    const EpochSeries series = EpochSeriesOfTheModel(); // what the window hands the plot
     // At first at this year, to the nearest ten.
     QCOMPARE(YearAtCursor(plot), (QDate::currentDate().year() + 5) / 10 * 10);
 
@@ -427,14 +437,14 @@ void EpochsTest::pointingShowsTheYearAndValues()
     QApplication::sendEvent(plot, &move);
     const QString text = "Год 1500: AlfaA 94,501703792°, Eks2 0,03382221276";
     QCOMPARE(plot->cursorText(), text);
-    QCOMPARE(epochs->cursorText(), text);
+    QCOMPARE(CursorLineOf(epochs), text);
     QCOMPARE(plot->accessibleDescription(), text);
 
     // The tooltip tells it too, and a set's name and model at its mark.
     QHelpEvent onCurve(QEvent::ToolTip, at.toPoint(), plot->mapToGlobal(at.toPoint()));
     QApplication::sendEvent(plot, &onCurve);
     QCOMPARE(QToolTip::text(), text);
-    const EpochMark &hipparchus = plot->marks()[1];
+    const EpochMark &hipparchus = series.marks[1];
     const QPoint mark = (plot->eks2Point(hipparchus.year, hipparchus.eks2) + QPointF(3, 2)).toPoint();
     QHelpEvent onMark(QEvent::ToolTip, mark, plot->mapToGlobal(mark));
     QApplication::sendEvent(plot, &onMark);
@@ -447,7 +457,7 @@ void EpochsTest::keysMoveTheCursor()
 {
     EpochsWindow *epochs = openEpochs();
     QVERIFY(epochs);
-    EpochPlot *plot = epochs->plot();
+    EpochPlot *plot = PlotOf(epochs);
     QTest::keyClick(plot, Qt::Key_Home);
     QCOMPARE(YearAtCursor(plot), -1000);
     QTest::keyClick(plot, Qt::Key_Left);
@@ -461,8 +471,8 @@ void EpochsTest::keysMoveTheCursor()
     QTest::keyClick(plot, Qt::Key_PageUp);
     QTest::keyClick(plot, Qt::Key_Left);
     QCOMPARE(YearAtCursor(plot), 2890);
-    QCOMPARE(epochs->cursorText(), plot->cursorText());
-    QVERIFY(epochs->cursorText().startsWith("Год 2890: AlfaA "));
+    QCOMPARE(CursorLineOf(epochs), plot->cursorText());
+    QVERIFY(CursorLineOf(epochs).startsWith("Год 2890: AlfaA "));
 }
 
 void EpochsTest::savesThePlotAsPng()
@@ -475,10 +485,11 @@ void EpochsTest::savesThePlotAsPng()
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read();
-    EpochPlot *plot = epochs->plot();
+    EpochPlot *plot = PlotOf(epochs);
+    const EpochSeries series = EpochSeriesOfTheModel(); // what the window hands the plot
     const double ratio = plot->devicePixelRatioF();
     QCOMPARE(image.size(), plot->size() * ratio);
-    const EpochModel &model = plot->rows()[150];
+    const EpochModel &model = series.rows[150];
     QVERIFY(HasColourNear(image, plot->alfaAPoint(model.year, model.alfaA()), plot->palette().color(QPalette::Highlight),
                           ratio));
 }
@@ -518,7 +529,7 @@ void EpochsTest::saveButtonAsksForAFile()
     QVERIFY(closer.seen().isEmpty());
     QImageReader saved(dir.filePath("chosen.png"));
     QCOMPARE(saved.format(), QByteArray("png"));
-    QCOMPARE(saved.read().size(), epochs->plot()->size() * epochs->plot()->devicePixelRatioF());
+    QCOMPARE(saved.read().size(), PlotOf(epochs)->size() * PlotOf(epochs)->devicePixelRatioF());
 }
 
 void EpochsTest::failedSaveSaysSo()

@@ -1,4 +1,4 @@
-#include "tests/support/guitest.h"
+#include "tests/support/mainwindow.h"
 
 #include "ui/form1.h"
 #include "ui/programlook.h"
@@ -79,7 +79,6 @@ private slots:
     void diagramHasANameForScreenReaders();
 
 private:
-    void setLocale(const char *name);
     QPointer<Form1> form_;
 };
 
@@ -89,38 +88,25 @@ void Form1Test::initTestCase()
     QVERIFY2(InstallInterfaceLanguage(InterfaceLanguage::Russian), "Qt's Russian catalogue is not installed");
 }
 
-void Form1Test::setLocale(const char *name)
-{
-    // The window writes its initial texts in the locale of its creation.
-    delete form_;
-    QLocale::setDefault(QLocale(name));
-    form_ = new Form1;
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_));
-}
-
 void Form1Test::init()
 {
-    setLocale("ru_RU");
+    QVERIFY(OpenMainWindow(form_, "ru_RU"));
 }
 
 void Form1Test::cleanup()
 {
-    delete form_;
-    QLocale::setDefault(QLocale::c());
+    CloseMainWindow(form_);
 }
 
 void Form1Test::startsWithTheDesignTexts_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("comma") << "ru_RU";
-    QTest::newRow("point") << "en_US";
+    AddLocaleRows();
 }
 
 void Form1Test::startsWithTheDesignTexts()
 {
     QFETCH(QString, locale);
-    setLocale(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale));
     QCOMPARE(form_->windowTitle(), QString("Velkaris"));
     QCOMPARE(TextOf(form_, "Text5"), InLocale("94,5"));
     QCOMPARE(TextOf(form_, "Text6"), InLocale("92,5"));
@@ -190,7 +176,7 @@ void Form1Test::calculates_data()
     QTest::addColumn<QStringList>("results"); // the same five after it, then the eight results
 
     const QStringList defaults = {"94,5", "92,5", "94,5", "92,2", "365,25"};
-    for (const char *locale : {"ru_RU", "en_US"}) {
+    for (const char *locale : kCommaAndPointLocales) {
         QTest::addRow("%s: days", locale)
             << QString(locale) << false << defaults
             << QStringList{"94,5", "92,5", "93,14168377823", "91,17043121149", "365,25",
@@ -218,7 +204,7 @@ void Form1Test::calculates()
     QFETCH(bool, angles);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
-    setLocale(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale));
     const char *const order[] = {"Text5", "Text6", "Text8", "Text9", "Text7"};
     for (int i = 0; i < 5; ++i)
         SetText(form_, order[i], InLocale(inputs[i]));
@@ -377,15 +363,13 @@ void Form1Test::exitClosesTheWindowAndEndsTheProgram()
 
 void Form1Test::notationComputesAsItsDecimals_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("comma") << "ru_RU";
-    QTest::newRow("point") << "en_US";
+    AddLocaleRows();
 }
 
 void Form1Test::notationComputesAsItsDecimals()
 {
     QFETCH(QString, locale);
-    setLocale(qPrintable(locale));
+    QVERIFY(OpenMainWindow(form_, locale));
     QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
     // The decimals that "60->10" gives for Ptolemy's figures.
     SetText(form_, "Text8", InLocale("93,15"));

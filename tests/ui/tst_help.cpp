@@ -1,4 +1,4 @@
-#include "tests/support/guitest.h"
+#include "tests/support/mainwindow.h"
 
 #include "i18n/interfacelanguage.h"
 #include "core/model/orbit.h"
@@ -56,8 +56,8 @@ private slots:
     void keysOpenAndCloseIt_data();
     void keysOpenAndCloseIt();
     void textBoxShowsTheComposedText();
+    void workedNumbersAreTheProgramsOwn_data();
     void workedNumbersAreTheProgramsOwn();
-    void englishWorkedNumbersAreTheProgramsOwn();
     void aboutOpensOneWindowAtItsPlace();
     void englishHelpHasItsTitleNoticeAndContact();
     void secondAboutKeepsTheWindowAndItsText();
@@ -74,24 +74,19 @@ private:
 
 void HelpTest::init()
 {
-    QLocale::setDefault(QLocale("ru_RU"));
-    form_ = new Form1;
-    form_->show();
+    QVERIFY(OpenMainWindow(form_, "ru_RU", WindowWait::Shown));
 }
 
 void HelpTest::cleanup()
 {
-    if (form_ && form_->helpWindow())
-        delete form_->helpWindow();
-    delete form_;
-    QLocale::setDefault(QLocale::c());
+    CloseMainWindow(form_);
     InstallInterfaceLanguage(InterfaceLanguage::Russian);
 }
 
 Form3 *HelpTest::openHelp()
 {
     Click(form_, "Command3");
-    Form3 *help = form_->helpWindow();
+    Form3 *help = TopLevelWindow<Form3>("Form3");
     if (help && !QTest::qWaitForWindowExposed(help))
         return nullptr;
     return help;
@@ -115,7 +110,7 @@ void HelpTest::keysOpenAndCloseIt()
     QWidget *control = Control(form_, focus);
     control->setFocus();
     QTest::keyClick(control, Qt::Key_F1);
-    QPointer<Form3> help = form_->helpWindow();
+    QPointer<Form3> help = TopLevelWindow<Form3>("Form3");
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     help->activateWindow();
@@ -213,44 +208,46 @@ void HelpTest::textBoxShowsTheComposedText()
     QCOMPARE(shown, QString(help->helpText()).replace("\r\n", "\n"));
 }
 
-void HelpTest::workedNumbersAreTheProgramsOwn()
+void HelpTest::workedNumbersAreTheProgramsOwn_data()
 {
-    // The help quotes the window's results for its default texts, rounded.
-    QLocale::setDefault(QLocale::c());
-    const OrbitOutcome outcome = CalculateOrbit(SeasonMode::Days, 94.5, 92.5, 365.25);
-    QMap<OrbitField, QString> shown;
-    for (const auto &result : outcome.shown)
-        shown[result.field] = result.text;
-    const QString springArc = Rounded(shown[OrbitField::SpringAngle], 2);
-    const QString summerArc = Rounded(shown[OrbitField::SummerAngle], 2);
-    const QString alfaPlus = Rounded(shown[OrbitField::AlfaPlus], 3);
-    const QString alfaMinus = Rounded(shown[OrbitField::AlfaMinus], 3);
-    QCOMPARE(QStringList({springArc, summerArc, alfaPlus, alfaMinus}),
-             QStringList({"93,14", "91,17", "2,156", "0,986"}));
-    const QString third = QString::fromUtf8(kHelpParagraphs[2]);
-    for (const QString &number : {springArc, summerArc, alfaPlus, alfaMinus})
-        QVERIFY2(third.contains(number), qPrintable(number));
+    // The help quotes the window's results for its default texts, rounded;
+    // the English help writes them with a point, and the inputs as the
+    // English window writes its defaults.
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QChar>("decimalPoint");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("Russian") << InterfaceLanguage::Russian << QChar(',') << QStringList()
+                             << QStringList({"93,14", "91,17", "2,156", "0,986"});
+    QTest::newRow("English") << InterfaceLanguage::English << QChar('.')
+                             << QStringList({"94.5", "92.5", "365.25"})
+                             << QStringList({"93.14", "91.17", "2.156", "0.986"});
 }
 
-void HelpTest::englishWorkedNumbersAreTheProgramsOwn()
+void HelpTest::workedNumbersAreTheProgramsOwn()
 {
-    // The English help quotes the same results, written with a point, and
-    // the inputs as the English window writes its defaults.
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(QChar, decimalPoint);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, results);
     QLocale::setDefault(QLocale::c());
     const OrbitOutcome outcome = CalculateOrbit(SeasonMode::Days, 94.5, 92.5, 365.25);
     QMap<OrbitField, QString> shown;
     for (const auto &result : outcome.shown)
         shown[result.field] = result.text;
-    QVERIFY(InstallInterfaceLanguage(InterfaceLanguage::English));
+    const QStringList rounded{Rounded(shown[OrbitField::SpringAngle], 2, decimalPoint),
+                              Rounded(shown[OrbitField::SummerAngle], 2, decimalPoint),
+                              Rounded(shown[OrbitField::AlfaPlus], 3, decimalPoint),
+                              Rounded(shown[OrbitField::AlfaMinus], 3, decimalPoint)};
+    QCOMPARE(rounded, results);
+    QVERIFY(InstallInterfaceLanguage(language));
     const QString third = QCoreApplication::translate("velkaris::Form3", kHelpParagraphs[2]);
-    const QStringList numbers{"94.5", "92.5", "365.25", Rounded(shown[OrbitField::SpringAngle], 2, '.'),
-                              Rounded(shown[OrbitField::SummerAngle], 2, '.'),
-                              Rounded(shown[OrbitField::AlfaPlus], 3, '.'),
-                              Rounded(shown[OrbitField::AlfaMinus], 3, '.')};
-    QCOMPARE(numbers.mid(3), QStringList({"93.14", "91.17", "2.156", "0.986"}));
-    for (const QString &number : numbers)
+    if (language == InterfaceLanguage::Russian)
+        QCOMPARE(third, QString::fromUtf8(kHelpParagraphs[2]));
+    for (const QString &number : inputs + rounded)
         QVERIFY2(third.contains(number), qPrintable(number));
-    QVERIFY(!third.contains(QRegularExpression("\\d,\\d")));
+    if (decimalPoint == '.')
+        QVERIFY(!third.contains(QRegularExpression("\\d,\\d")));
 }
 
 void HelpTest::aboutOpensOneWindowAtItsPlace()
@@ -313,7 +310,7 @@ void HelpTest::closingAndReopeningComposesAfresh()
     QPointer<Form3> closed = help;
     Click(help, "Command1");
     QTRY_VERIFY(closed.isNull());
-    QVERIFY(!form_->helpWindow());
+    QVERIFY(!TopLevelWindow<Form3>("Form3"));
 
     Form3 *reopened = openHelp();
     QVERIFY(reopened);

@@ -82,9 +82,7 @@ private slots:
 
 void MonkeyTest::randomActions_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("comma") << "ru_RU";
-    QTest::newRow("point") << "en_US";
+    AddLocaleRows();
 }
 
 void MonkeyTest::randomActions()
@@ -107,7 +105,7 @@ void MonkeyTest::randomActions()
 
     MessageBoxCloser closer;
     for (quint64 i = 0; i < actions; ++i) {
-        Form3 *help = form->helpWindow();
+        Form3 *help = TopLevelWindow<Form3>("Form3");
         switch (random.below(10)) {
         case 0:
         case 1:
@@ -169,8 +167,7 @@ void MonkeyTest::randomActions()
     QCOMPARE(TextOf(form, "Text21"), InLocale("0,04136744582"));
     QCOMPARE(TextOf(form, "Text1"), InLocale("0,02068372291"));
 
-    if (form->helpWindow())
-        delete form->helpWindow();
+    DeleteTopLevelWindows();
     delete form;
 }
 
@@ -180,16 +177,16 @@ void MonkeyTest::helpWindowOpenedAndClosedAThousandTimes()
     form->show();
     const auto cycle = [&form] {
         Click(form, "Command3");
-        QTest::mouseClick(Control(form->helpWindow(), "Command1"), Qt::LeftButton);
+        QTest::mouseClick(Control(TopLevelWindow<Form3>("Form3"), "Command1"), Qt::LeftButton);
         SettleDeletes();
     };
     for (int i = 0; i < 100; ++i)
         cycle();
-    QVERIFY(!form->helpWindow());
+    QVERIFY(!TopLevelWindow<Form3>("Form3"));
     const qint64 before = ResidentBytes();
     for (int i = 0; i < 1000; ++i)
         cycle();
-    QVERIFY(!form->helpWindow());
+    QVERIFY(!TopLevelWindow<Form3>("Form3"));
     const qint64 growth = ResidentBytes() - before;
     // Under AddressSanitizer freed memory is held back on purpose; its leak
     // check at the end of the run is the measure there.

@@ -1,7 +1,7 @@
 // "Ход вычисления": opened from the main window, following its last
 // calculation, copied, switched and saved from the keyboard.
 
-#include "tests/support/guitest.h"
+#include "tests/support/mainwindow.h"
 
 #include "i18n/interfacelanguage.h"
 #include "ui/form1.h"
@@ -64,19 +64,13 @@ private:
 
 void StepsWindowTest::init()
 {
-    QLocale::setDefault(QLocale("ru_RU"));
-    form_ = new Form1;
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QVERIFY(OpenMainWindow(form_, "ru_RU", WindowWait::Active));
 }
 
 void StepsWindowTest::cleanup()
 {
     InstallInterfaceLanguage(InterfaceLanguage::Russian);
-    if (form_ && form_->stepsWindow())
-        delete form_->stepsWindow();
-    delete form_;
-    QLocale::setDefault(QLocale::c());
+    CloseMainWindow(form_);
 }
 
 StepsWindow *StepsWindowTest::openSteps()
@@ -85,7 +79,7 @@ StepsWindow *StepsWindowTest::openSteps()
     if (!QTest::qWaitForWindowActive(form_))
         return nullptr;
     QTest::keyClick(Control(form_, "Text5"), Qt::Key_F2);
-    StepsWindow *steps = form_->stepsWindow();
+    StepsWindow *steps = TopLevelWindow<StepsWindow>("StepsWindow");
     if (steps && !QTest::qWaitForWindowActive(steps))
         return nullptr;
     return steps;

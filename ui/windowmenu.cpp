@@ -1,0 +1,139 @@
+#include "ui/windowmenu.h"
+
+#include "core/model/datasets.h"
+#include "core/model/equinoxes.h"
+#include "ui/epochswindow.h"
+#include "ui/onewindow.h"
+#include "ui/seasonsyeardialog.h"
+#include "ui/stepswindow.h"
+#include "ui/windowkeys.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+// The menu's texts stand in the catalogue under the main window, whose menu
+// it is: hence translate("velkaris::Form1", ...) instead of tr().
+
+namespace velkaris {
+
+namespace {
+
+// A menu item's text for a name: its '&'s kept as such, and the mnemonic
+// on its first capital letter, whatever the language ("аль-&Баттани, IX в.").
+QString WithMnemonic(const QString &name)
+{
+    QString text = name;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    const auto capital = std::find_if(text.begin(), text.end(), [](QChar c) { return c.isUpper(); });
+    text.insert(capital == text.end() ? 0 : capital - text.begin(), QLatin1Char('&'));
+    return text;
+}
+
+} // namespace
+
+WindowMenu::WindowMenu(QWidget *window, WindowMenuHost host)
+    : QObject(window), window_(window), host_(std::move(host))
+{
+    stepsAction_ = AddWindowKey(window_, Qt::Key_F2, [this] { showSteps(); },
+                                QCoreApplication::translate("velkaris::Form1", "&Ход вычисления…"));
+    copyAllValuesAction_ = AddWindowKey(window_, Qt::CTRL | Qt::SHIFT | Qt::Key_C, [this] { copyAllValues(); },
+                                        QCoreApplication::translate("velkaris::Form1", "&Копировать все значения"));
+    copyAllValuesAction_->setEnabled(false); // until a calculation has read something
+    helpAction_ = AddWindowKey(window_, Qt::Key_F1, [this] { host_.showHelp(); },
+                               QCoreApplication::translate("velkaris::Form1", "С&правка"));
+    quitAction_ = AddWindowKey(window_, Qt::CTRL | Qt::Key_Q, [this] { host_.quit(); },
+                               QCoreApplication::translate("velkaris::Form1", "&Выход"));
+}
+
+void WindowMenu::popup(const QPoint &at)
+{
+    if (!menu_)
+        menu_ = makeMenu();
+    menu_->popup(at);
+}
+
+QMenu *WindowMenu::makeMenu()
+{
+    auto *menu = new QMenu(window_);
+    menu->setObjectName(QStringLiteral("WindowMenu"));
+    menu->addAction(stepsAction_);
+    menu->addAction(copyAllValuesAction_);
+    menu->addSeparator();
+    addDataSetsMenu(menu);
+    menu->addAction(QCoreApplication::translate("velkaris::Form1", "&Сезоны года по современной теории…"), this,
+                    &WindowMenu::openYearDialog)
+        ->setObjectName(QStringLiteral("ModernSeasons"));
+    menu->addAction(QCoreApplication::translate("velkaris::Form1", "Модель по &эпохам"), this,
+                    &WindowMenu::openEpochsWindow)
+        ->setObjectName(QStringLiteral("EpochsModel"));
+    menu->addSeparator();
+    menu->addAction(helpAction_);
+    menu->addAction(quitAction_);
+    return menu;
+}
+
+// "Данные наблюдений": each classical data set fills the days and calculates.
+void WindowMenu::addDataSetsMenu(QMenu *menu)
+{
+    QMenu *sets = menu->addMenu(QCoreApplication::translate("velkaris::Form1", "&Данные наблюдений"));
+    sets->setObjectName(QStringLiteral("DataSetsMenu"));
+    for (const DataSet &set : DataSets()) {
+        QAction *item = sets->addAction(WithMnemonic(QCoreApplication::translate("DataSets", set.name)), this,
+                                        [this, &set] { host_.fillDaysAndCalculate(InputsOf(set)); });
+        item->setObjectName(QLatin1String(set.key));
+    }
+}
+
+void WindowMenu::calculationDone()
+{
+    const std::optional<CalculationRecord> &last = host_.lastCalculation();
+    const bool readSomething =
+        last && std::any_of(last->values.begin(), last->values.end(), [](const auto &v) { return v.has_value(); });
+    copyAllValuesAction_->setEnabled(readSomething);
+    if (stepsWindow_)
+        stepsWindow_->follow(last);
+}
+
+void WindowMenu::copyAllValues()
+{
+    QGuiApplication::clipboard()->setText(host_.valuesAsTable());
+}
+
+// "Ход вычисления": one window at most, made when first asked for.
+void WindowMenu::showSteps()
+{
+    ShowTheOne(stepsWindow_, [this] {
+        auto *window = new StepsWindow;
+        window->follow(host_.lastCalculation());
+        return window;
+    });
+}
+
+// "Сезоны года по современной теории…": one dialog at most, which blocks
+// nothing; the year chosen fills the days of its modern seasons.
+void WindowMenu::openYearDialog()
+{
+    ShowTheOne(yearDialog_, [this] {
+        auto *dialog = new SeasonsYearDialog(window_);
+        connect(dialog, &SeasonsYearDialog::yearChosen, this, [this](int year) {
+            if (const std::optional<ModernSeasons> seasons = ModernSeasonsOf(year))
+                host_.fillDaysAndCalculate({SeasonMode::Days, {seasons->spring, seasons->summer, seasons->year}});
+        });
+        return dialog;
+    });
+}
+
+// "Модель по эпохам": one window at most, without an owner, as the help window.
+void WindowMenu::openEpochsWindow()
+{
+    ShowTheOne(epochsWindow_, [] { return new EpochsWindow; });
+}
+
+} // namespace velkaris

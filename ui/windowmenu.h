@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/model/orbit.h"
+#include "ui/calculationrecord.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace velkaris {
+
+class EpochsWindow;
+class SeasonsYearDialog;
+class StepsWindow;
+
+// What the window's menu asks of the main window.
+struct WindowMenuHost {
+    // The last calculation, none before the first.
+    std::function<const std::optional<CalculationRecord> &()> lastCalculation;
+    // Its values as "Копировать все значения" copies them.
+    std::function<QString()> valuesAsTable;
+    // Writes the inputs, in days, into the fields of days mode and calculates.
+    std::function<void(const OrbitInputs &days)> fillDaysAndCalculate;
+    std::function<void()> showHelp; // "С&правка", F1
+    std::function<void()> quit;     // "&Выход", Ctrl+Q
+};
+
+// The main window's own menu, "WindowMenu", and the windows opened from it:
+// "Ход вычисления…" (F2), "Копировать все значения" (Ctrl+Shift+C), the
+// data sets ("Данные наблюдений"), the dialog of a year, "Модель по эпохам",
+// "Справка" (F1) and "Выход" (Ctrl+Q). Its keys are the window's from the
+// start; the menu itself is made, as a child of the window, when it is
+// first popped up. Each window of the menu opens once at most.
+class WindowMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowMenu(QWidget *window, WindowMenuHost host);
+
+    // Shows the menu at `at`, in global coordinates.
+    void popup(const QPoint &at);
+
+    // A calculation has run, completed or failed: "Копировать все значения"
+    // is on once it has read something, and "Ход вычисления" shows it.
+    void calculationDone();
+
+private:
+    QMenu *makeMenu();
+    void addDataSetsMenu(QMenu *menu);
+    void copyAllValues();
+    void showSteps();
+    void openYearDialog();
+    void openEpochsWindow();
+
+    QWidget *window_;
+    WindowMenuHost host_;
+    QAction *stepsAction_ = nullptr;
+    QAction *copyAllValuesAction_ = nullptr;
+    QAction *helpAction_ = nullptr;
+    QAction *quitAction_ = nullptr;
+    QMenu *menu_ = nullptr;
+    QPointer<StepsWindow> stepsWindow_;
+    QPointer<SeasonsYearDialog> yearDialog_; // made when the menu's item is chosen
+    QPointer<EpochsWindow> epochsWindow_;    // likewise, without an owner
+};
+
+} // namespace velkaris
