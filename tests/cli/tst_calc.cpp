@@ -433,8 +433,10 @@ void CalcTest::stepsAsPtolemy_data()
         << QStringList{"spring_arc 93;8,30", "summer_arc 91;10,13"};
     QTest::newRow("Hipparchus's set") << QStringList{"--dataset", "hipparchus"}
         << QStringList{"spring_arc 93;9", "summer_arc 91;10"};
-    // A source that prints no figures of the route: no column for them.
+    // Sources that print no figures of the route still print those derived
+    // from the seasons, beside their steps.
     QTest::newRow("al-Battani's set") << QStringList{"--dataset", "battani"} << QStringList{"spring_arc 92;15"};
+    QTest::newRow("Callippus's set") << QStringList{"--dataset", "callippus"} << QStringList{"spring_arc 92;39"};
 }
 
 void CalcTest::stepsAsPtolemy()
@@ -451,10 +453,23 @@ void CalcTest::stepsAsPtolemy()
         QCOMPARE(cells[0] + ' ' + cells[2], expected[i]);
     }
     // The days of a data set bring the figures that its source prints.
-    const bool fromASet = args.contains("94,5") || args.contains("hipparchus");
+    const bool fromASet = args.contains("94,5") || args.contains("--dataset");
     QCOMPARE(lines[0].endsWith("\tprinted"), fromASet);
-    if (fromASet)
-        QCOMPARE(lines[2].section('\t', 4, 4), QString("91;11"));
+    QStringList printed;
+    for (const QString &line : lines.mid(1)) {
+        if (!line.section('\t', 4, 4).isEmpty())
+            printed << line.section('\t', 0, 0) + ' ' + line.section('\t', 4, 4);
+    }
+    if (args.contains("94,5") || args.contains("hipparchus")) {
+        QCOMPARE(printed.size(), 24);
+        QCOMPARE(printed[1], QString("summer_arc 91;11"));
+    } else if (args.contains("battani")) {
+        QCOMPARE(printed, QStringList{"apogee 82;17"});
+    } else if (args.contains("callippus")) {
+        QCOMPARE(printed, QStringList({"autumn_days 89", "winter_days 90"}));
+    } else {
+        QVERIFY(printed.isEmpty());
+    }
 }
 
 void CalcTest::stepsAsAWorkedSolution()
