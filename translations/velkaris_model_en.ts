@@ -27,6 +27,18 @@
         <source>IX в.</source>
         <translation>9th century</translation>
     </message>
+    <message>
+        <source>папирус «Искусство Евдокса»</source>
+        <translation>&quot;Art of Eudoxus&quot; papyrus</translation>
+    </message>
+    <message>
+        <source>Птолемей, Альмагест III.4 (Heiberg 1898, с. 233–239)</source>
+        <translation>Ptolemy, Almagest III.4 (Heiberg 1898, pp. 233–239)</translation>
+    </message>
+    <message>
+        <source>Коперник, De revolutionibus III.16</source>
+        <translation>Copernicus, De revolutionibus III.16</translation>
+    </message>
 </context>
 <context>
     <name>PtolemyRoute</name>
