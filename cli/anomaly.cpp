@@ -46,12 +46,6 @@ void AppendCell(std::string &line, double value, bool notation)
     }
 }
 
-int Print(const std::string &out)
-{
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return FlushStandardOutput();
-}
-
 } // namespace
 
 int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
@@ -104,8 +98,8 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
             columns.push_back({key, true});
     }
     AppendHeader(line, columns);
-    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size())
-        return FlushStandardOutput();
+    if (WriteStandardOutput(line))
+        return kFailure;
     try {
         ForEachAnomalyArgument(step, [&](double argument) {
             const AnomalyRow row = AnomalyRowAt(eks2, argument);
@@ -114,7 +108,7 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
             AppendCell(line, row.argumentFrom360, options.notation);
             AppendCell(line, row.equation, options.notation);
             line += '\n';
-            return std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+            return WriteStandardOutput(line) == 0;
         });
     } catch (const NumberError &) {
         FlushStandardOutput();
@@ -157,7 +151,7 @@ int RunSeasons(const QStringList &words, bool notation)
         return ReportFailure(QStringLiteral("the seasons overflow for ") + Named("EKS2", words[0]) + QStringLiteral(" and ")
                        + Named("ALFA_A", words[1]));
     }
-    return Print(out);
+    return WriteStandardOutputNow(out);
 }
 
 } // namespace velkaris

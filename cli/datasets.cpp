@@ -15,12 +15,6 @@ namespace velkaris {
 
 namespace {
 
-int Print(const std::string &out)
-{
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return FlushStandardOutput();
-}
-
 } // namespace
 
 int RunDataSets()
@@ -32,7 +26,7 @@ int RunDataSets()
         AppendUtf8(out, QCoreApplication::translate("DataSets", set.name));
         out += '\n';
     }
-    return Print(out);
+    return WriteStandardOutputNow(out);
 }
 
 int RunDataSet(const DataSet &set)
@@ -51,7 +45,7 @@ int RunDataSet(const DataSet &set)
     const OrbitReport report = ReportOrbit(SeasonMode::Days, words[0], words[1], words[2], {});
     AppendReportLines(out, report, false);
     if (!report.error.isEmpty()) {
-        if (Print(out))
+        if (WriteStandardOutputNow(out))
             return 1;
         return ReportFailure(report.error);
     }
@@ -62,7 +56,7 @@ int RunDataSet(const DataSet &set)
         out += figure.text;
         out += '\n';
     }
-    return Print(out);
+    return WriteStandardOutputNow(out);
 }
 
 } // namespace velkaris

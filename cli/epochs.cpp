@@ -74,8 +74,7 @@ int RunEpoch(const QString &yearText)
         AppendNumberText(out, value);
         out += '\n';
     });
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return FlushStandardOutput();
+    return WriteStandardOutputNow(out);
 }
 
 int RunEpochs(const QStringList &words)

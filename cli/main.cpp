@@ -67,9 +67,7 @@ int main(int argc, char *argv[])
     std::setlocale(LC_ALL, "C");
     velkaris::InstallInterfaceLanguage(velkaris::ChooseInterfaceLanguage(QLocale::system().uiLanguages()));
     const int status = velkaris::Run(velkaris::ParseCommandLine(arguments));
-    if (velkaris::FlushStandardOutput())
+    if (velkaris::CloseStandardOutput())
         return velkaris::kFailure;
-    if (std::fclose(stdout) != 0)
-        return velkaris::ReportWriteFailure(errno);
     return status;
 }

@@ -10,8 +10,6 @@
 #include "cli/table.h"
 #include "version.h"
 
-#include <cstdio>
-
 namespace velkaris {
 
 int Run(const CommandLine &line)
@@ -22,11 +20,10 @@ int Run(const CommandLine &line)
             return kFailure;
         return kSuccess;
     case CommandLine::Outcome::Version:
-        std::puts("velkaris-calc " VELKARIS_VERSION);
-        return kSuccess;
+        return WriteStandardOutput("velkaris-calc " VELKARIS_VERSION "\n");
     case CommandLine::Outcome::UsageError:
-        Print(stderr, QStringLiteral("velkaris-calc: ") + line.problem + QLatin1Char('\n'));
-        std::fputs(kUsageText, stderr);
+        WriteStandardError((QStringLiteral("velkaris-calc: ") + line.problem + QLatin1Char('\n')).toStdString());
+        WriteStandardError(kUsageText);
         return kUsage;
     case CommandLine::Outcome::BadArgument:
         return ReportFailure(line.problem);

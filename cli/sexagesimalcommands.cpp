@@ -7,7 +7,6 @@
 #include "core/text/numbertext.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace velkaris {
 
@@ -28,8 +27,7 @@ int RunSplit(const QString &text)
     }
     QStringList places;
     ShowPlaces(record, [&places](SexagesimalPlace, const QString &place) { places << place; });
-    Print(stdout, places.join(QLatin1Char(' ')) + QLatin1Char('\n'));
-    return kSuccess;
+    return WriteStandardOutput((places.join(QLatin1Char(' ')) + QLatin1Char('\n')).toStdString());
 }
 
 int RunJoin(const QStringList &args)
@@ -49,8 +47,7 @@ int RunJoin(const QStringList &args)
                                            : QStringLiteral(" is not a whole number of 16 bits")));
         }
     }
-    Print(stdout, DoubleToText(JoinSexagesimal(r)) + QLatin1Char('\n'));
-    return kSuccess;
+    return WriteStandardOutput((DoubleToText(JoinSexagesimal(r)) + QLatin1Char('\n')).toStdString());
 }
 
 } // namespace velkaris
