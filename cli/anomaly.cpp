@@ -1,5 +1,6 @@
 #include "cli/anomaly.h"
 
+#include "cli/arguments.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
 #include "core/model/anomaly.h"
@@ -19,12 +20,7 @@ namespace {
 // Reads an argument, or says why it is no number.
 std::optional<double> ReadArgument(const char *name, const QString &text, QString &error)
 {
-    try {
-        return TextToDouble(text);
-    } catch (const NumberError &) {
-        error = Named(name, text) + QStringLiteral(" is not a valid number");
-        return std::nullopt;
-    }
+    return NamedArgument{name, text}.read(TextToDouble, u" is not a valid number", error);
 }
 
 QString NoModel(const char *name, const QString &text)

@@ -1,5 +1,6 @@
 #include "cli/datasets.h"
 
+#include "cli/arguments.h"
 #include "cli/commandline.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
@@ -29,8 +30,28 @@ int RunDataSets()
     return WriteStandardOutputNow(out);
 }
 
-int RunDataSet(const DataSet &set)
+const DataSet *ReadDataSetKey(const QString &key, QString &problem)
 {
+    QStringList keys;
+    for (const DataSet &set : DataSets())
+        keys << QString::fromLatin1(set.key);
+    const std::optional<const DataSet *> set = NamedArgument{"KEY", key}.read(
+        [](const QString &text) {
+            if (const DataSet *found = FindDataSet(text.toStdString()))
+                return found;
+            throw NumberError();
+        },
+        QStringLiteral(" is no data set; the sets are ") + keys.join(QStringLiteral(", ")), problem);
+    return set.value_or(nullptr);
+}
+
+int RunDataSet(const QString &key)
+{
+    QString problem;
+    const DataSet *found = ReadDataSetKey(key, problem);
+    if (!found)
+        return ReportFailure(problem);
+    const DataSet &set = *found;
     const std::pair<const char *, double> inputs[] = {
         {"spring_days", set.spring.days}, {"summer_days", set.summer.days}, {"year_days", set.year.days}};
     std::string out;
