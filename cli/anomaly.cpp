@@ -1,5 +1,6 @@
 #include "cli/anomaly.h"
 
+#include "cli/arguments.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
 #include "core/model/anomaly.h"
@@ -19,12 +20,7 @@ namespace {
 // Reads an argument, or says why it is no number.
 std::optional<double> ReadArgument(const char *name, const QString &text, QString &error)
 {
-    try {
-        return TextToDouble(text);
-    } catch (const NumberError &) {
-        error = Named(name, text) + QStringLiteral(" is not a valid number");
-        return std::nullopt;
-    }
+    return NamedArgument{name, text}.read(TextToDouble, u" is not a valid number", error);
 }
 
 QString NoModel(const char *name, const QString &text)
@@ -44,36 +40,6 @@ void AppendCell(std::string &line, double value, bool notation)
         line += '\t';
         AppendSexagesimalNotation(line, shown);
     }
-}
-
-// The most rows that --step may ask for: a table beyond it is no table to
-// read, and would take long to write.
-constexpr int kMostRows = 10000000;
-
-// Hands each argument of the table to `row`: 0, S, 2S, ... up to 180 for a
-// step S, or those of the ancient table, every 6 degrees up to 90, then
-// every 3; stops early when `row` returns false.
-template <typename Row>
-void ForEachArgument(std::optional<double> step, Row row)
-{
-    if (step) {
-        for (int i = 0; i * *step <= 180; ++i)
-            if (!row(i * *step))
-                return;
-        return;
-    }
-    for (int a = 6; a <= 90; a += 6)
-        if (!row(a))
-            return;
-    for (int a = 93; a <= 180; a += 3)
-        if (!row(a))
-            return;
-}
-
-int Print(const std::string &out)
-{
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return FlushStandardOutput();
 }
 
 } // namespace
@@ -107,11 +73,15 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
         step = ReadArgument("STEP", *options.step, error);
         if (!step)
             return ReportFailure(error);
-        if (!(*step > 0 && *step <= 180))
+        switch (CheckAnomalyStep(*step)) {
+        case AnomalyStepFault::None:
+            break;
+        case AnomalyStepFault::OutOfRange:
             return ReportFailure(Named("STEP", *options.step) + QStringLiteral(" must be above 0 and at most 180"));
-        if (180 / *step + 1 > kMostRows)
+        case AnomalyStepFault::TooManyRows:
             return ReportFailure(Named("STEP", *options.step) + QStringLiteral(" gives more rows than the limit of ")
-                                 + QString::fromStdString(std::to_string(kMostRows)));
+                                 + QString::fromStdString(std::to_string(kMostAnomalyRows)));
+        }
     }
 
     // Each row is written as it is computed, so that a long table takes no
@@ -124,16 +94,17 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
             columns.push_back({key, true});
     }
     AppendHeader(line, columns);
-    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size())
-        return FlushStandardOutput();
+    if (WriteStandardOutput(line))
+        return kFailure;
     try {
-        ForEachArgument(step, [&](double argument) {
+        ForEachAnomalyArgument(step, [&](double argument) {
+            const AnomalyRow row = AnomalyRowAt(eks2, argument);
             line.clear();
-            AppendCell(line, argument, options.notation);
-            AppendCell(line, 360 - argument, options.notation);
-            AppendCell(line, EquationOfCentre(eks2, argument), options.notation);
+            AppendCell(line, row.argument, options.notation);
+            AppendCell(line, row.argumentFrom360, options.notation);
+            AppendCell(line, row.equation, options.notation);
             line += '\n';
-            return std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+            return WriteStandardOutput(line) == 0;
         });
     } catch (const NumberError &) {
         FlushStandardOutput();
@@ -176,7 +147,7 @@ int RunSeasons(const QStringList &words, bool notation)
         return ReportFailure(QStringLiteral("the seasons overflow for ") + Named("EKS2", words[0]) + QStringLiteral(" and ")
                        + Named("ALFA_A", words[1]));
     }
-    return Print(out);
+    return WriteStandardOutputNow(out);
 }
 
 } // namespace velkaris

@@ -10,7 +10,8 @@ namespace velkaris {
 struct DataSet;
 
 // velkaris-calc's command line: the options and the command with its
-// words, checked against each other before anything is computed.
+// words, checked against each other and against the command's row in the
+// table of commands (commands.h) before anything is computed.
 
 struct CommandLine {
     enum class Outcome {
@@ -23,13 +24,12 @@ struct CommandLine {
     Outcome outcome = Outcome::Run;
     QString problem; // for a usage error: "days and angles take SPRING SUMMER YEAR"
 
-    // "days", "angles", "split", "join", "table", "anomaly", "seasons",
-    // "steps", "datasets", "dataset", "epoch", "epochs"
+    // The name of a command of the table (commands.h): "days", "split", ...
     QString command;
     // With --dataset KEY, the set's SPRING SUMMER YEAR (for steps after the
     // mode, days).
     QStringList words;
-    // The set of --dataset KEY or of dataset KEY; none for other commands.
+    // The set of --dataset KEY; none without it.
     const DataSet *dataSet = nullptr;
     bool notation = false; // --notation
     bool seasons = false;  // --seasons
@@ -54,9 +54,5 @@ CommandLine ParseCommandLine(const QStringList &arguments);
 
 // The three words that --dataset KEY stands for: SPRING SUMMER YEAR.
 QStringList DataSetWords(const DataSet &set);
-
-// The usage lines and the help text that --help prints after them.
-extern const char kUsageText[];
-extern const char kHelpText[];
 
 } // namespace velkaris

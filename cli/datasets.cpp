@@ -1,5 +1,6 @@
 #include "cli/datasets.h"
 
+#include "cli/arguments.h"
 #include "cli/commandline.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
@@ -15,12 +16,6 @@ namespace velkaris {
 
 namespace {
 
-int Print(const std::string &out)
-{
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return FlushStandardOutput();
-}
-
 } // namespace
 
 int RunDataSets()
@@ -32,11 +27,31 @@ int RunDataSets()
         AppendUtf8(out, QCoreApplication::translate("DataSets", set.name));
         out += '\n';
     }
-    return Print(out);
+    return WriteStandardOutputNow(out);
 }
 
-int RunDataSet(const DataSet &set)
+const DataSet *ReadDataSetKey(const QString &key, QString &problem)
 {
+    QStringList keys;
+    for (const DataSet &set : DataSets())
+        keys << QString::fromLatin1(set.key);
+    const std::optional<const DataSet *> set = NamedArgument{"KEY", key}.read(
+        [](const QString &text) {
+            if (const DataSet *found = FindDataSet(text.toStdString()))
+                return found;
+            throw NumberError();
+        },
+        QStringLiteral(" is no data set; the sets are ") + keys.join(QStringLiteral(", ")), problem);
+    return set.value_or(nullptr);
+}
+
+int RunDataSet(const QString &key)
+{
+    QString problem;
+    const DataSet *found = ReadDataSetKey(key, problem);
+    if (!found)
+        return ReportFailure(problem);
+    const DataSet &set = *found;
     const std::pair<const char *, double> inputs[] = {
         {"spring_days", set.spring.days}, {"summer_days", set.summer.days}, {"year_days", set.year.days}};
     std::string out;
@@ -51,7 +66,7 @@ int RunDataSet(const DataSet &set)
     const OrbitReport report = ReportOrbit(SeasonMode::Days, words[0], words[1], words[2], {});
     AppendReportLines(out, report, false);
     if (!report.error.isEmpty()) {
-        if (Print(out))
+        if (WriteStandardOutputNow(out))
             return 1;
         return ReportFailure(report.error);
     }
@@ -62,7 +77,7 @@ int RunDataSet(const DataSet &set)
         out += figure.text;
         out += '\n';
     }
-    return Print(out);
+    return WriteStandardOutputNow(out);
 }
 
 } // namespace velkaris

@@ -1,5 +1,6 @@
 #include "cli/epochs.h"
 
+#include "cli/arguments.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
 #include "core/model/epochmodel.h"
@@ -29,12 +30,7 @@ double SeasonValue(const ModernSeasons &seasons, int i)
 // A whole number, or nothing with the reason in `error`.
 std::optional<int> ReadWhole(const char *name, const QString &text, QString &error)
 {
-    try {
-        return TextToInt32(text);
-    } catch (const NumberError &) {
-        error = Named(name, text) + QStringLiteral(" is not a whole number");
-        return std::nullopt;
-    }
+    return NamedArgument{name, text}.read(TextToInt32, u" is not a whole number", error);
 }
 
 // A year of the modern seasons, or nothing with the reason in `error`.
@@ -74,8 +70,7 @@ int RunEpoch(const QString &yearText)
         AppendNumberText(out, value);
         out += '\n';
     });
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return FlushStandardOutput();
+    return WriteStandardOutputNow(out);
 }
 
 int RunEpochs(const QStringList &words)

@@ -68,9 +68,7 @@ int main(int argc, char *argv[])
     velkaris::InstallInterfaceLanguage(velkaris::ChooseInterfaceLanguage(QLocale::system().uiLanguages()),
                                        velkaris::Catalogues::Program);
     const int status = velkaris::Run(velkaris::ParseCommandLine(arguments));
-    if (velkaris::FlushStandardOutput())
+    if (velkaris::CloseStandardOutput())
         return velkaris::kFailure;
-    if (std::fclose(stdout) != 0)
-        return velkaris::ReportWriteFailure(errno);
     return status;
 }

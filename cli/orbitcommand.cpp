@@ -12,9 +12,8 @@ int RunOrbit(SeasonMode mode, const QStringList &args, const ReportOptions &opti
     const OrbitReport report = ReportOrbit(mode, args[0], args[1], args[2], options);
     std::string out;
     AppendReportLines(out, report, options.notation);
-    std::fwrite(out.data(), 1, out.size(), stdout);
     // Out before the message, if any, on stderr.
-    if (FlushStandardOutput())
+    if (WriteStandardOutputNow(out))
         return kFailure;
     return report.error.isEmpty() ? kSuccess : ReportFailure(report.error);
 }

@@ -61,9 +61,9 @@ void AppendHeader(std::string &out, std::span<const Column> columns)
 
 int ReportFailure(const QString &message)
 {
-    const QByteArray bytes = (QStringLiteral("velkaris-calc: ") + message + QLatin1Char('\n')).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
-    return 1;
+    const QByteArray bytes = (QStringLiteral("velkaris-calc: ") + message + QLatin1Char('\n')).toUtf8();
+    WriteStandardError(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return kFailure;
 }
 
 QString ErrorText(int error)
@@ -81,20 +81,76 @@ int ReportWriteFailure(int error)
     return 1;
 }
 
+bool CheckedWriter::fail()
+{
+    failed_ = true;
+    error_ = errno;
+    return false;
+}
+
+bool CheckedWriter::flush()
+{
+    if (failed_)
+        return false;
+    errno = 0;
+    if (std::fflush(stream_) == 0 && !std::ferror(stream_))
+        return true;
+    return fail();
+}
+
+bool CheckedWriter::close()
+{
+    const bool flushed = flush();
+    errno = 0;
+    if (std::fclose(stream_) == 0)
+        return flushed;
+    return flushed ? fail() : false;
+}
+
+CheckedWriter &StandardOutput()
+{
+    static CheckedWriter writer(stdout);
+    return writer;
+}
+
+namespace {
+
+int StatusOf(const CheckedWriter &writer)
+{
+    return writer.failed() ? ReportWriteFailure(writer.error()) : kSuccess;
+}
+
+} // namespace
+
 int WriteStandardOutput(std::string_view bytes)
 {
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size())
-        return 0;
-    return ReportWriteFailure(errno);
+    StandardOutput().write(bytes);
+    return StatusOf(StandardOutput());
+}
+
+int WriteStandardOutputNow(std::string_view bytes)
+{
+    StandardOutput().write(bytes);
+    StandardOutput().flush();
+    return StatusOf(StandardOutput());
 }
 
 int FlushStandardOutput()
 {
-    errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return 0;
-    return ReportWriteFailure(errno);
+    StandardOutput().flush();
+    return StatusOf(StandardOutput());
+}
+
+int CloseStandardOutput()
+{
+    StandardOutput().close();
+    return StatusOf(StandardOutput());
+}
+
+void WriteStandardError(std::string_view bytes)
+{
+    static CheckedWriter writer(stderr);
+    writer.write(bytes);
 }
 
 QString Printable(QString text)
@@ -135,12 +191,6 @@ QString Quoted(const QString &text)
 QString Named(const char *name, const QString &text)
 {
     return QString::fromLatin1(name) + QLatin1Char(' ') + Quoted(text);
-}
-
-void Print(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
 }
 
 } // namespace velkaris

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cerrno>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -15,10 +16,6 @@ namespace velkaris {
 
 // velkaris-calc's exit statuses.
 enum ExitStatus { kSuccess = 0, kFailure = 1, kUsage = 2 };
-
-// `text` in the locale's encoding on `stream`, unchecked: a failed write
-// shows when the stream is flushed.
-void Print(std::FILE *stream, const QString &text);
 
 // `text` in UTF-8 at the end of `out`.
 void AppendUtf8(std::string &out, QStringView text);
@@ -48,14 +45,57 @@ QString ErrorText(int error);
 // run ("velkaris-calc: write error: No space left on device"), and returns 1.
 int ReportWriteFailure(int error);
 
-// Writes `bytes` to standard output: 0 when the write went well, or
-// ReportWriteFailure with its errno at once, which a flush later could no
-// longer tell.
-int WriteStandardOutput(std::string_view bytes);
+// A stream that velkaris-calc writes to, every write checked. After the
+// first write that fails nothing more is written, and error() keeps the
+// errno of that failure (0 where the system gave none): a flush later could
+// no longer tell it.
+class CheckedWriter
+{
+public:
+    explicit CheckedWriter(std::FILE *stream) : stream_(stream) {}
 
-// Flushes standard output: 0 when all that was written to it got out, or
-// ReportWriteFailure when this or an earlier write failed.
+    // Writes all of `bytes`; false when this write or an earlier one failed.
+    bool write(std::string_view bytes)
+    {
+        if (failed_)
+            return false;
+        errno = 0;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size())
+            return true;
+        return fail();
+    }
+    // Flushes the stream; false when this or an earlier write failed.
+    bool flush();
+    // Flushes and closes the stream; false when this or an earlier write failed.
+    bool close();
+
+    bool failed() const { return failed_; }
+    int error() const { return error_; }
+
+private:
+    bool fail();
+
+    std::FILE *stream_;
+    bool failed_ = false;
+    int error_ = 0;
+};
+
+// Standard output's own writer, for a run that writes much (the table).
+CheckedWriter &StandardOutput();
+
+// Standard output, through its CheckedWriter. Each returns 0 when all went
+// well, or ReportWriteFailure with the errno of the failed write, now or
+// earlier: 1.
+int WriteStandardOutput(std::string_view bytes);
+// Writes and flushes, so that the bytes are out before a message on stderr.
+int WriteStandardOutputNow(std::string_view bytes);
 int FlushStandardOutput();
+// Flushes and closes standard output at the end of the run.
+int CloseStandardOutput();
+
+// Writes `bytes` to standard error, through its CheckedWriter; a failure
+// there has nowhere to be told and is left unreported.
+void WriteStandardError(std::string_view bytes);
 
 // A text fit for one cell or line: control characters and line separators
 // shown as '?'. (A text read from UTF-8 has its invalid bytes as U+FFFD.)

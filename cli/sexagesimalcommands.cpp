@@ -1,5 +1,6 @@
 #include "cli/sexagesimalcommands.h"
 
+#include "cli/arguments.h"
 #include "cli/output.h"
 #include "core/model/numbererror.h"
 #include "core/model/sexagesimal.h"
@@ -7,29 +8,29 @@
 #include "core/text/numbertext.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace velkaris {
 
 int RunSplit(const QString &text)
 {
-    FieldNumber number;
-    try {
-        number = ReadFieldNumber(text);
-    } catch (const NumberError &) {
-        return ReportFailure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" is not a valid number"));
-    }
-    double value = 0;
-    Sexagesimal record;
-    try {
-        PlacesOfFieldNumber(number, value, record);
-    } catch (const NumberError &) {
-        return ReportFailure(QStringLiteral("VALUE ") + Quoted(text) + QStringLiteral(" has a whole part beyond 32 bits"));
-    }
+    const NamedArgument argument{"VALUE", text};
+    QString problem;
+    const std::optional<FieldNumber> number = argument.read(ReadFieldNumber, u" is not a valid number", problem);
+    if (!number)
+        return ReportFailure(problem);
+    const std::optional<Sexagesimal> record = argument.read(
+        [&number](const QString &) {
+            double value = 0;
+            Sexagesimal places;
+            PlacesOfFieldNumber(*number, value, places);
+            return places;
+        },
+        u" has a whole part beyond 32 bits", problem);
+    if (!record)
+        return ReportFailure(problem);
     QStringList places;
-    ShowPlaces(record, [&places](SexagesimalPlace, const QString &place) { places << place; });
-    Print(stdout, places.join(QLatin1Char(' ')) + QLatin1Char('\n'));
-    return kSuccess;
+    ShowPlaces(*record, [&places](SexagesimalPlace, const QString &place) { places << place; });
+    return WriteStandardOutput((places.join(QLatin1Char(' ')) + QLatin1Char('\n')).toStdString());
 }
 
 int RunJoin(const QStringList &args)
@@ -37,20 +38,20 @@ int RunJoin(const QStringList &args)
     static const char *const names[] = {"PARTS", "MINUTES", "SECONDS", "THIRDS", "FOURTHS", "FIFTHS"};
     Sexagesimal r;
     int16_t *lower[] = {&r.Minutes, &r.Seconds, &r.Thirds, &r.Fourths, &r.Fifths};
-    for (int i = 0; i < 6; ++i) {
-        try {
-            if (i == 0)
-                r.Parts = TextToInt32(args[0]);
-            else
-                *lower[i - 1] = TextToInt16(args[i]);
-        } catch (const NumberError &) {
-            return ReportFailure(QString::fromLatin1(names[i]) + QLatin1Char(' ') + Quoted(args[i])
-                                 + (i == 0 ? QStringLiteral(" is not a whole number of 32 bits")
-                                           : QStringLiteral(" is not a whole number of 16 bits")));
-        }
+    QString problem;
+    const std::optional<int32_t> parts = NamedArgument{names[0], args[0]}.read(
+        TextToInt32, u" is not a whole number of 32 bits", problem);
+    if (!parts)
+        return ReportFailure(problem);
+    r.Parts = *parts;
+    for (int i = 1; i < 6; ++i) {
+        const std::optional<int16_t> place = NamedArgument{names[i], args[i]}.read(
+            TextToInt16, u" is not a whole number of 16 bits", problem);
+        if (!place)
+            return ReportFailure(problem);
+        *lower[i - 1] = *place;
     }
-    Print(stdout, DoubleToText(JoinSexagesimal(r)) + QLatin1Char('\n'));
-    return kSuccess;
+    return WriteStandardOutput((DoubleToText(JoinSexagesimal(r)) + QLatin1Char('\n')).toStdString());
 }
 
 } // namespace velkaris

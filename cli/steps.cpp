@@ -32,8 +32,7 @@ int RunSteps(const CommandLine &line)
     }
     std::string out;
     AppendUtf8(out, text);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    if (FlushStandardOutput())
+    if (WriteStandardOutputNow(out))
         return 1;
     return solution.table.failedKey.isEmpty() ? 0 : 1;
 }

@@ -204,17 +204,15 @@ bool IsHeader(const TableCells &cells)
 
 } // namespace
 
-TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
+TableRun RunTable(std::FILE *in, CheckedWriter &out, const ReportOptions &options)
 {
     TableRun run;
     const FixedNumberLocale sameLocaleThroughout;
     const TableColumns columns(options);
     std::string header;
     AppendHeader(header, columns.all());
-    if (std::fwrite(header.data(), 1, header.size(), out) != header.size()) {
-        run.writeError = errno;
+    if (!out.write(header))
         return run;
-    }
 
     Row row(columns);
     TableLines lines(in);
@@ -236,12 +234,10 @@ TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options)
         run.allComputed = run.allComputed && !row.failed;
         formatted.clear();
         row.appendTo(formatted);
-        if (std::fwrite(formatted.data(), 1, formatted.size(), out) != formatted.size()) {
-            run.writeError = errno;
+        if (!out.write(formatted))
             break;
-        }
     }
-    if (!run.writeError && std::ferror(in))
+    if (!out.failed() && std::ferror(in))
         run.readError = errno;
     return run;
 }
@@ -255,11 +251,11 @@ int RunTableOf(const QString &file, const ReportOptions &options)
         return ReportFailure(QStringLiteral("cannot open ") + inputName + QStringLiteral(": ") + ErrorText(errno));
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    const TableRun run = RunTable(in, stdout, options);
+    const TableRun run = RunTable(in, StandardOutput(), options);
     if (!fromStdin)
         std::fclose(in);
-    if (run.writeError)
-        return ReportWriteFailure(run.writeError);
+    if (FlushStandardOutput())
+        return kFailure;
     if (run.readError)
         return ReportFailure(QStringLiteral("cannot read ") + inputName + QStringLiteral(": ") + ErrorText(run.readError));
     return run.allComputed ? kSuccess : kFailure;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/orbitreport.h"
+#include "cli/output.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@ namespace velkaris {
 struct TableRun {
     bool allComputed = true; // every line read was computed
     int readError = 0;       // the errno of a failed read, which ended the run
-    int writeError = 0;      // the errno of a failed write, which ended the run
 };
 
 // Reads lines "MODE<TAB>SPRING<TAB>SUMMER<TAB>YEAR" from `in` and writes a
@@ -21,8 +21,9 @@ struct TableRun {
 // cannot be computed fills the error column, which begins with its number
 // among the lines of the input ("line 7: "), and the run goes on. Skipped:
 // empty lines, and a first line that is not empty whose first cell is
-// "mode" in any case (a header).
-TableRun RunTable(std::FILE *in, std::FILE *out, const ReportOptions &options);
+// "mode" in any case (a header). A write that fails ends the run; `out`
+// tells it.
+TableRun RunTable(std::FILE *in, CheckedWriter &out, const ReportOptions &options);
 
 // velkaris-calc table [FILE]: RunTable from the file, or from standard input
 // for none or "-", to standard output. Returns the exit status: 1 when a line

@@ -79,6 +79,20 @@ GreatestEquation GreatestEquationOf(double eks2)
     return greatest;
 }
 
+AnomalyStepFault CheckAnomalyStep(double step)
+{
+    if (!(step > 0 && step <= 180))
+        return AnomalyStepFault::OutOfRange;
+    if (180 / step + 1 > kMostAnomalyRows)
+        return AnomalyStepFault::TooManyRows;
+    return AnomalyStepFault::None;
+}
+
+AnomalyRow AnomalyRowAt(double eks2, double meanAnomaly)
+{
+    return {meanAnomaly, 360 - meanAnomaly, EquationOfCentre(eks2, meanAnomaly)};
+}
+
 SeasonArcs SeasonArcsOfModel(double eks2, double alfaA)
 {
     const double a = Radians(alfaA, kPi);

@@ -795,6 +795,16 @@ void CalcTest::console_data()
     QTest::newRow("anomaly to a full disk") << "$CALC anomaly --eks2 0,04 > /dev/full" << 1 << writeError << "";
     QTest::newRow("help to a full disk") << "$CALC --help > /dev/full" << 1 << writeError << "";
     QTest::newRow("version to a full disk") << "$CALC --version > /dev/full" << 1 << writeError << "";
+    // Every command, each of which writes in its own way.
+    const char *const everyCommand[] = {
+        "angles 93,15 91,18 365,25", "--dataset hipparchus days", "join 0 59 9 35 59 59",
+        "--step 0,001 anomaly --eks2 0,04", "seasons 0,04 65", "steps days 94,5 92,5 365,25",
+        "--format html --ptolemy steps angles 93,15 91,18 365,25", "datasets", "dataset battani", "epoch 2000",
+        "epochs -1000 3000 1",
+    };
+    for (const char *arguments : everyCommand)
+        QTest::addRow("%s to a full disk", arguments) << QString("$CALC %1 > /dev/full").arg(arguments) << 1
+                                                      << writeError << "";
     QTest::newRow("stdout closed") << "$CALC days 94,5 92,5 365,25 >&-" << 1 << "write error: Bad file descriptor" << "";
     // A reader that leaves: with SIGPIPE ignored the write fails and the
     // table stops at once; at its default the program ends quietly.

@@ -42,18 +42,16 @@ bool IsRunnable(const CommandLine &line)
         return false;
     if (line.places < 1 || line.places > 4)
         return false;
-    // A data set only where a KEY names one.
-    if (line.dataSet && !IsOneOf(c, {"days", "steps", "dataset"}))
+    // A data set only where --dataset KEY names one, in place of the words.
+    if (line.dataSet && (!IsOneOf(c, {"days", "steps"}) || line.words.size() != (c == u"steps" ? 4 : 3)))
         return false;
     if (c == u"anomaly")
         return line.eks2 ? n == 0 : n == 4 && IsOneOf(line.words[0], {"days", "angles"});
     if (c == u"steps")
         return n == 4 && IsOneOf(line.words[0], {"days", "angles"});
-    if (c == u"dataset")
-        return n == 1 && line.dataSet;
     return (orbit && n == 3) || (c == u"split" && n == 1) || (c == u"join" && n == 6)
         || (c == u"table" && n <= 1) || (c == u"seasons" && (n == 2 || n == 3))
-        || (c == u"datasets" && n == 0) || (c == u"epoch" && n == 1) || (c == u"epochs" && n == 3);
+        || (c == u"datasets" && n == 0) || (c == u"dataset" && n == 1) || (c == u"epoch" && n == 1) || (c == u"epochs" && n == 3);
 }
 
 } // namespace

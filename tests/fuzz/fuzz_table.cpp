@@ -72,12 +72,13 @@ void CheckTable(std::string_view input, const ReportOptions &options)
     std::size_t size = 0;
     std::FILE *out = open_memstream(&written, &size);
     FUZZ_CHECK(in && out);
-    const TableRun run = RunTable(in, out, options);
+    CheckedWriter writer(out);
+    const TableRun run = RunTable(in, writer, options);
     std::fclose(in);
-    std::fclose(out);
+    FUZZ_CHECK(writer.close());
     const std::string_view output(written, size);
 
-    FUZZ_CHECK(run.readError == 0 && run.writeError == 0);
+    FUZZ_CHECK(run.readError == 0);
     FUZZ_CHECK(IsUtf8(output));
     FUZZ_CHECK(output.ends_with('\n'));
     const QByteArray lines(output.data(), qsizetype(output.size() - 1));

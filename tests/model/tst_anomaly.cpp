@@ -10,9 +10,13 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace velkaris;
+
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -33,6 +37,13 @@ private slots:
     void equation();
     void equationVanishesOnTheApsides();
     void refusesWhatIsNoModel();
+    void tableArguments_data();
+    void tableArguments();
+    void tableStopsWhenAsked();
+    void tableStep_data();
+    void tableStep();
+    void tableRow_data();
+    void tableRow();
     void seasonsRoundTrip();
     void seasonsOfTheClassicalModel();
 };
@@ -106,6 +117,100 @@ void AnomalyTest::refusesWhatIsNoModel()
         QVERIFY2(!IsModelEccentricity(eks2), qPrintable(QString::number(eks2)));
     QVERIFY(IsModelEccentricity(0) && IsModelEccentricity(0.999));
     QVERIFY_THROWS_EXCEPTION(NumberError, GreatestEquationOf(1.5));
+}
+
+void AnomalyTest::tableArguments_data()
+{
+    QTest::addColumn<std::optional<double>>("step");
+    QTest::addColumn<QList<double>>("start"); // the first arguments
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("last");
+    QTest::newRow("the ancient layout") << std::optional<double>() << QList<double>{6, 12, 18} << 45 << 180.0;
+    QTest::newRow("step 90") << std::optional<double>(90) << QList<double>{0, 90, 180} << 3 << 180.0;
+    QTest::newRow("step 180") << std::optional<double>(180) << QList<double>{0, 180} << 2 << 180.0;
+    QTest::newRow("step 7 stops below 180") << std::optional<double>(7) << QList<double>{0, 7, 14} << 26 << 175.0;
+    QTest::newRow("step 0.1 reaches 180") << std::optional<double>(0.1) << QList<double>{0, 0.1, 0.2} << 1801
+                                          << 180.0;
+}
+
+void AnomalyTest::tableArguments()
+{
+    QFETCH(std::optional<double>, step);
+    QFETCH(QList<double>, start);
+    QFETCH(int, rows);
+    QFETCH(double, last);
+    QList<double> arguments;
+    QVERIFY(ForEachAnomalyArgument(step, [&](double a) {
+        arguments << a;
+        return true;
+    }));
+    QCOMPARE(arguments.size(), rows);
+    QCOMPARE(arguments.mid(0, start.size()), start);
+    QCOMPARE(arguments.last(), last);
+    QVERIFY(std::is_sorted(arguments.begin(), arguments.end()));
+    if (!step) {
+        // Every 6 degrees up to 90, then every 3.
+        QCOMPARE(arguments[14], 90.0);
+        QCOMPARE(arguments[15], 93.0);
+    }
+}
+
+void AnomalyTest::tableStopsWhenAsked()
+{
+    int visited = 0;
+    QVERIFY(!ForEachAnomalyArgument(std::optional<double>(1e-3), [&](double) { return ++visited < 4; }));
+    QCOMPARE(visited, 4);
+    visited = 0;
+    QVERIFY(!ForEachAnomalyArgument(std::nullopt, [&](double a) { return ++visited, a < 93; }));
+    QCOMPARE(visited, 16);
+}
+
+void AnomalyTest::tableStep_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<AnomalyStepFault>("fault");
+    QTest::newRow("180, the largest") << 180.0 << AnomalyStepFault::None;
+    QTest::newRow("1") << 1.0 << AnomalyStepFault::None;
+    QTest::newRow("just under the limit of rows") << 1.8000002e-5 << AnomalyStepFault::None;
+    QTest::newRow("a row beyond the limit") << 1.8e-5 << AnomalyStepFault::TooManyRows;
+    QTest::newRow("the least number") << 5e-324 << AnomalyStepFault::TooManyRows;
+    QTest::newRow("0") << 0.0 << AnomalyStepFault::OutOfRange;
+    QTest::newRow("negative") << -1.0 << AnomalyStepFault::OutOfRange;
+    QTest::newRow("beyond 180") << 180.5 << AnomalyStepFault::OutOfRange;
+    QTest::newRow("infinite") << HUGE_VAL << AnomalyStepFault::OutOfRange;
+    QTest::newRow("NaN") << std::nan("") << AnomalyStepFault::OutOfRange;
+}
+
+void AnomalyTest::tableStep()
+{
+    QFETCH(double, step);
+    QFETCH(AnomalyStepFault, fault);
+    QCOMPARE(CheckAnomalyStep(step), fault);
+}
+
+void AnomalyTest::tableRow_data()
+{
+    QTest::addColumn<double>("eks2");
+    QTest::addColumn<double>("argument");
+    QTest::addColumn<QString>("from360");
+    QTest::addColumn<QString>("equation");
+    QTest::newRow("2;30 parts at 90") << 0.041666666666666664 << 90.0 << "270" << "2.38594403038";
+    QTest::newRow("2;30 parts at 0") << 0.041666666666666664 << 0.0 << "360" << "0";
+    QTest::newRow("2;30 parts at 180") << 0.041666666666666664 << 180.0 << "180" << "0";
+    QTest::newRow("0.9 at 93") << 0.9 << 93.0 << "267" << "43.32550736366";
+    QTest::newRow("no eccentricity") << 0.0 << 42.0 << "318" << "0";
+}
+
+void AnomalyTest::tableRow()
+{
+    QFETCH(double, eks2);
+    QFETCH(double, argument);
+    QFETCH(QString, from360);
+    QFETCH(QString, equation);
+    const AnomalyRow row = AnomalyRowAt(eks2, argument);
+    QCOMPARE(row.argument, argument);
+    QCOMPARE(Shown(row.argumentFrom360), from360);
+    QCOMPARE(Shown(row.equation), equation);
 }
 
 void AnomalyTest::seasonsRoundTrip()

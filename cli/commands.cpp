@@ -1,0 +1,115 @@
+#include "cli/commands.h"
+
+#include "cli/anomaly.h"
+#include "cli/commandline.h"
+#include "cli/datasets.h"
+#include "cli/epochs.h"
+#include "cli/orbitcommand.h"
+#include "cli/sexagesimalcommands.h"
+#include "cli/steps.h"
+#include "cli/table.h"
+
+namespace velkaris {
+
+namespace {
+
+constexpr unsigned kReportOptions = kNotationOption | kSeasonsOption | kAnomalyOption;
+
+constexpr CommandForm kDaysForms[] = {{"", "SPRING SUMMER YEAR"}, {"--dataset KEY", ""}};
+constexpr CommandForm kAnglesForms[] = {{"", "SPRING SUMMER YEAR"}};
+constexpr CommandForm kSplitForms[] = {{"", "VALUE"}};
+constexpr CommandForm kJoinForms[] = {{"", "PARTS MINUTES SECONDS THIRDS FOURTHS FIFTHS"}};
+constexpr CommandForm kTableForms[] = {{"", "[FILE|-]"}};
+constexpr CommandForm kAnomalyForms[] = {{"", "days|angles SPRING SUMMER YEAR"}, {"", "--eks2 E"}};
+constexpr CommandForm kSeasonsForms[] = {{"", "EKS2 ALFA_A [YEAR]"}};
+constexpr CommandForm kStepsForms[] = {{"", "days|angles SPRING SUMMER YEAR"}, {"--dataset KEY", ""}};
+constexpr CommandForm kDataSetsForms[] = {{"", ""}};
+constexpr CommandForm kDataSetForms[] = {{"", "KEY"}};
+constexpr CommandForm kEpochForms[] = {{"", "YEAR"}};
+constexpr CommandForm kEpochsForms[] = {{"", "FROM TO STEP"}};
+
+ReportOptions ReportOptionsOf(const CommandLine &line)
+{
+    return {line.notation, line.seasons, line.anomaly};
+}
+
+const Command kCommands[] = {
+    {"days", kReportOptions | kDataSetOption, kDaysForms, 3, 3, false, 0,
+     "days and angles take SPRING SUMMER YEAR",
+     [](const CommandLine &line) { return RunOrbit(SeasonMode::Days, line.words, ReportOptionsOf(line)); },
+     "SPRING and SUMMER in days, in a year of YEAR days"},
+    {"angles", kReportOptions, kAnglesForms, 3, 3, false, 0, "days and angles take SPRING SUMMER YEAR",
+     [](const CommandLine &line) { return RunOrbit(SeasonMode::Angles, line.words, ReportOptionsOf(line)); },
+     "SPRING and SUMMER as arcs in degrees, with the year in days\n"
+     "Both print one line per field, KEY<TAB>TEXT, in the order the\n"
+     "window writes them."},
+    {"split", 0, kSplitForms, 1, 1, false, 0, "split takes one VALUE",
+     [](const CommandLine &line) { return RunSplit(line.words[0]); },
+     "the six sexagesimal places of VALUE, cut toward zero"},
+    {"join", 0, kJoinForms, 6, 6, false, 0, "join takes six places",
+     [](const CommandLine &line) { return RunJoin(line.words); },
+     "the value of six sexagesimal places, as \"60->10\" writes it"},
+    {"table", kReportOptions, kTableForms, 0, 1, false, 0, "table reads one FILE, or standard input",
+     [](const CommandLine &line) { return RunTableOf(line.words.value(0), ReportOptionsOf(line)); },
+     "reads lines MODE<TAB>SPRING<TAB>SUMMER<TAB>YEAR (MODE days or\n"
+     "angles) from FILE or standard input and writes a tab-separated\n"
+     "table, one row per line; a line that fails fills the error\n"
+     "column (\"line 7: ...\") and the run goes on. It reads what\n"
+     "spreadsheets save: UTF-8, or UTF-16 after its byte-order mark;\n"
+     "CRLF line ends; cells in double quotes (\"\" is a quote); empty\n"
+     "cells after the fourth. Empty lines and a first line whose\n"
+     "first cell is mode, in any case, are skipped"},
+    {"anomaly", kNotationOption | kStepOption | kEks2Option, kAnomalyForms, 4, 4, true, kEks2Option,
+     "anomaly takes days or angles SPRING SUMMER YEAR, or --eks2 E alone",
+     [](const CommandLine &line) { return RunAnomaly(line.words, {line.notation, line.eks2, line.step}); },
+     "the table of the Sun's anomaly: for each mean anomaly (6, 12, ...\n"
+     "90, then 93, 96, ... 180 degrees) the argument, 360 less it, and\n"
+     "the equation atan(Eks2 sin a / (1 + Eks2 cos a)) in degrees, for\n"
+     "the Eks2 of a season set or of --eks2 E"},
+    {"seasons", kNotationOption, kSeasonsForms, 2, 3, false, 0, "seasons takes EKS2 ALFA_A [YEAR]",
+     [](const CommandLine &line) { return RunSeasons(line.words, line.notation); },
+     "the four arcs of mean motion between the equinoxes and solstices\n"
+     "of the model EKS2, ALFA_A, and the seasons in days of YEAR\n"
+     "(365,25 when left out)"},
+    {"steps", kPtolemyOption | kFormatOption | kDataSetOption, kStepsForms, 4, 4, true, 0,
+     "steps takes days or angles SPRING SUMMER YEAR", RunSteps,
+     "the calculation step by step: KEY, STEP, FORMULA (with the numbers\n"
+     "put in), VALUE and NOTATION for each of the thirteen values; a\n"
+     "step that fails ends the list with a line error KEY REASON"},
+    {"datasets", 0, kDataSetsForms, 0, 0, false, 0, "datasets takes no argument",
+     [](const CommandLine &) { return RunDataSets(); },
+     "the classical data sets, one line each: KEY<TAB>NAME"},
+    {"dataset", 0, kDataSetForms, 1, 1, false, 0, "dataset takes one KEY",
+     [](const CommandLine &line) { return RunDataSet(line.words[0]); },
+     "the set's spring_days, summer_days and year_days, the model\n"
+     "that days computes from them, and each figure that its source\n"
+     "prints, as printed_KEY in the source's notation\n"
+     "(printed_eccentricity 2;29,30)"},
+    {"epoch", 0, kEpochForms, 1, 1, false, 0, "epoch takes one YEAR",
+     [](const CommandLine &line) { return RunEpoch(line.words[0]); },
+     "the seasons of YEAR (-1000 to 3000; 0 is 1 BC) by modern theory,\n"
+     "spring_days, summer_days, autumn_days, winter_days and\n"
+     "year_days, then the model that days computes from them"},
+    {"epochs", 0, kEpochsForms, 3, 3, false, 0, "epochs takes FROM TO STEP",
+     [](const CommandLine &line) { return RunEpochs(line.words); },
+     "the same for FROM, FROM + STEP, ... up to TO, one tab-separated\n"
+     "row a year under a header line"},
+};
+
+} // namespace
+
+std::span<const Command> Commands()
+{
+    return kCommands;
+}
+
+const Command *FindCommand(QStringView name)
+{
+    for (const Command &command : kCommands) {
+        if (name == QLatin1StringView(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+} // namespace velkaris

@@ -1,0 +1,185 @@
+#include "cli/help.h"
+
+#include "cli/commands.h"
+#include "core/model/datasets.h"
+
+#include <string_view>
+
+namespace velkaris {
+
+namespace {
+
+// The options that the usage shows in brackets, in its order; the others
+// stand in a command's forms (--dataset KEY, --eks2 E) or in --ptolemy's.
+struct BracketedOption {
+    CommandOption option;
+    const char *usage;
+};
+constexpr BracketedOption kBracketedOptions[] = {
+    {kNotationOption, "[--notation]"},
+    {kSeasonsOption, "[--seasons]"},
+    {kAnomalyOption, "[--anomaly]"},
+    {kStepOption, "[--step S]"},
+    {kPtolemyOption, "[--ptolemy [--places N] [--cut]]"},
+    {kFormatOption, "[--format tsv|markdown|html]"},
+};
+
+constexpr std::string_view kIntroduction =
+    "\n"
+    "The orbit of the Sun's simple eccentric from the lengths of spring and summer,\n"
+    "as the Velkaris window computes it; every text is the one the window shows.\n"
+    "\n";
+
+constexpr std::string_view kOptionsHelp =
+    "\n"
+    "  --notation  every value also in sexagesimal notation, rounded to the nearest\n"
+    "              fifth (65;25,43,37,16,21),\n"
+    "              and eks2_parts, the eccentricity in parts of a radius of 60\n"
+    "  --seasons   also the autumn and winter that the model predicts\n"
+    "  --anomaly   also max_equation, the greatest equation asin(Eks2), and\n"
+    "              max_equation_at, its mean anomaly\n"
+    "  --eks2 E    anomaly: the eccentricity itself instead of a season set\n"
+    "  --step S    anomaly: arguments 0, S, 2S, ... up to 180 instead, at most\n"
+    "              10000000 rows\n"
+    "  --ptolemy   steps: Ptolemy's route in his arithmetic, KEY, STEP, PTOLEMY\n"
+    "              (in notation) and EXACT, with his table of chords (Almagest I.11),\n"
+    "              and PRINTED for a data set's days\n"
+    "  --places N  steps --ptolemy: N places after the semicolon, 1 to 4 (1)\n"
+    "  --cut       steps --ptolemy: each step cut instead of rounded to the nearest\n"
+    "  --format F  steps: tsv, or a worked solution in markdown or html\n"
+    "  --dataset KEY  days and steps: the set's days instead of SPRING SUMMER YEAR\n"
+    "  -h, --help  this text\n"
+    "  -V, --version  the version\n"
+    "  --          ends the options (for a negative first value)\n"
+    "\n"
+    "Numbers are read and written in the locale of LC_ALL, LC_NUMERIC or LANG.\n"
+    "Any real number may also be given in the historians' notation, 93;8,30 or\n"
+    "93°8′30″ (93°8'30\"): velkaris-calc angles '93;9' '91;11' '365;14,48'.\n"
+    "\n";
+
+constexpr std::string_view kExitStatus =
+    "Exit status: 0 success, 1 a number, a KEY, a YEAR or a STEP was wrong or a\n"
+    "calculation failed, or reading or writing failed, 2 a usage error.\n";
+
+// Where each data set's figures come from, as the help tells it; a set that
+// has none here is named by its key alone.
+struct DataSetSource {
+    const char *key;
+    const char *source;
+};
+constexpr DataSetSource kDataSetSources[] = {
+    {"callippus", "Callippus's seasons from the \"Art of Eudoxus\" papyrus"},
+    {"hipparchus", "Hipparchus's as Ptolemy gives them, Almagest III.4 (Heiberg 1898, pp. 233-239)"},
+    {"battani", "al-Battani's as Copernicus gives them, De revolutionibus III.16"},
+};
+
+// The widest line of a paragraph that the help fills itself.
+constexpr std::size_t kLineWidth = 78;
+
+// `text` filled into lines of at most kLineWidth, broken at blanks.
+std::string Filled(std::string_view text)
+{
+    std::string filled;
+    std::size_t lineStart = 0;
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+        if (filled.size() > lineStart) {
+            if (filled.size() - lineStart + 1 + word.size() > kLineWidth) {
+                filled += '\n';
+                lineStart = filled.size();
+            } else {
+                filled += ' ';
+            }
+        }
+        filled += word;
+    }
+    return filled + '\n';
+}
+
+std::string DataSetsHelp()
+{
+    std::string text = "The data sets: ";
+    for (const DataSet &set : DataSets()) {
+        if (&set != DataSets().data())
+            text += "; ";
+        text += set.key;
+        for (const DataSetSource &source : kDataSetSources) {
+            if (std::string_view(source.key) == set.key) {
+                text += ", ";
+                text += source.source;
+            }
+        }
+    }
+    text += ". The modern seasons follow J. Meeus, Astronomical Algorithms (2nd ed., 1998), chapter 27.";
+    return Filled(text);
+}
+
+// "  NAME" in a column of `width`, two blanks, then the lines of `help`,
+// each after the first indented to stand under the first.
+void AppendEntry(std::string &out, std::string_view name, std::size_t width, std::string_view help)
+{
+    const std::string indent(2 + width + 2, ' ');
+    out += "  ";
+    out += name;
+    out.append(name.size() < width ? width - name.size() : 0, ' ');
+    out += "  ";
+    for (const char c : help) {
+        out += c;
+        if (c == '\n')
+            out += indent;
+    }
+    out += '\n';
+}
+
+std::string MakeUsageText()
+{
+    std::string usage;
+    for (const Command &command : Commands()) {
+        for (const CommandForm &form : command.forms) {
+            usage += usage.empty() ? "Usage: velkaris-calc" : "       velkaris-calc";
+            for (const BracketedOption &option : kBracketedOptions) {
+                if (command.options & option.option) {
+                    usage += ' ';
+                    usage += option.usage;
+                }
+            }
+            for (const char *part : {form.before, command.name, form.after}) {
+                if (*part) {
+                    usage += ' ';
+                    usage += part;
+                }
+            }
+            usage += '\n';
+        }
+    }
+    return usage;
+}
+
+std::string MakeHelpText()
+{
+    std::string help(kIntroduction);
+    for (const Command &command : Commands())
+        AppendEntry(help, command.name, 8, command.help);
+    help += kOptionsHelp;
+    help += DataSetsHelp();
+    help += kExitStatus;
+    return help;
+}
+
+} // namespace
+
+const std::string &UsageText()
+{
+    static const std::string text = MakeUsageText();
+    return text;
+}
+
+const std::string &HelpText()
+{
+    static const std::string text = MakeHelpText();
+    return text;
+}
+
+} // namespace velkaris
