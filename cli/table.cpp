@@ -28,7 +28,7 @@ public:
     {
         columns_.push_back({"mode"});
         for (int key = 0; key < kReportKeyCount; ++key) {
-            if (!Shown(ReportKey(key), options))
+            if (!HasColumn(ReportKey(key), options))
                 continue;
             value_[key] = int(columns_.size());
             columns_.push_back({kReportKeyNames[key]});
@@ -48,7 +48,8 @@ public:
     int notation(ReportKey key) const { return notation_[int(key)]; } // -1 for none
 
 private:
-    static bool Shown(ReportKey key, const ReportOptions &options)
+    // Whether the options ask for the key's column.
+    static bool HasColumn(ReportKey key, const ReportOptions &options)
     {
         if (key == ReportKey::Eks2Parts)
             return options.notation;
