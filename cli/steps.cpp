@@ -20,9 +20,10 @@ int RunSteps(const CommandLine &line)
     if (ReadOrbitArguments(mode, texts, param, error) < 3)
         return ReportFailure(error);
     const OrbitInputs inputs = InputsOf(mode, param);
+    const InputTexts typed = {texts[0], texts[1], texts[2]};
     const WorkedSolution solution = line.ptolemy
-        ? PtolemySolution(inputs, line.places, line.cut ? Rounding::Cut : Rounding::Nearest)
-        : ProgramSolution(inputs);
+        ? PtolemySolution(inputs, line.places, line.cut ? Rounding::Cut : Rounding::Nearest, typed)
+        : ProgramSolution(inputs, typed);
 
     QString text;
     switch (line.format) {

@@ -1,6 +1,9 @@
 #include "core/report/steptables.h"
 
 #include "core/model/datasets.h"
+#include "core/model/numbererror.h"
+#include "core/model/truncation.h"
+#include "core/text/fieldtext.h"
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
 #include "core/report/orbitsteps.h"
@@ -91,9 +94,22 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
     return table;
 }
 
-QString InputsLine(const OrbitInputs &inputs)
+QString InputsLine(const OrbitInputs &inputs, const InputTexts &typed)
 {
-    const QString a = DoubleToText(inputs.spring()), b = DoubleToText(inputs.summer()), year = DoubleToText(inputs.year());
+    const auto text = [&](int i) {
+        const double value = inputs.values[std::size_t(i)];
+        const QString &as = typed[std::size_t(i)];
+        if (!as.isEmpty()) {
+            try {
+                const FieldNumber number = ReadFieldNumber(as);
+                if (number.writtenPlaces && number.value == value)
+                    return as.trimmed();
+            } catch (const NumberError &) {
+            }
+        }
+        return DoubleToText(TruncateForDisplay(value));
+    };
+    const QString a = text(0), b = text(1), year = text(2);
     if (inputs.mode == SeasonMode::Days)
         return Text::tr("дни: весна %1, лето %2, год %3").arg(a, b, year);
     return Text::tr("углы: весна %1°, лето %2°, год %3 дн.").arg(a, b, year);

@@ -47,7 +47,14 @@ StepTable ProgramStepTable(const OrbitInputs &inputs);
 // prints for the step, where it prints one.
 StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule);
 
-// The inputs as one line for a reader: "дни: весна 94,5, лето 92,5, год 365,25".
-QString InputsLine(const OrbitInputs &inputs);
+// How each input was typed, where that is known: the texts of the fields
+// or of the arguments, in the order of the inputs; empty where unknown.
+using InputTexts = std::array<QString, 3>;
+
+// The inputs as one line for a reader: "дни: весна 94,5, лето 92,5, год
+// 365,25". Each is written as it was typed in the notation ("93;9"), or else
+// cut after the eleventh decimal, as the fields show results: a year of
+// 365.24280158570036 days is "365,2428015857".
+QString InputsLine(const OrbitInputs &inputs, const InputTexts &typed = {});
 
 } // namespace velkaris

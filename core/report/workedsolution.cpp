@@ -43,14 +43,14 @@ QString FailureLine(const StepTable &table)
     return Text::tr("Шаг «%1» не вычислен: %2").arg(table.failedStep, table.failure);
 }
 
-WorkedSolution ProgramSolution(const OrbitInputs &inputs)
+WorkedSolution ProgramSolution(const OrbitInputs &inputs, const InputTexts &typed)
 {
-    return {Text::tr("Ход вычисления"), {InputsLine(inputs)}, ProgramStepTable(inputs)};
+    return {Text::tr("Ход вычисления"), {InputsLine(inputs, typed)}, ProgramStepTable(inputs)};
 }
 
-WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding rule)
+WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding rule, const InputTexts &typed)
 {
-    WorkedSolution solution{Text::tr("Ход вычисления по Птолемею"), {InputsLine(inputs)},
+    WorkedSolution solution{Text::tr("Ход вычисления по Птолемею"), {InputsLine(inputs, typed)},
                             PtolemyStepTable(inputs, places, rule)};
     const QString kept = Int16ToText(int16_t(places));
     solution.lines << (rule == Rounding::Nearest

@@ -22,8 +22,9 @@ struct WorkedSolution {
 // Ptolemy's route from them at `places` with `rule`, as worked solutions:
 // the title, the inputs, how the route rounds, and for a data set's days
 // the set and its source.
-WorkedSolution ProgramSolution(const OrbitInputs &inputs);
-WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding rule);
+WorkedSolution ProgramSolution(const OrbitInputs &inputs, const InputTexts &typed = {});
+WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding rule,
+                               const InputTexts &typed = {});
 
 // The line that says which step failed and why: "Шаг «Дуга весны 1-2,
 // град» не вычислен: год в 0 дней"; empty when none failed.

@@ -477,7 +477,12 @@ void CalcTest::stepsAsAWorkedSolution()
     const Run markdown = Calc({"--ptolemy", "--format", "markdown", "steps", "angles", "93;9", "91;11", "365;14,48"});
     QCOMPARE(markdown.status, 0);
     QVERIFY(markdown.out.startsWith("# Ход вычисления по Птолемею\n"));
-    QVERIFY(markdown.out.contains("углы: весна 93,15°, лето 91,18333333333334°, год 365,24666666666667 дн."));
+    // The inputs as typed in the notation, and a decimal one cut after the
+    // eleventh decimal, as the fields show results.
+    QVERIFY(markdown.out.contains("углы: весна 93;9°, лето 91;11°, год 365;14,48 дн."));
+    const Run decimal = Calc({"--format", "markdown", "steps", "days", "94,5", "92,5", "365,24280158570036"});
+    QCOMPARE(decimal.status, 0);
+    QVERIFY2(decimal.out.contains("дни: весна 94,5, лето 92,5, год 365,2428015857  \n"), qPrintable(decimal.out));
     QVERIFY(markdown.out.contains("\n| Шаг | По Птолемею | Точно |\n|---|---|---|\n| Дуга весны | 93;9 | 93,15 |\n"));
     QVERIFY(markdown.out.endsWith("\nVelkaris 1.00\n"));
 
