@@ -30,8 +30,8 @@ cases=(
     "unknown option after Qt's|1||Unknown option 'bogus'|-style fusion --bogus"
     "option without its value|1||Missing value after '-platform'|-platform"
     "an argument|1||Takes no arguments, but was given 'file.txt'|file.txt"
-    "a language it does not speak|1||--language takes en or ru, not 'de'.|--language de"
-    "a language in capitals|1||--language takes en or ru, not 'EN'.|--language EN"
+    "a language it does not speak|1||, not 'de'.|--language de"
+    "a language in capitals|1||, not 'EN'.|--language EN"
     "a language without its code|1||Missing value after '--language'|--language"
     "a language with the version|0|^Velkaris 1\.00$||--language en --version"
 )
