@@ -163,4 +163,55 @@
         <translation>an arc of 180° or more, which leaves the opposite season none (an eccentricity of the whole radius or more)</translation>
     </message>
 </context>
+<context>
+    <name>SunRoute</name>
+    <message>
+        <source>Дней от эпохи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>И часов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее движение за день</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее движение за это время</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средняя долгота в эпоху</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средняя долгота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Долгота апогея</source>
+        <translation type="unfinished">Longitude of the apogee</translation>
+    </message>
+    <message>
+        <source>Аномалия от апогея</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уравнение аномалии по формуле</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Истинная долгота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уравнение аномалии по таблице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Истинная долгота по таблице</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

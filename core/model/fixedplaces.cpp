@@ -91,7 +91,7 @@ FixedSexagesimal RoundedRoot(UWide r, int places, Rounding rule)
 
 int64_t UnitsPerWhole(int places)
 {
-    static constexpr int64_t kUnits[] = {60, 3600, 216000, 12960000, 777600000};
+    static constexpr int64_t kUnits[] = {60, 3600, 216000, 12960000, 777600000, 46656000000};
     if (places < kFixedMinPlaces || places > kFixedMaxPlaces)
         qFatal("FixedSexagesimal values of %d places are not kept", places);
     return kUnits[places - 1];
@@ -174,6 +174,26 @@ FixedSexagesimal FixedProductQuotient(FixedSexagesimal a, FixedSexagesimal b, Fi
 FixedSexagesimal FixedScaled(FixedSexagesimal a, int64_t numerator, int64_t denominator, Rounding rule)
 {
     return Divided(Wide(a.units) * numerator, denominator, a.places, rule);
+}
+
+FixedSexagesimal FixedTimesRatio(FixedSexagesimal a, int64_t numerator, int64_t denominator, int places,
+                                 Rounding rule)
+{
+    Wide product = 0;
+    if (__builtin_mul_overflow(Wide(a.units), Wide(numerator), &product)
+        || __builtin_mul_overflow(product, Wide(UnitsPerWhole(places)), &product))
+        throw FixedError(FixedFailure::TooLarge);
+    return Divided(product, Wide(denominator) * UnitsPerWhole(a.places), places, rule);
+}
+
+FixedSexagesimal FixedInterpolated(FixedSexagesimal x0, FixedSexagesimal y0, FixedSexagesimal x1, FixedSexagesimal y1,
+                                   FixedSexagesimal x, Rounding rule)
+{
+    for (const FixedSexagesimal other : {y0, x1, y1, x})
+        CheckSamePlaces(x0, other);
+    const Wide span = Wide(x1.units) - x0.units;
+    const Wide n = Wide(y0.units) * span + (Wide(x.units) - x0.units) * (Wide(y1.units) - y0.units);
+    return Divided(n, span, x0.places, rule);
 }
 
 FixedSexagesimal FixedSquareRoot(FixedSexagesimal a, Rounding rule)

@@ -19,7 +19,7 @@ namespace velkaris {
 // count of places.
 
 inline constexpr int kFixedMinPlaces = 1;
-inline constexpr int kFixedMaxPlaces = 5;
+inline constexpr int kFixedMaxPlaces = 6;
 
 // How an exact result becomes a whole number of units.
 enum class Rounding {
@@ -100,6 +100,20 @@ FixedSexagesimal FixedProductQuotient(FixedSexagesimal a, FixedSexagesimal b, Fi
 // a * numerator / denominator for whole numbers, rounded once: the half of
 // 4;21 is 2;10,30 -> 2;11 (Nearest), 2;10 (Cut). Throws as FixedQuotient.
 FixedSexagesimal FixedScaled(FixedSexagesimal a, int64_t numerator, int64_t denominator, Rounding rule);
+
+// a * numerator / denominator kept to `places`, which may differ from a's,
+// rounded once: a daily motion of six places over a time of days and hours
+// of two. Throws FixedError as the other operations.
+//   0;59,8,17,13,12,31 (6) * 49 / 24 at 1 -> 2;0,43,.. -> 2;1 (Nearest)
+FixedSexagesimal FixedTimesRatio(FixedSexagesimal a, int64_t numerator, int64_t denominator, int places,
+                                 Rounding rule);
+
+// The value at x of the line through (x0, y0) and (x1, y1), rounded once:
+// (y0 (x1 - x0) + (x - x0) (y1 - y0)) / (x1 - x0), as a reader of a table
+// interpolates between two rows. All five at the same places.
+//   rows 114 -> 2;17 and 117 -> 2;14, at 116;40 -> 2;14,20 -> 2;14 (1 place)
+FixedSexagesimal FixedInterpolated(FixedSexagesimal x0, FixedSexagesimal y0, FixedSexagesimal x1, FixedSexagesimal y1,
+                                   FixedSexagesimal x, Rounding rule);
 
 // The square root of a value that is not negative, rounded once: the root of
 // 2;0 at 1 is 1;24,51,.. -> 1;25 (Nearest), 1;24 (Cut). Nearest is the whole

@@ -1,0 +1,172 @@
+#include "core/model/ptolemysunroute.h"
+
+#include "core/model/anomaly.h"
+#include "core/model/egyptiancalendar.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+#include <iterator>
+
+namespace velkaris {
+
+namespace {
+
+enum Step {
+    Days, Hours, DailyMotion, Motion, EpochLongitude, MeanLongitude, Apogee, Anomaly, Equation,
+    TrueLongitude, TableEquation, TableTrueLongitude, kStepCount
+};
+
+constexpr PtolemyUnit kDegrees = PtolemyUnit::Degrees;
+constexpr PtolemyUnit kDays = PtolemyUnit::Days;
+
+// In the order of Step.
+constexpr PtolemyStepInfo kSteps[] = {
+    {"days", QT_TRANSLATE_NOOP("SunRoute", "Дней от эпохи"), kDays},
+    {"hours", QT_TRANSLATE_NOOP("SunRoute", "И часов"), kDays},
+    {"daily_motion", QT_TRANSLATE_NOOP("SunRoute", "Среднее движение за день"), kDegrees},
+    {"motion", QT_TRANSLATE_NOOP("SunRoute", "Среднее движение за это время"), kDegrees},
+    {"epoch_longitude", QT_TRANSLATE_NOOP("SunRoute", "Средняя долгота в эпоху"), kDegrees},
+    {"mean_longitude", QT_TRANSLATE_NOOP("SunRoute", "Средняя долгота"), kDegrees},
+    {"apogee", QT_TRANSLATE_NOOP("SunRoute", "Долгота апогея"), kDegrees},
+    {"anomaly", QT_TRANSLATE_NOOP("SunRoute", "Аномалия от апогея"), kDegrees},
+    {"equation", QT_TRANSLATE_NOOP("SunRoute", "Уравнение аномалии по формуле"), kDegrees},
+    {"true_longitude", QT_TRANSLATE_NOOP("SunRoute", "Истинная долгота"), kDegrees},
+    {"table_equation", QT_TRANSLATE_NOOP("SunRoute", "Уравнение аномалии по таблице"), kDegrees},
+    {"table_true_longitude", QT_TRANSLATE_NOOP("SunRoute", "Истинная долгота по таблице"), kDegrees},
+};
+static_assert(std::size(kSteps) == kStepCount);
+
+// The daily motion is kept to all of its six places.
+constexpr int kMotionPlaces = 6;
+
+// `units` of `places` less whole circles, from 0 to 360.
+FixedSexagesimal LessCircles(FixedSexagesimal value)
+{
+    const int64_t circle = 360 * UnitsPerWhole(value.places);
+    int64_t units = value.units % circle;
+    if (units < 0)
+        units += circle;
+    return {units, value.places};
+}
+
+double LessCircles(double degrees)
+{
+    return ReduceLongitude(degrees);
+}
+
+} // namespace
+
+std::span<const PtolemyStepInfo> SunRouteSteps()
+{
+    return kSteps;
+}
+
+std::vector<SunEquationRow> SunEquationTable(double eccentricity, int places, Rounding rule)
+{
+    std::vector<SunEquationRow> table;
+    const double eks2 = eccentricity / 60;
+    ForEachAnomalyArgument(std::nullopt, [&](double anomaly) {
+        table.push_back({int(anomaly), FixedFromDouble(EquationOfCentre(eks2, anomaly), places, rule)});
+        return true;
+    });
+    return table;
+}
+
+FixedSexagesimal EquationFromTable(std::span<const SunEquationRow> table, FixedSexagesimal anomaly, Rounding rule)
+{
+    const int places = anomaly.places;
+    const int64_t unit = UnitsPerWhole(places);
+    FixedSexagesimal a = LessCircles(anomaly);
+    const bool added = a.units > 180 * unit;
+    if (added)
+        a.units = 360 * unit - a.units;
+    // The row at or below the anomaly, from 0 at 0, and the one above it.
+    FixedSexagesimal belowArgument = FixedFromWhole(0, places), belowEquation = FixedFromWhole(0, places);
+    FixedSexagesimal result = belowEquation;
+    for (const SunEquationRow &row : table) {
+        Q_ASSERT(row.equation.places == places);
+        const FixedSexagesimal argument = FixedFromWhole(row.anomaly, places);
+        if (a.units <= argument.units) {
+            result = FixedInterpolated(belowArgument, belowEquation, argument, row.equation, a, rule);
+            break;
+        }
+        belowArgument = argument;
+        belowEquation = row.equation;
+    }
+    if (added)
+        result.units = -result.units;
+    return result;
+}
+
+SunRoute ComputeSunRoute(double julianDay, const EccentricSunModel &model, int places, Rounding rule)
+{
+    if (places < kPtolemyMinPlaces || places > kPtolemyMaxPlaces)
+        qFatal("the Sun's route is not kept to %d places", places);
+    SunRoute route;
+    Step running = Days;
+    FixedSexagesimal v[kStepCount];
+    double x[kStepCount] = {};
+    const auto done = [&](Step step, FixedSexagesimal value, double exact) {
+        v[step] = value;
+        x[step] = exact;
+        route.steps.push_back({kSteps[step], value, exact});
+    };
+    try {
+        const double t = DaysSincePtolemyEpoch(julianDay);
+        const double wholeDays = std::floor(t);
+        if (!std::isfinite(t) || std::abs(wholeDays) > 1e12)
+            throw FixedError(FixedFailure::TooLarge);
+        running = Days;
+        done(Days, FixedFromWhole(int64_t(wholeDays), places), wholeDays);
+        running = Hours;
+        const double hours = (t - wholeDays) * 24;
+        done(Hours, FixedFromDouble(hours, places, Rounding::Nearest), hours);
+
+        running = DailyMotion;
+        done(DailyMotion, FixedFromDouble(model.meanMotion, kMotionPlaces, Rounding::Nearest), model.meanMotion);
+        running = Motion;
+        // daily * (days * 24 + hours) / 24, the hours in units of the places.
+        const int64_t hourUnits = int64_t(wholeDays) * 24 * UnitsPerWhole(places) + v[Hours].units;
+        done(Motion, LessCircles(FixedTimesRatio(v[DailyMotion], hourUnits, 24 * UnitsPerWhole(places), places, rule)),
+             LessCircles(model.meanMotion * t));
+
+        running = EpochLongitude;
+        const double epoch = LessCircles(model.referenceMeanLongitude - model.meanMotion * model.referenceDay);
+        done(EpochLongitude, LessCircles(FixedFromDouble(epoch, places, Rounding::Nearest)), epoch);
+        running = MeanLongitude;
+        done(MeanLongitude, LessCircles(FixedSum(v[EpochLongitude], v[Motion])),
+             LessCircles(x[EpochLongitude] + x[Motion]));
+        running = Apogee;
+        done(Apogee, FixedFromDouble(model.apogee, places, Rounding::Nearest), model.apogee);
+        running = Anomaly;
+        done(Anomaly, LessCircles(FixedDifference(v[MeanLongitude], v[Apogee])),
+             LessCircles(x[MeanLongitude] - x[Apogee]));
+
+        running = Equation;
+        // Negative beyond 180 degrees of anomaly, where it is added.
+        const double eks2 = model.eccentricity / 60;
+        const double exactEquation = EquationOfCentre(eks2, x[Anomaly]);
+        done(Equation, FixedFromDouble(EquationOfCentre(eks2, FixedToDouble(v[Anomaly])), places, rule),
+             exactEquation);
+        running = TrueLongitude;
+        done(TrueLongitude, LessCircles(FixedDifference(v[MeanLongitude], v[Equation])),
+             LessCircles(x[MeanLongitude] - exactEquation));
+
+        running = TableEquation;
+        const std::vector<SunEquationRow> table = SunEquationTable(model.eccentricity, places, rule);
+        done(TableEquation, EquationFromTable(table, v[Anomaly], rule), exactEquation);
+        running = TableTrueLongitude;
+        done(TableTrueLongitude, LessCircles(FixedDifference(v[MeanLongitude], v[TableEquation])),
+             x[TrueLongitude]);
+    } catch (const FixedError &error) {
+        route.failure = PtolemyStepFailure{kSteps[running], error.failure == FixedFailure::DivisionByZero
+                                                                ? PtolemyFailure::DivisionByZero
+                                                                : PtolemyFailure::TooLarge};
+    } catch (const NumberError &) {
+        route.failure = PtolemyStepFailure{kSteps[running], PtolemyFailure::TooLarge};
+    }
+    return route;
+}
+
+} // namespace velkaris
