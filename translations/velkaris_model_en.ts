@@ -167,51 +167,51 @@
     <name>SunRoute</name>
     <message>
         <source>Дней от эпохи</source>
-        <translation type="unfinished"></translation>
+        <translation>Days since the epoch</translation>
     </message>
     <message>
         <source>И часов</source>
-        <translation type="unfinished"></translation>
+        <translation>And hours</translation>
     </message>
     <message>
         <source>Среднее движение за день</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean motion in a day</translation>
     </message>
     <message>
         <source>Среднее движение за это время</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean motion in that time</translation>
     </message>
     <message>
         <source>Средняя долгота в эпоху</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean longitude at the epoch</translation>
     </message>
     <message>
         <source>Средняя долгота</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean longitude</translation>
     </message>
     <message>
         <source>Долгота апогея</source>
-        <translation type="unfinished">Longitude of the apogee</translation>
+        <translation>Longitude of the apogee</translation>
     </message>
     <message>
         <source>Аномалия от апогея</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomaly from the apogee</translation>
     </message>
     <message>
         <source>Уравнение аномалии по формуле</source>
-        <translation type="unfinished"></translation>
+        <translation>Equation of anomaly by the formula</translation>
     </message>
     <message>
         <source>Истинная долгота</source>
-        <translation type="unfinished"></translation>
+        <translation>True longitude</translation>
     </message>
     <message>
         <source>Уравнение аномалии по таблице</source>
-        <translation type="unfinished"></translation>
+        <translation>Equation of anomaly from the table</translation>
     </message>
     <message>
         <source>Истинная долгота по таблице</source>
-        <translation type="unfinished"></translation>
+        <translation>True longitude by the table</translation>
     </message>
 </context>
 </TS>
