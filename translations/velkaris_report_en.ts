@@ -205,5 +205,21 @@
         <source>Шаг «%1»: %2. Дальше не вычисляется</source>
         <translation>Step “%1”: %2. The calculation stops here</translation>
     </message>
+    <message>
+        <source>Солнце на дату по Птолемею</source>
+        <translation>The Sun on a date by Ptolemy</translation>
+    </message>
+    <message>
+        <source>Момент: %1; модель: %2.</source>
+        <translation>Instant: %1; model: %2.</translation>
+    </message>
+    <message>
+        <source>Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; уравнение аномалии по формуле и по таблице Альмагеста (III.6).</source>
+        <translation>Places after the semicolon: %1, every step rounded to the nearest; the equation of anomaly by its formula and from the Almagest’s table (III.6).</translation>
+    </message>
+    <message>
+        <source>Знаков после точки с запятой: %1, каждый шаг отсечён; уравнение аномалии по формуле и по таблице Альмагеста (III.6).</source>
+        <translation>Places after the semicolon: %1, every step truncated; the equation of anomaly by its formula and from the Almagest’s table (III.6).</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "core/text/numbertext.h"
 #include "core/report/orbitsteps.h"
 #include "core/model/ptolemyroute.h"
+#include "core/model/ptolemysunroute.h"
 
 #include <QCoreApplication>
 
@@ -90,6 +91,25 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
         table.failure = QCoreApplication::translate("PtolemyRoute", PtolemyFailureInfoOf(route.failure->failure).text);
         table.refused = route.failure->failure == PtolemyFailure::ArcNotPositive
             || route.failure->failure == PtolemyFailure::ArcOfHalfCircle;
+    }
+    return table;
+}
+
+StepTable SunStepTable(double julianDay, const EccentricSunModel &model, int places, Rounding rule)
+{
+    StepTable table;
+    table.columns = {QStringLiteral("key"), QStringLiteral("step"), QStringLiteral("ptolemy"), QStringLiteral("exact")};
+    table.titles = {QString(), Text::tr("Шаг"), Text::tr("По Птолемею"), Text::tr("Точно")};
+    const SunRoute route = ComputeSunRoute(julianDay, model, places, rule);
+    for (const SunRouteStep &step : route.steps) {
+        table.rows.push_back({QString::fromLatin1(step.info.key), QCoreApplication::translate("SunRoute", step.info.name),
+                              QString::fromStdString(FixedText(step.value)),
+                              DoubleToText(TruncateForDisplay(step.exact))});
+    }
+    if (route.failure) {
+        table.failedKey = QString::fromLatin1(route.failure->step.key);
+        table.failedStep = QCoreApplication::translate("SunRoute", route.failure->step.name);
+        table.failure = QCoreApplication::translate("PtolemyRoute", PtolemyFailureInfoOf(route.failure->failure).text);
     }
     return table;
 }

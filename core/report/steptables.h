@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/eccentricsun.h"
 #include "core/model/fixedplaces.h"
 #include "core/model/orbit.h"
 
@@ -46,6 +47,12 @@ StepTable ProgramStepTable(const OrbitInputs &inputs);
 // (DataSetOfInputs: Hipparchus's), printed: the figure that the source
 // prints for the step, where it prints one.
 StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule);
+
+// The Sun on a date in Ptolemy's arithmetic (ptolemysunroute.h) at `places`
+// with `rule`: key, step, ptolemy (exactly `places` places; the daily motion
+// at six), exact (cut after the eleventh decimal).
+//   mean_longitude | Средняя долгота | 182;11 | 182,17862365848
+StepTable SunStepTable(double julianDay, const EccentricSunModel &model, int places, Rounding rule);
 
 // How each input was typed, where that is known: the texts of the fields
 // or of the arguments, in the order of the inputs; empty where unknown.

@@ -48,6 +48,20 @@ WorkedSolution ProgramSolution(const OrbitInputs &inputs, const InputTexts &type
     return {Text::tr("Ход вычисления"), {InputsLine(inputs, typed)}, ProgramStepTable(inputs)};
 }
 
+WorkedSolution SunSolution(double julianDay, const EccentricSunModel &model, const QString &instant,
+                           const QString &modelName, int places, Rounding rule)
+{
+    const QString kept = Int16ToText(int16_t(places));
+    return {Text::tr("Солнце на дату по Птолемею"),
+            {Text::tr("Момент: %1; модель: %2.").arg(instant, modelName),
+             rule == Rounding::Nearest
+                 ? Text::tr("Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; "
+                            "уравнение аномалии по формуле и по таблице Альмагеста (III.6).").arg(kept)
+                 : Text::tr("Знаков после точки с запятой: %1, каждый шаг отсечён; "
+                            "уравнение аномалии по формуле и по таблице Альмагеста (III.6).").arg(kept)},
+            SunStepTable(julianDay, model, places, rule)};
+}
+
 WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding rule, const InputTexts &typed)
 {
     WorkedSolution solution{Text::tr("Ход вычисления по Птолемею"), {InputsLine(inputs, typed)},

@@ -26,6 +26,12 @@ WorkedSolution ProgramSolution(const OrbitInputs &inputs, const InputTexts &type
 WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding rule,
                                const InputTexts &typed = {});
 
+// The Sun on a date in Ptolemy's arithmetic as a worked solution: the
+// title, the instant and the model as the caller names them, how the steps
+// are rounded, and the steps (SunStepTable).
+WorkedSolution SunSolution(double julianDay, const EccentricSunModel &model, const QString &instant,
+                           const QString &modelName, int places, Rounding rule);
+
 // The line that says which step failed and why: "Шаг «Дуга весны 1-2,
 // град» не вычислен: год в 0 дней"; empty when none failed.
 QString FailureLine(const StepTable &table);

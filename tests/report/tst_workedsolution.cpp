@@ -1,8 +1,11 @@
 #include "core/model/datasets.h"
+#include "core/model/egyptiancalendar.h"
+#include "core/model/ptolemysun.h"
 #include "core/report/workedsolution.h"
 #include "i18n/interfacelanguage.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -18,6 +21,8 @@ private slots:
     void cleanup() { InstallInterfaceLanguage(InterfaceLanguage::Russian, Catalogues::Program); }
     void htmlEscapesEveryText_data();
     void htmlEscapesEveryText();
+    void sunSteps_data();
+    void sunSteps();
     void htmlEscapesTheSourceOfEverySet_data();
     void htmlEscapesTheSourceOfEverySet();
 };
@@ -92,6 +97,37 @@ void WorkedSolutionTest::htmlEscapesTheSourceOfEverySet()
     QVERIFY2(html.contains(source.toHtmlEscaped()), qPrintable(html));
     if (source.contains(u'"'))
         QVERIFY2(!html.contains(source), qPrintable(html));
+}
+
+void WorkedSolutionTest::sunSteps_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("exact");
+    QTest::newRow("comma") << QLocale(QLocale::Russian, QLocale::Russia) << "182,17862365848";
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << "182.17862365848";
+}
+
+void WorkedSolutionTest::sunSteps()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, exact);
+    QLocale::setDefault(locale);
+    const double athyr7 = JulianDayOfEgyptian({EgyptianEra::Nabonassar, 880, 2, 7}, 2);
+    const WorkedSolution solution =
+        SunSolution(athyr7, PtolemySunModel(), "Nabonassar 880 Athyr 7 2h", "Ptolemy", 1, Rounding::Nearest);
+    QCOMPARE(solution.title, QString("Солнце на дату по Птолемею"));
+    QCOMPARE(solution.lines.first(), QString("Момент: Nabonassar 880 Athyr 7 2h; модель: Ptolemy."));
+    const StepTable &table = solution.table;
+    QCOMPARE(table.columns, QStringList({"key", "step", "ptolemy", "exact"}));
+    QVERIFY(table.failedKey.isEmpty());
+    QStringList mean;
+    for (const QStringList &row : table.rows) {
+        if (row[0] == "mean_longitude")
+            mean = row;
+    }
+    QCOMPARE(mean, QStringList({"mean_longitude", "Средняя долгота", "182;11", exact}));
+    QCOMPARE(table.rows[2][2], QString("0;59,8,17,13,12,31"));
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_GUILESS_MAIN(WorkedSolutionTest)
