@@ -4,6 +4,7 @@
 #include "core/model/modelseasons.h"
 #include "core/model/ptolemysun.h"
 #include "core/model/ptolemysunroute.h"
+#include "core/model/sundrift.h"
 
 #include <QTest>
 
@@ -32,6 +33,7 @@ private slots:
     void modelSeasons_data();
     void modelSeasons();
     void ptolemysAutumnEquinoxOf132();
+    void ptolemysDriftAcrossTheYears();
 };
 
 // Nabonassar 880 Athyr 7, 2 hours after noon.
@@ -312,6 +314,29 @@ void SunRouteTest::ptolemysAutumnEquinoxOf132()
     QVERIFY(again);
     QVERIFY2(std::abs((*again)[2].model - CheckInstant()) * 86400 < 1e-3,
              qPrintable(QString::number(((*again)[2].model - CheckInstant()) * 86400)));
+}
+
+void SunRouteTest::ptolemysDriftAcrossTheYears()
+{
+    // Ptolemy's year of 365;14,48 days is longer than the tropical year by
+    // about 0.0046 days, so his Sun falls behind the sky by about 0.0045
+    // degrees a year; within a year the difference swings by his equation's
+    // error, up to about 2 degrees.
+    const std::vector<YearDrift> drift = DriftByYear(PtolemySunModel(), kFirstDriftYear, kLastDriftYear);
+    QCOMPARE(drift.size(), std::size_t(kLastDriftYear - kFirstDriftYear + 1));
+    QCOMPARE(drift.front().year, kFirstDriftYear);
+    QCOMPARE(drift.back().year, kLastDriftYear);
+    for (const YearDrift &year : drift) {
+        QVERIFY2(year.least <= year.mean && year.mean <= year.greatest, qPrintable(QString::number(year.year)));
+        QVERIFY2(year.greatest - year.least > 0.2 && year.greatest - year.least < 3,
+                 qPrintable(QString("%1: %2 to %3").arg(year.year).arg(year.least).arg(year.greatest)));
+    }
+    const double perYear = (drift.back().mean - drift.front().mean) / double(kLastDriftYear - kFirstDriftYear);
+    QVERIFY2(perYear < -0.004 && perYear > -0.005, qPrintable(QString::number(perYear, 'g', 6)));
+    // In his own time his Sun stood about a degree behind.
+    const YearDrift &ptolemysTime = drift[std::size_t(137 - kFirstDriftYear)];
+    QCOMPARE(ptolemysTime.year, 137);
+    QVERIFY2(ptolemysTime.mean < -0.5 && ptolemysTime.mean > -2, qPrintable(QString::number(ptolemysTime.mean)));
 }
 
 QTEST_APPLESS_MAIN(SunRouteTest)
