@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian packages twice, with scripts/package.sh, from two clones of
 # the last commit in folders of different names: once from the clone's own
-# folder under umask 0022, once started from / under umask 0002. Expects the
+# folder under umask 0022 into its build-package/, once started from / under
+# umask 0002 into a build folder outside the clone. Expects the
 # same packages, byte for byte, no folder in them writable by the group, and
 # from lintian no error, no warning and no hardening tag.
 # Uncommitted changes are not in the clones.
@@ -23,21 +24,22 @@ for clone in "$first" "$second"; do
 done
 (umask 0022 && cd "$first" && ./scripts/package.sh) > "$work/first.log" 2>&1 ||
     { cat "$work/first.log"; exit 1; }
-(umask 0002 && cd / && "$second/scripts/package.sh") > "$work/second.log" 2>&1 ||
+second_build=$work/elsewhere/packages
+(umask 0002 && cd / && "$second/scripts/package.sh" "$second_build") > "$work/second.log" 2>&1 ||
     { cat "$work/second.log"; exit 1; }
 
 packages=$(cd "$first/build-package" && ls -- *.deb)
 [[ -n "$packages" ]] || { echo "FAIL: scripts/package.sh made no package"; exit 1; }
-[[ "$packages" == "$(cd "$second/build-package" && ls -- *.deb)" ]] ||
+[[ "$packages" == "$(cd "$second_build" && ls -- *.deb)" ]] ||
     fail "the two builds made different packages"
 for package in $packages; do
-    cmp "$first/build-package/$package" "$second/build-package/$package" ||
+    cmp "$first/build-package/$package" "$second_build/$package" ||
         fail "$package differs between the two builds"
     # A folder is "drwxr-xr-x": nothing for the group or the others to write.
-    dpkg-deb -c "$second/build-package/$package" | grep -E '^d....w|^d.......w' &&
+    dpkg-deb -c "$second_build/$package" | grep -E '^d....w|^d.......w' &&
         fail "$package has folders that others may write"
 
-    tags=$(lintian -I "$second/build-package/$package" 2> /dev/null)
+    tags=$(lintian -I "$second_build/$package" 2> /dev/null)
     grep -E '^[EW]: ' <<< "$tags" && fail "lintian reports errors or warnings on $package"
     grep -E 'hardening-' <<< "$tags" && fail "lintian reports missing hardening on $package"
     grep -E 'binary-has-unneeded-section' <<< "$tags" && fail "a program in $package keeps a section it needs not"
