@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>аль-Баттани, IX в. (по Копернику)</source>
-        <translation>al-Battani, 9th century (after Copernicus)</translation>
+        <translation>al-Battani, 9th century (as given by Copernicus)</translation>
     </message>
     <message>
         <source>IX в.</source>
@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>T-E при T-O = 120</source>
-        <translation>T-E for T-O = 120</translation>
+        <translation>T-E, with T-O = 120</translation>
     </message>
     <message>
         <source>Дуга по хорде T-E</source>
-        <translation>Arc of the chord T-E</translation>
+        <translation>Arc subtended by T-E</translation>
     </message>
     <message>
         <source>Угол TOE</source>
@@ -124,19 +124,19 @@
     </message>
     <message>
         <source>Эксцентриситет в частях 120</source>
-        <translation>Eccentricity in parts of 120</translation>
+        <translation>Eccentricity (hypotenuse 120)</translation>
     </message>
     <message>
         <source>Дуга по хорде эксцентриситета</source>
-        <translation>Arc of the chord of the eccentricity</translation>
+        <translation>Arc subtended by the eccentricity</translation>
     </message>
     <message>
         <source>Наибольшее уравнение</source>
-        <translation>Greatest equation</translation>
+        <translation>Greatest equation of anomaly</translation>
     </message>
     <message>
         <source>Средняя аномалия при нём</source>
-        <translation>Mean anomaly at the greatest equation</translation>
+        <translation>Mean anomaly at the greatest equation of anomaly</translation>
     </message>
     <message>
         <source>дуга больше 180°, вне таблицы хорд</source>

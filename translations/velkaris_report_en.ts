@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>tg(AlfaA)</source>
-        <translation>tg(AlfaA)</translation>
+        <translation>tan(AlfaA)</translation>
     </message>
     <message>
         <source>AlfaA = угол 1TA, град</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>T-E = 0: частного нет, поле показывает 0</source>
-        <translation>T-E = 0: there is no quotient, the field shows 0</translation>
+        <translation>T-E = 0: undefined (division by zero), the field shows 0</translation>
     </message>
     <message>
-        <source>tg(AlfaA) = O-E / T-E</source>
-        <translation>tg(AlfaA) = O-E / T-E</translation>
+        <source>tan(AlfaA) = O-E / T-E</source>
+        <translation>tan(AlfaA) = O-E / T-E</translation>
     </message>
     <message>
         <source>T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля</source>
-        <translation>AlfaA = arctg(tg AlfaA) × 180° / Pi, and 180° more if it is below zero</translation>
+        <translation>AlfaA = arctan(tan AlfaA) × 180° / Pi, plus 180° if negative</translation>
     </message>
     <message>
         <source>T-E = 0: Eks2 = O-E</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>По Птолемею</source>
-        <translation>Ptolemy</translation>
+        <translation>Ptolemy’s route</translation>
     </message>
     <message>
         <source>Точно</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>В источнике</source>
-        <translation>Printed</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>дни: весна %1, лето %2, год %3</source>
@@ -179,11 +179,11 @@
     <name>WorkedSolution</name>
     <message>
         <source>Ход вычисления</source>
-        <translation>Step by step</translation>
+        <translation>Worked solution</translation>
     </message>
     <message>
         <source>Ход вычисления по Птолемею</source>
-        <translation>Step by step, as Ptolemy computed</translation>
+        <translation>Worked solution by Ptolemy’s route</translation>
     </message>
     <message>
         <source>Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Знаков после точки с запятой: %1, каждый шаг отсечён; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
-        <translation>Places after the semicolon: %1, every step cut; chords and arcs from the Almagest’s table of chords (I.11).</translation>
+        <translation>Places after the semicolon: %1, every step truncated; chords and arcs from the Almagest’s table of chords (I.11).</translation>
     </message>
     <message>
         <source>Данные: %1; источник: %2.</source>
