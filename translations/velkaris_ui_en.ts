@@ -350,6 +350,10 @@
         <source>&amp;Год:</source>
         <translation>&amp;Year:</translation>
     </message>
+    <message>
+        <source>«%1» — не год: введите целый год от %2 до %3.</source>
+        <translation>“%1” is not a year: type a whole year from %2 to %3.</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::StepsWindow</name>
