@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFileDialog>
@@ -26,6 +27,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolTip>
+
+#include <cerrno>
 
 using namespace velkaris;
 
@@ -660,7 +663,10 @@ void EpochsTest::failedSaveSaysSo()
     QVERIFY(!epochs->saveTo(path));
     QCOMPARE(closer.seen().size(), 1);
     QCOMPARE(closer.seen()[0].title, QString("Модель по эпохам"));
-    QCOMPARE(closer.seen()[0].text, "Не удалось сохранить график в файл «" + path + "».");
+    // The shape of every window's failed save, with the system's reason.
+    QCOMPARE(closer.seen()[0].text,
+             "Не удалось сохранить файл «" + QDir::toNativeSeparators(path) + "»: " + qt_error_string(ENOENT));
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 VELKARIS_GUI_TEST_MAIN(EpochsTest)
