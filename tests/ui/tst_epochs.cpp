@@ -29,6 +29,8 @@
 #include <QToolTip>
 
 #include <cerrno>
+#include <cmath>
+#include <optional>
 
 using namespace velkaris;
 
@@ -184,6 +186,8 @@ private slots:
     void epochsWindowOpensOnceFromTheKeyboard();
     void plotShowsTheCurvesAndTheSets();
     void pointingShowsTheYearAndValues();
+    void pointerFindsTheNearestRow_data();
+    void pointerFindsTheNearestRow();
     void keysMoveTheCursor();
     void savesThePlotAsPng();
     void saveButtonAsksForAFile();
@@ -572,6 +576,52 @@ void EpochsTest::pointingShowsTheYearAndValues()
     QCOMPARE(QToolTip::text(),
              QString("Гиппарх, II в. до н. э. (Альмагест III.4): AlfaA 65,42878366868°, Eks2 0,04136744582"));
     QToolTip::hideText();
+}
+
+void EpochsTest::pointerFindsTheNearestRow_data()
+{
+    // A pointer stands on whole device pixels: at a scale of 1 on whole
+    // pixels of the widget, at 2 on halves as well.
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("pastTheHalf"); // of the way from a row's year to the next row's
+    for (int scale : {1, 2}) {
+        QTest::addRow("scale %d, past the half: rounds up, a cut would go down", scale) << scale << true;
+        QTest::addRow("scale %d, short of the half: rounds down, a ceiling would go up", scale) << scale << false;
+    }
+}
+
+// The pointer between two rows' years moves the cursor to the nearer one.
+void EpochsTest::pointerFindsTheNearestRow()
+{
+    QFETCH(int, scale);
+    QFETCH(bool, pastTheHalf);
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    EpochPlot *plot = PlotOf(epochs);
+    const EpochSeries series = EpochSeriesOfTheModel();
+    const double first = plot->alfaAPoint(series.rows.front().year, 0).x();
+    const double last = plot->alfaAPoint(series.rows.back().year, 0).x();
+    const double rowWidth = (last - first) / double(series.rows.size() - 1);
+    // The first place on the pointer's grid that lies well inside the part
+    // of the way that the row asks for, away from the half and the rows.
+    std::optional<double> at;
+    int below = 0; // the row before it
+    for (int pixel = int(std::ceil(first * scale)); !at && pixel <= int(std::floor(last * scale)); ++pixel) {
+        const double rows = (pixel / double(scale) - first) / rowWidth;
+        const double part = rows - std::floor(rows);
+        if (pastTheHalf ? (part > 0.6 && part < 0.9) : (part > 0.1 && part < 0.4)) {
+            at = pixel / double(scale);
+            below = int(std::floor(rows));
+        }
+    }
+    QVERIFY(at);
+    const int nearest = pastTheHalf ? below + 1 : below;
+    plot->setCursorRow(nearest + 5);
+    const QPointF point(*at, plot->eks2Point(2000, 0.034).y());
+    QMouseEvent move(QEvent::MouseMove, point, plot->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    QCOMPARE(plot->cursorRow(), nearest);
+    QVERIFY(CursorLineOf(epochs).startsWith(QString("Год %1: ").arg(Int32ToText(series.rows[std::size_t(nearest)].year))));
 }
 
 void EpochsTest::keysMoveTheCursor()
