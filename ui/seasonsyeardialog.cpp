@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -128,6 +129,11 @@ void SeasonsYearDialog::accept()
     refusal_->setText(tr("«%1» — не год: введите целый год от %2 до %3.")
                           .arg(yearField_->text(), Int32ToText(kFirstSeasonsYear), Int32ToText(kLastSeasonsYear)));
     refusal_->show();
+    // The line wraps: at the dialog's width it may need more height than the
+    // dialog has, which Qt does not give a top-level window by itself.
+    layout()->activate();
+    if (const int needed = heightForWidth(width()); needed > height())
+        resize(width(), needed);
     yearField_->setAccessibleDescription(refusal_->text());
     yearField_->setFocus();
     yearField_->selectAll();

@@ -420,6 +420,10 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear()
     const QString range = Int32ToText(kFirstSeasonsYear) + " до " + Int32ToText(kLastSeasonsYear);
     QCOMPARE(RefusalOf(dialog), "«" + typed + "» — не год: введите целый год от " + range + ".");
     QCOMPARE(YearField(dialog)->accessibleDescription(), RefusalOf(dialog));
+    // All of the line shows, wrapped at the dialog's width.
+    auto *refusal = dialog->findChild<QLabel *>("YearRefused");
+    QVERIFY(refusal->height() >= refusal->heightForWidth(refusal->width()));
+    QVERIFY(dialog->rect().contains(refusal->geometry()));
     QCOMPARE(QApplication::focusWidget(), YearField(dialog));
 
     // The text refused is selected, and typing over it takes the line
