@@ -19,8 +19,8 @@ namespace velkaris {
 // SaveFile returns an empty text when the file is saved, and otherwise what
 // every window says of a failed save: the file, and the reason that the
 // system gives (QSaveFile's errorString()).
-//   SaveFile("/tmp/no such folder/plot.png", ...)
-//     -> "Не удалось сохранить файл «/tmp/no such folder/plot.png»: No such file or directory"
+//   SaveFile("no such folder/plot.png", ...)
+//     -> "Не удалось сохранить файл «no such folder/plot.png»: No such file or directory"
 [[nodiscard]] QString SaveFile(const QString &path, const std::function<bool(QIODevice &file)> &write);
 
 // SaveFile, and when it fails, its text in a warning box over `window`,
