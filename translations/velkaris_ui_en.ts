@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>SaveFile</name>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2</source>
+        <translation>Could not save the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>ничего не записано</source>
+        <translation>nothing was written</translation>
+    </message>
+</context>
+<context>
     <name>velkaris::EpochPlot</name>
     <message>
         <source>График AlfaA и Eks2 по годам</source>
@@ -72,10 +83,6 @@
     <message>
         <source>Сохранить график в файл PNG</source>
         <translation>Save the plot as a PNG file</translation>
-    </message>
-    <message>
-        <source>Не удалось сохранить график в файл «%1».</source>
-        <translation>Could not save the plot to the file “%1”.</translation>
     </message>
     <message>
         <source>Сохранить график</source>
@@ -350,6 +357,10 @@
         <source>&amp;Год:</source>
         <translation>&amp;Year:</translation>
     </message>
+    <message>
+        <source>«%1» — не год: введите целый год от %2 до %3.</source>
+        <translation>“%1” is not a year: type a whole year from %2 to %3.</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::StepsWindow</name>
@@ -414,10 +425,6 @@
         <translation>Save the steps</translation>
     </message>
     <message>
-        <source>Не удалось записать файл %1.</source>
-        <translation>Could not write the file %1.</translation>
-    </message>
-    <message>
         <source>За&amp;крыть</source>
         <translation>&amp;Close</translation>
     </message>
@@ -428,6 +435,10 @@
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>AlfaA окна — линия апсид: апогей = AlfaA + 180°</source>
+        <translation>The window’s AlfaA is the line of apsides: apogee = AlfaA + 180°</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -80,11 +79,7 @@ EpochsWindow::EpochsWindow()
 bool EpochsWindow::saveTo(const QString &path)
 {
     const QPixmap picture = plot_->picture();
-    if (SaveFile(path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); }))
-        return true;
-    QMessageBox::warning(this, windowTitle(),
-                         tr("Не удалось сохранить график в файл «%1».").arg(QDir::toNativeSeparators(path)));
-    return false;
+    return SaveFileOrSay(this, path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
 }
 
 void EpochsWindow::chooseFileAndSave()

@@ -31,7 +31,7 @@ public:
 
     // Saves the plot as a PNG picture at `path`, as "Сохранить PNG…" does
     // once a file is chosen. When it cannot be written, says so in a message
-    // box and returns false.
+    // box as every window does (SaveFileOrSay) and returns false.
     bool saveTo(const QString &path);
 
 private:

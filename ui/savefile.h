@@ -5,16 +5,27 @@
 #include <functional>
 
 class QIODevice;
+class QWidget;
 
 namespace velkaris {
 
 // The one way a window writes a file. `write` writes the whole file to the
 // device that it is handed and returns false when it could not. The file is
 // written beside `path` and put in its place only when all is written, so
-// that a failure leaves an earlier file as it was. False when the file
+// that a failure leaves an earlier file as it was. It fails when the file
 // cannot be opened, `write` fails or writes nothing, or it cannot be put in
-// its place; the window says so in its own words.
-//   SaveFile(path, [&](QIODevice &file) { return picture.save(&file, "PNG"); });
-bool SaveFile(const QString &path, const std::function<bool(QIODevice &file)> &write);
+// its place.
+//
+// SaveFile returns an empty text when the file is saved, and otherwise what
+// every window says of a failed save: the file, and the reason that the
+// system gives (QSaveFile's errorString()).
+//   SaveFile("no such folder/plot.png", ...)
+//     -> "Не удалось сохранить файл «no such folder/plot.png»: No such file or directory"
+[[nodiscard]] QString SaveFile(const QString &path, const std::function<bool(QIODevice &file)> &write);
+
+// SaveFile, and when it fails, its text in a warning box over `window`,
+// titled as the window is. True when the file is saved.
+//   SaveFileOrSay(this, path, [&](QIODevice &file) { return picture.save(&file, "PNG"); });
+bool SaveFileOrSay(QWidget *window, const QString &path, const std::function<bool(QIODevice &file)> &write);
 
 } // namespace velkaris

@@ -2,14 +2,20 @@
 
 #include <QDialog>
 
+#include <optional>
+
+class QLabel;
 class QSpinBox;
 
 namespace velkaris {
 
-// "Сезоны года по современной теории": a year from -1000 to 3000
-// (astronomical: 0 is 1 BC), this year at first, focused with its text
-// selected. OK or Enter chooses it, Esc or Cancel closes the dialog. It
-// blocks no window and is destroyed when closed.
+// "Сезоны года по современной теории": a year from kFirstSeasonsYear to
+// kLastSeasonsYear (astronomical: 0 is 1 BC), this year at first, focused
+// with its text selected. OK or Enter chooses the year as it is typed; a
+// text that is no whole year of the range ("3001", "1e3", "abc") is kept in
+// the field as typed, and a line beneath it says so with the range, and
+// nothing is chosen. Esc or Cancel closes the dialog. It blocks no window
+// and is destroyed when closed.
 class SeasonsYearDialog : public QDialog
 {
     Q_OBJECT
@@ -17,7 +23,9 @@ class SeasonsYearDialog : public QDialog
 public:
     explicit SeasonsYearDialog(QWidget *parent);
 
-    int year() const;
+    // The year that the field's text is, none when it is no whole year of
+    // the range.
+    std::optional<int> year() const;
 
     void accept() override;
 
@@ -27,6 +35,7 @@ signals:
 
 private:
     QSpinBox *yearField_ = nullptr; // "YearField"
+    QLabel *refusal_ = nullptr;     // "YearRefused": why the text typed is no year
 };
 
 } // namespace velkaris

@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace velkaris {
 
@@ -50,7 +50,8 @@ QTableView *NewStepView(StepTableModel *model, const QString &name, QWidget *par
     return view;
 }
 
-QLabel *NewFailureLine(QWidget *parent)
+// A line of text by a table, hidden until it has something to say.
+QLabel *NewNoteLine(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setWordWrap(true);
@@ -87,12 +88,13 @@ StepsWindow::StepsWindow()
     tabs_->addTab(programPage(), tr("&Вычисление программы"));
     tabs_->addTab(ptolemyPage(), tr("По &Птолемею"));
 
-    auto *saveButton = new QPushButton(tr("&Сохранить…"), this);
+    saveButton_ = new QPushButton(tr("&Сохранить…"), this);
+    saveButton_->setObjectName(QStringLiteral("SaveSteps"));
     auto *closeButton = new QPushButton(tr("За&крыть"), this);
-    saveButton->setAccessibleDescription(tr("Сохранить ход вычисления открытой вкладки в HTML или PDF"));
+    saveButton_->setAccessibleDescription(tr("Сохранить ход вычисления открытой вкладки в HTML или PDF"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(saveButton);
+    buttons->addWidget(saveButton_);
     buttons->addWidget(closeButton);
 
     auto *layout = new QVBoxLayout(this);
@@ -100,7 +102,7 @@ StepsWindow::StepsWindow()
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
 
-    connect(saveButton, &QPushButton::clicked, this, &StepsWindow::save);
+    connect(saveButton_, &QPushButton::clicked, this, &StepsWindow::save);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(placesChoice_, &QComboBox::currentIndexChanged, this, &StepsWindow::fillTables);
     connect(roundingChoice_, &QButtonGroup::idClicked, this, &StepsWindow::fillTables);
@@ -121,7 +123,7 @@ QWidget *StepsWindow::programPage()
 {
     auto *page = new QWidget;
     programView_ = NewStepView(programSteps_, tr("Шаги вычисления программы"), page);
-    programFailure_ = NewFailureLine(page);
+    programFailure_ = NewNoteLine(page);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(programView_);
     layout->addWidget(programFailure_);
@@ -146,7 +148,9 @@ QWidget *StepsWindow::ptolemyPage()
     roundingChoice_->addButton(nearest, int(Rounding::Nearest));
     roundingChoice_->addButton(cut, int(Rounding::Cut));
     ptolemyView_ = NewStepView(ptolemySteps_, tr("Шаги по Птолемею"), page);
-    ptolemyFailure_ = NewFailureLine(page);
+    ptolemyFailure_ = NewNoteLine(page);
+    apsidesLine_ = NewNoteLine(page);
+    apsidesLine_->setObjectName(QStringLiteral("ApsidesLine"));
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(placesLabel);
@@ -157,6 +161,7 @@ QWidget *StepsWindow::ptolemyPage()
     choices->addStretch();
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(choices);
+    layout->addWidget(apsidesLine_);
     layout->addWidget(ptolemyView_);
     layout->addWidget(ptolemyFailure_);
     return page;
@@ -165,8 +170,10 @@ QWidget *StepsWindow::ptolemyPage()
 void StepsWindow::follow(const std::optional<CalculationRecord> &calculation)
 {
     shownInputs_.reset();
+    shownAlfaA_.reset();
     if (calculation) {
         const CalculationRecord &last = *calculation;
+        shownAlfaA_ = last.values[std::size_t(OrbitField::AlfaA)];
         const std::array<OrbitField, 3> fields = InputFields(last.mode);
         const auto read = [&](int i) { return last.values[std::size_t(fields[std::size_t(i)])]; };
         if (read(0) && read(1) && read(2))
@@ -182,6 +189,8 @@ void StepsWindow::follow(const std::optional<CalculationRecord> &calculation)
 
 void StepsWindow::fillTables()
 {
+    saveButton_->setEnabled(shownInputs_.has_value());
+    showApsidesLine();
     if (!shownInputs_) {
         programSteps_->setTable({});
         ptolemySteps_->setTable({});
@@ -205,6 +214,27 @@ void StepsWindow::fillTables()
             view->setColumnWidth(column, std::min(view->columnWidth(column), widest));
         view->resizeRowsToContents();
     }
+}
+
+// The route's apogee is the direction from T through O, in [0, 360); the
+// window's AlfaA is the line of apsides, in [0, 180). Where the apogee of
+// the exact column lies on the other end of that line, one line says so.
+// The two are computed apart (the window with its ten-digit Pi) and agree
+// to some 1e-8 degrees.
+void StepsWindow::showApsidesLine()
+{
+    std::optional<double> apogee;
+    if (shownInputs_ && shownAlfaA_) {
+        const PtolemyRoute route = ComputePtolemyRoute(*shownInputs_, placesChoice_->currentData().toInt(),
+                                                       Rounding(roundingChoice_->checkedId()));
+        for (const PtolemyStep &step : route.steps) {
+            if (QLatin1String(step.info.key) == QLatin1String("apogee"))
+                apogee = step.exact;
+        }
+    }
+    const bool opposite = apogee && std::abs(*apogee - *shownAlfaA_ - 180) < 1e-6;
+    apsidesLine_->setText(opposite ? tr("AlfaA окна — линия апсид: апогей = AlfaA + 180°") : QString());
+    apsidesLine_->setVisible(opposite);
 }
 
 WorkedSolution StepsWindow::solution(int tab) const
@@ -259,20 +289,20 @@ void StepsWindow::save()
     // A name typed without its ending gets that of the kind chosen.
     if (QFileInfo(path).suffix().isEmpty())
         path += chosen == pdf ? QStringLiteral(".pdf") : QStringLiteral(".html");
-    if (!saveTo(path))
-        QMessageBox::warning(this, windowTitle(), tr("Не удалось записать файл %1.").arg(path));
+    saveTo(path);
 }
 
-bool StepsWindow::saveTo(const QString &path) const
+bool StepsWindow::saveTo(const QString &path)
 {
-    const QString html = WorkedSolutionAsHtml(solution(tabs_->currentIndex()));
+    const WorkedSolution shown = solution(tabs_->currentIndex());
+    const QString html = WorkedSolutionAsHtml(shown);
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return SaveFile(path, [&html](QIODevice &file) { return file.write(html.toUtf8()) >= 0; });
-    return SaveFile(path, [this, &html](QIODevice &file) {
+        return SaveFileOrSay(this, path, [&html](QIODevice &file) { return file.write(html.toUtf8()) >= 0; });
+    return SaveFileOrSay(this, path, [&shown, &html](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Landscape);
-        writer.setTitle(windowTitle());
+        writer.setTitle(shown.title);
         writer.setCreator(QStringLiteral("Velkaris"));
         QTextDocument document;
         document.setHtml(html);

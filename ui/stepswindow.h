@@ -11,6 +11,7 @@
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 
@@ -32,12 +33,17 @@ public:
     StepsWindow();
 
     // Shows this calculation of the main window, or says that there is
-    // none yet; the window follows each one that the main window runs.
+    // none yet, or that it could not read its inputs; the window follows
+    // each one that the main window runs. "Сохранить…" is on while a
+    // calculation is shown.
     void follow(const std::optional<CalculationRecord> &calculation);
 
-    // Writes the worked solution of the tab in front: a PDF for a name that
-    // ends in .pdf, HTML for any other. False when it cannot be written.
-    bool saveTo(const QString &path) const;
+    // Writes the worked solution of the tab in front, as "Сохранить…" does
+    // once a file is chosen: a PDF titled as the solution ("Ход вычисления",
+    // "Ход вычисления по Птолемею") for a name that ends in .pdf, HTML for
+    // any other. When it cannot be written, says so in a message box as
+    // every window does (SaveFileOrSay) and returns false.
+    bool saveTo(const QString &path);
 
 private:
     // The rows selected in the tab in front, under the titles, tab-separated.
@@ -45,6 +51,7 @@ private:
     QWidget *programPage();
     QWidget *ptolemyPage();
     void fillTables();
+    void showApsidesLine();
     void selectAll();
     void copySelection();
     void showTab(int step); // +1 the next tab, -1 the one before
@@ -52,9 +59,11 @@ private:
     WorkedSolution solution(int tab) const; // 0 the program's, 1 Ptolemy's
     QTableView *tableInFront() const;
 
-    // The inputs of the calculation shown.
+    // The inputs of the calculation shown, and the AlfaA that it showed.
     std::optional<OrbitInputs> shownInputs_;
+    std::optional<double> shownAlfaA_;
     QLabel *inputsLine_ = nullptr;
+    QPushButton *saveButton_ = nullptr;
     QTabWidget *tabs_ = nullptr;
     QTableView *programView_ = nullptr;
     QTableView *ptolemyView_ = nullptr;
@@ -62,6 +71,7 @@ private:
     StepTableModel *ptolemySteps_ = nullptr;
     QLabel *programFailure_ = nullptr;
     QLabel *ptolemyFailure_ = nullptr;
+    QLabel *apsidesLine_ = nullptr; // "ApsidesLine": AlfaA and the route's apogee
     QComboBox *placesChoice_ = nullptr;
     QButtonGroup *roundingChoice_ = nullptr;
 };

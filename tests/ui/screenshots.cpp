@@ -4,9 +4,11 @@
 // the right-click menus of a field and of the window, the option frame
 // enlarged, the help window as it opens, the bad-entry message box,
 // "Ход вычисления" with each of its tabs, the window's menu with its data
-// sets open, the dialog of the modern seasons and the model across the
-// epochs. The windows speak the language that the program would
-// (LANGUAGE=en for English), with numbers in the locale.
+// sets open, the dialog of the modern seasons (as it opens, and refusing
+// a year out of its range), the route's tab where AlfaA and the apogee lie
+// at the two ends of the line of apsides, and the model across the epochs.
+// The windows speak the language that the program would (LANGUAGE=en for
+// English), with numbers in the locale.
 
 #include "tests/support/guitest.h"
 
@@ -21,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -133,6 +136,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     saved = save(dialog, "seasons-dialog.png") && saved;
+    // A year out of the range, refused by the dialog's own line.
+    dialog->findChild<QLineEdit *>()->setText(QStringLiteral("3001"));
+    static_cast<QDialog *>(dialog)->accept();
+    QApplication::processEvents();
+    saved = save(dialog, "seasons-dialog-refused.png") && saved;
     dialog->close();
 
     for (QAction *action : menu->actions()) {
@@ -188,6 +196,17 @@ int main(int argc, char *argv[])
     steps->findChild<QTabWidget *>()->setCurrentIndex(1);
     QApplication::processEvents();
     saved = save(steps, "steps-ptolemy.png") && saved;
+    // Arcs of 80 and 90 degrees: the route's apogee at 225, the window's
+    // AlfaA at 45, and the line that tells how the two are one line.
+    static_cast<QAbstractButton *>(Control(form, "Option12"))->click();
+    static_cast<QLineEdit *>(Control(form, "Text8"))->setText(QStringLiteral("80"));
+    static_cast<QLineEdit *>(Control(form, "Text9"))->setText(QStringLiteral("90"));
+    static_cast<QAbstractButton *>(Control(form, "Command18"))->click();
+    QApplication::processEvents();
+    saved = save(steps, "steps-ptolemy-apsides.png") && saved;
+    static_cast<QAbstractButton *>(Control(form, "Option11"))->click();
+    static_cast<QAbstractButton *>(Control(form, "Command18"))->click();
+    QApplication::processEvents();
     // The worked solution as the window saves it, to be looked at too.
     saved = static_cast<StepsWindow *>(steps)->saveTo(dir.filePath(QStringLiteral("steps-ptolemy.pdf"))) && saved;
     delete steps;

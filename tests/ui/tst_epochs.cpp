@@ -3,6 +3,7 @@
 
 #include "tests/support/mainwindow.h"
 
+#include "core/model/equinoxes.h"
 #include "core/text/numbertext.h"
 #include "ui/epochplot.h"
 #include "ui/epochswindow.h"
@@ -14,6 +15,9 @@
 #include <QContextMenuEvent>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
@@ -23,6 +27,10 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolTip>
+
+#include <cerrno>
+#include <cmath>
+#include <optional>
 
 using namespace velkaris;
 
@@ -82,6 +90,62 @@ QSpinBox *YearField(QWidget *dialog)
     return dialog->findChild<QSpinBox *>("YearField");
 }
 
+// The dialog of a year, opened from the window's menu and active: the
+// keyboard is in it. (QWindow counts a dialog active while the window that
+// owns it is, so the wait is for the application's active window.)
+SeasonsYearDialog *OpenYearDialog(Form1 *form)
+{
+    MenuItem(form, "ModernSeasons")->trigger();
+    auto *dialog = form->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
+    if (!dialog)
+        return nullptr;
+    dialog->activateWindow();
+    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;
+}
+
+// Types the text into the year's field key by key, a character outside
+// Latin-1 (the minus sign) as a key of that text.
+void TypeYear(QWidget *dialog, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(YearField(dialog), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, YearField(dialog), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// How a test chooses the year typed: Enter in the field, a click on OK, or
+// Tab to OK, which takes the focus from the field, and Space.
+enum class Choose { Enter, ClickOk, TabToOk };
+
+void ChooseYear(QWidget *dialog, Choose how)
+{
+    QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    switch (how) {
+    case Choose::Enter:
+        QTest::keyClick(YearField(dialog), Qt::Key_Return);
+        break;
+    case Choose::ClickOk:
+        QTest::mouseClick(ok, Qt::LeftButton);
+        break;
+    case Choose::TabToOk:
+        for (int i = 0; i < 4 && QApplication::focusWidget() != ok; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() != ok)
+            QFAIL("Tab does not reach OK");
+        QTest::keyClick(ok, Qt::Key_Space);
+        break;
+    }
+}
+
+// The line of the dialog that refuses a year, when it is shown.
+QString RefusalOf(QWidget *dialog)
+{
+    auto *line = dialog->findChild<QLabel *>("YearRefused");
+    return line && line->isVisible() ? line->text() : QString();
+}
+
 EpochPlot *PlotOf(QWidget *epochs)
 {
     return epochs->findChild<EpochPlot *>("EpochPlot");
@@ -115,11 +179,15 @@ private slots:
     void yearDialogOpensAtThisYear();
     void yearDialogFillsTheModernSeasons_data();
     void yearDialogFillsTheModernSeasons();
+    void yearDialogRefusesWhatIsNoYear_data();
+    void yearDialogRefusesWhatIsNoYear();
     void yearDialogEscapeChangesNothing();
     void newWindowsFollowTheUsersFont();
     void epochsWindowOpensOnceFromTheKeyboard();
     void plotShowsTheCurvesAndTheSets();
     void pointingShowsTheYearAndValues();
+    void pointerFindsTheNearestRow_data();
+    void pointerFindsTheNearestRow();
     void keysMoveTheCursor();
     void savesThePlotAsPng();
     void saveButtonAsksForAFile();
@@ -262,41 +330,45 @@ void EpochsTest::yearDialogFillsTheModernSeasons_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<Choose>("how");
     QTest::addColumn<QStringList>("texts"); // Text5, Text6, Text7, Text20, Text21, with commas
-    for (const char *locale : kCommaAndPointLocales) {
-        QTest::addRow("%s: 2000", locale) << QString(locale) << "2000"
-            << QStringList{"92,75855365721509", "93,65285758394748", "365,24694329686463", "103,28599434098",
-                           "0,03347123482"};
-    }
-    QTest::newRow("the first year") << "ru_RU" << "-1000"
-        << QStringList{"94,24991062702611", "91,62982790241949", "365,24280158570036", "51,19537421505",
-                       "0,03595918254"};
-    QTest::newRow("the last year") << "ru_RU" << "3000"
-        << QStringList{"91,97602960839868", "93,91359276743606", "365,2413576710969", "120,65815296013",
-                       "0,03268196001"};
-    QTest::newRow("1, after 1 BC") << "ru_RU" << "1"
+    const QStringList y2000{"92,75855365721509", "93,65285758394748", "365,24694329686463", "103,28599434098",
+                            "0,03347123482"};
+    const QStringList first{"94,24991062702611", "91,62982790241949", "365,24280158570036", "51,19537421505",
+                            "0,03595918254"};
+    const QStringList last{"91,97602960839868", "93,91359276743606", "365,2413576710969", "120,65815296013",
+                           "0,03268196001"};
+    for (const char *locale : kCommaAndPointLocales)
+        QTest::addRow("%s: 2000", locale) << QString(locale) << "2000" << Choose::Enter << y2000;
+    QTest::newRow("2000, OK clicked") << "ru_RU" << "2000" << Choose::ClickOk << y2000;
+    QTest::newRow("2000, Tab to OK") << "ru_RU" << "2000" << Choose::TabToOk << y2000;
+    QTest::newRow("the first year") << "ru_RU" << "-1000" << Choose::Enter << first;
+    QTest::newRow("the first year, a minus sign") << "ru_RU" << "\u22121000" << Choose::Enter << first;
+    QTest::newRow("the first year, OK clicked") << "en_US" << "-1000" << Choose::ClickOk << first;
+    QTest::newRow("the last year") << "ru_RU" << "3000" << Choose::Enter << last;
+    QTest::newRow("the last year, Tab to OK") << "ru_RU" << "3000" << Choose::TabToOk << last;
+    QTest::newRow("1, after 1 BC") << "ru_RU" << "1" << Choose::Enter
         << QStringList{"93,96479314169846", "92,44834356964566", "365,2468513585627", "68,1882853223",
                        "0,03510369436"};
 }
 
-// The year typed over the selected one, then Enter: the dialog closes and
-// the year's spring, summer and year fill the fields and are calculated.
+// The year typed over the selected one, then Enter or OK: the dialog closes
+// and the year's spring, summer and year fill the fields and are calculated.
 void EpochsTest::yearDialogFillsTheModernSeasons()
 {
     QFETCH(QString, locale);
     QFETCH(QString, typed);
+    QFETCH(Choose, how);
     QFETCH(QStringList, texts);
     QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
     QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
-    MenuItem(form_, "ModernSeasons")->trigger();
-    QPointer<SeasonsYearDialog> dialog = form_->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
+    QPointer<SeasonsYearDialog> dialog = OpenYearDialog(form_);
     QVERIFY(dialog);
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
     QSignalSpy calculated(form_.data(), &Form1::calculated);
 
     MessageBoxCloser closer;
-    QTest::keyClicks(YearField(dialog), typed);
-    QTest::keyClick(YearField(dialog), Qt::Key_Return);
+    TypeYear(dialog, typed);
+    ChooseYear(dialog, how);
     QTRY_VERIFY(!dialog);
     QVERIFY(closer.seen().isEmpty());
     QCOMPARE(calculated.size(), 1);
@@ -306,13 +378,70 @@ void EpochsTest::yearDialogFillsTheModernSeasons()
         QCOMPARE(TextOf(form_, fields[i]), InLocale(texts[i]));
 }
 
+void EpochsTest::yearDialogRefusesWhatIsNoYear_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Choose>("how");
+    const struct {
+        const char *name;
+        const char *typed;
+    } texts[] = {{"after the last year", "3001"}, {"before the first year", "-1001"}, {"far after", "4000"},
+                 {"an exponent", "1e3"}, {"letters", "abc"}, {"a fraction", "2000,5"}, {"nothing", ""}};
+    for (const auto &[name, typed] : texts) {
+        QTest::addRow("%s, Enter", name) << QString(typed) << Choose::Enter;
+        QTest::addRow("%s, OK clicked", name) << QString(typed) << Choose::ClickOk;
+        QTest::addRow("%s, Tab to OK", name) << QString(typed) << Choose::TabToOk;
+    }
+}
+
+// A text that is no whole year of the range stays in the field as typed, a
+// line in the dialog says so with the range, and nothing is calculated;
+// a year typed then is chosen.
+void EpochsTest::yearDialogRefusesWhatIsNoYear()
+{
+    QFETCH(QString, typed);
+    QFETCH(Choose, how);
+    const QString before = TextOf(form_, "Text5");
+    QPointer<SeasonsYearDialog> dialog = OpenYearDialog(form_);
+    QVERIFY(dialog);
+    QSignalSpy calculated(form_.data(), &Form1::calculated);
+    QCOMPARE(RefusalOf(dialog), QString());
+
+    QTest::keyClick(YearField(dialog), Qt::Key_Delete); // the selected year
+    TypeYear(dialog, typed);
+    QCOMPARE(YearField(dialog)->text(), typed); // no keystroke dropped
+    ChooseYear(dialog, how);
+    QTest::qWait(20);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(calculated.size(), 0);
+    QCOMPARE(TextOf(form_, "Text5"), before);
+    QCOMPARE(YearField(dialog)->text(), typed);
+    const QString range = Int32ToText(kFirstSeasonsYear) + " до " + Int32ToText(kLastSeasonsYear);
+    QCOMPARE(RefusalOf(dialog), "«" + typed + "» — не год: введите целый год от " + range + ".");
+    QCOMPARE(YearField(dialog)->accessibleDescription(), RefusalOf(dialog));
+    // All of the line shows, wrapped at the dialog's width.
+    auto *refusal = dialog->findChild<QLabel *>("YearRefused");
+    QVERIFY(refusal->height() >= refusal->heightForWidth(refusal->width()));
+    QVERIFY(dialog->rect().contains(refusal->geometry()));
+    QCOMPARE(QApplication::focusWidget(), YearField(dialog));
+
+    // The text refused is selected, and typing over it takes the line
+    // away; a year of the range is chosen.
+    QCOMPARE(YearField(dialog)->findChild<QLineEdit *>()->selectedText(), typed);
+    QTest::keyClicks(YearField(dialog), "2000");
+    QCOMPARE(RefusalOf(dialog), QString());
+    ChooseYear(dialog, how);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(calculated.size(), 1);
+    QCOMPARE(TextOf(form_, "Text20"), QString("103,28599434098"));
+}
+
 void EpochsTest::yearDialogEscapeChangesNothing()
 {
     const QString before = TextOf(form_, "Text5");
-    MenuItem(form_, "ModernSeasons")->trigger();
-    QPointer<SeasonsYearDialog> dialog = form_->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
+    QPointer<SeasonsYearDialog> dialog = OpenYearDialog(form_);
     QVERIFY(dialog);
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
     QSignalSpy calculated(form_.data(), &Form1::calculated);
     QTest::keyClicks(YearField(dialog), "1500");
     QTest::keyClick(YearField(dialog), Qt::Key_Escape);
@@ -453,6 +582,52 @@ void EpochsTest::pointingShowsTheYearAndValues()
     QToolTip::hideText();
 }
 
+void EpochsTest::pointerFindsTheNearestRow_data()
+{
+    // A pointer stands on whole device pixels: at a scale of 1 on whole
+    // pixels of the widget, at 2 on halves as well.
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("pastTheHalf"); // of the way from a row's year to the next row's
+    for (int scale : {1, 2}) {
+        QTest::addRow("scale %d, past the half: rounds up, a cut would go down", scale) << scale << true;
+        QTest::addRow("scale %d, short of the half: rounds down, a ceiling would go up", scale) << scale << false;
+    }
+}
+
+// The pointer between two rows' years moves the cursor to the nearer one.
+void EpochsTest::pointerFindsTheNearestRow()
+{
+    QFETCH(int, scale);
+    QFETCH(bool, pastTheHalf);
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    EpochPlot *plot = PlotOf(epochs);
+    const EpochSeries series = EpochSeriesOfTheModel();
+    const double first = plot->alfaAPoint(series.rows.front().year, 0).x();
+    const double last = plot->alfaAPoint(series.rows.back().year, 0).x();
+    const double rowWidth = (last - first) / double(series.rows.size() - 1);
+    // The first place on the pointer's grid that lies well inside the part
+    // of the way that the row asks for, away from the half and the rows.
+    std::optional<double> at;
+    int below = 0; // the row before it
+    for (int pixel = int(std::ceil(first * scale)); !at && pixel <= int(std::floor(last * scale)); ++pixel) {
+        const double rows = (pixel / double(scale) - first) / rowWidth;
+        const double part = rows - std::floor(rows);
+        if (pastTheHalf ? (part > 0.6 && part < 0.9) : (part > 0.1 && part < 0.4)) {
+            at = pixel / double(scale);
+            below = int(std::floor(rows));
+        }
+    }
+    QVERIFY(at);
+    const int nearest = pastTheHalf ? below + 1 : below;
+    plot->setCursorRow(nearest + 5);
+    const QPointF point(*at, plot->eks2Point(2000, 0.034).y());
+    QMouseEvent move(QEvent::MouseMove, point, plot->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    QCOMPARE(plot->cursorRow(), nearest);
+    QVERIFY(CursorLineOf(epochs).startsWith(QString("Год %1: ").arg(Int32ToText(series.rows[std::size_t(nearest)].year))));
+}
+
 void EpochsTest::keysMoveTheCursor()
 {
     EpochsWindow *epochs = openEpochs();
@@ -542,7 +717,10 @@ void EpochsTest::failedSaveSaysSo()
     QVERIFY(!epochs->saveTo(path));
     QCOMPARE(closer.seen().size(), 1);
     QCOMPARE(closer.seen()[0].title, QString("Модель по эпохам"));
-    QCOMPARE(closer.seen()[0].text, "Не удалось сохранить график в файл «" + path + "».");
+    // The shape of every window's failed save, with the system's reason.
+    QCOMPARE(closer.seen()[0].text,
+             "Не удалось сохранить файл «" + QDir::toNativeSeparators(path) + "»: " + qt_error_string(ENOENT));
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 VELKARIS_GUI_TEST_MAIN(EpochsTest)

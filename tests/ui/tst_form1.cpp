@@ -74,6 +74,8 @@ private slots:
     void fieldMenuCopiesTheNotation_data();
     void fieldMenuCopiesTheNotation();
     void copiesAllValuesAsATable();
+    void copiesTheArcsReadBeforeTheYear_data();
+    void copiesTheArcsReadBeforeTheYear();
     void windowMenuShowsEachKey();
     void ctrlQClosesTheWindowAsExitDoes();
     void diagramHasANameForScreenReaders();
@@ -593,6 +595,38 @@ void Form1Test::copiesAllValuesAsATable()
     copyItem->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 14);
     menu->close();
+}
+
+void Form1Test::copiesTheArcsReadBeforeTheYear_data()
+{
+    AddLocaleRows();
+}
+
+// A calculation in degrees that reads the two arcs and fails at the year:
+// "Копировать все значения" copies the arcs as it read them, and nothing
+// of the calculation before it.
+void Form1Test::copiesTheArcsReadBeforeTheYear()
+{
+    QFETCH(QString, locale);
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
+    Click(form_, "Command18"); // a whole calculation first, in days
+    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+    SetText(form_, "Text8", InLocale("93,5"));
+    SetText(form_, "Text9", "91;15");
+    SetText(form_, "Text7", "год");
+    {
+        MessageBoxCloser closer;
+        Click(form_, "Command18");
+        QCOMPARE(closer.seen().size(), 1);
+    }
+    form_->activateWindow(); // back from the message box
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(Control(form_, "Command18"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts),
+             (QStringList{"Величина\tЗначение\tШестидесятеричная запись",
+                          Control(form_, "Text8")->accessibleName() + InLocale("\t93,5\t93;30"),
+                          Control(form_, "Text9")->accessibleName() + InLocale("\t91,25\t91;15")}));
 }
 
 void Form1Test::windowMenuShowsEachKey()

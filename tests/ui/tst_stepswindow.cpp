@@ -9,6 +9,7 @@
 #include "ui/stepswindow.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 using namespace velkaris;
 
@@ -53,6 +56,15 @@ private slots:
     void ptolemysRouteAtTheChosenPlaces();
     void keysSelectCopyAndSwitch();
     void savesAPdfAndHtml();
+    void saveIsOffUntilACalculationIsShown();
+    void saysWhenOnlyTheYearCouldNotBeRead_data();
+    void saysWhenOnlyTheYearCouldNotBeRead();
+    void failedSaveSaysWhy_data();
+    void failedSaveSaysWhy();
+    void pdfIsTitledAsItsTab_data();
+    void pdfIsTitledAsItsTab();
+    void routeTellsWhereAlfaAPoints_data();
+    void routeTellsWhereAlfaAPoints();
     void everyControlHasANameAndATabStop();
     void mnemonicsAreUniqueInEachTab_data();
     void mnemonicsAreUniqueInEachTab();
@@ -234,12 +246,186 @@ void StepsWindowTest::savesAPdfAndHtml()
     const QString written = QString::fromUtf8(page.readAll());
     QVERIFY(written.startsWith("<!DOCTYPE html>"));
     QVERIFY(written.contains("<td>Дуга лета</td><td>91;10</td><td>91,17043121149</td><td>91;11</td>"));
-    // A folder that cannot be written to is no success, nor a folder where
-    // the file should be; an earlier file is left as it was.
-    QVERIFY(!steps->saveTo(dir.filePath("no/such/folder/steps.html")));
+}
+
+void StepsWindowTest::saveIsOffUntilACalculationIsShown()
+{
+    StepsWindow *steps = openSteps();
+    QVERIFY(steps);
+    QWidget *save = Control(steps, "SaveSteps");
+    QVERIFY(!save->isEnabled());
+    Click(form_, "Command18");
+    QVERIFY(save->isEnabled());
+    // A calculation that could not read its inputs shows nothing to save.
+    SetText(form_, "Text5", "весна");
+    {
+        MessageBoxCloser closer;
+        Click(form_, "Command18");
+    }
+    QVERIFY(!save->isEnabled());
+    SetText(form_, "Text5", "94,5");
+    Click(form_, "Command18");
+    QVERIFY(save->isEnabled());
+}
+
+void StepsWindowTest::saysWhenOnlyTheYearCouldNotBeRead_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("days") << "Option11";
+    QTest::newRow("angles") << "Option12";
+}
+
+// The seasons read, the year not: the window says that the inputs could not
+// be read and shows no steps, none of the calculation before either.
+void StepsWindowTest::saysWhenOnlyTheYearCouldNotBeRead()
+{
+    QFETCH(QString, option);
+    StepsWindow *steps = openSteps();
+    QVERIFY(steps);
+    static_cast<QRadioButton *>(Control(form_, option))->setChecked(true);
+    Click(form_, "Command18");
+    QCOMPARE(ViewOf(steps, 0)->model()->rowCount(), 13);
+    SetText(form_, "Text7", "год");
+    {
+        MessageBoxCloser closer;
+        Click(form_, "Command18");
+        QCOMPARE(closer.seen().size(), 1);
+    }
+    QCOMPARE(ViewOf(steps, 0)->model()->rowCount(), 0);
+    QCOMPARE(ViewOf(steps, 1)->model()->rowCount(), 0);
+    QStringList shown;
+    for (QLabel *label : steps->findChildren<QLabel *>())
+        if (label->isVisibleTo(steps) && !label->text().isEmpty())
+            shown << label->text();
+    QCOMPARE(shown, QStringList{"Последний расчёт не смог прочесть исходные данные: показать нечего."});
+}
+
+void StepsWindowTest::failedSaveSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    const QString missing = qt_error_string(ENOENT);
+    QTest::newRow("html, no such folder") << "no/such/folder/steps.html" << missing;
+    QTest::newRow("pdf, no such folder") << "no such folder/steps.pdf" << missing;
+    QTest::newRow("a folder where the file should be")
+        << "folder.pdf" << QCoreApplication::translate("QSaveFile", "Filename refers to a directory");
+}
+
+// A save that fails says so in a box titled as the window, with the file
+// and the system's reason, and leaves what stood there as it was.
+void StepsWindowTest::failedSaveSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    Click(form_, "Command18");
+    StepsWindow *steps = openSteps();
+    QVERIFY(steps);
+    QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder.pdf"));
-    QVERIFY(!steps->saveTo(dir.filePath("folder.pdf")));
+    const QString path = dir.filePath(name);
+    MessageBoxCloser closer;
+    QVERIFY(!steps->saveTo(path));
+    QCOMPARE(closer.seen().size(), 1);
+    QCOMPARE(closer.seen()[0].title, QString("Ход вычисления"));
+    QCOMPARE(closer.seen()[0].text, "Не удалось сохранить файл «" + QDir::toNativeSeparators(path) + "»: " + reason);
+    QVERIFY(!reason.isEmpty());
     QVERIFY(QFileInfo(dir.filePath("folder.pdf")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"folder.pdf"});
+}
+
+void StepsWindowTest::pdfIsTitledAsItsTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the program's") << 0 << "Ход вычисления";
+    QTest::newRow("Ptolemy's") << 1 << "Ход вычисления по Птолемею";
+}
+
+// The PDF's own title, which a reader shows for it, is the solution's.
+void StepsWindowTest::pdfIsTitledAsItsTab()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, title);
+    Click(form_, "Command18");
+    StepsWindow *steps = openSteps();
+    QVERIFY(steps);
+    steps->findChild<QTabWidget *>()->setCurrentIndex(tab);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("steps.pdf");
+    QVERIFY(steps->saveTo(pdf));
+    QProcess info;
+    info.start("pdfinfo", {"-enc", "UTF-8", pdf});
+    QVERIFY2(info.waitForFinished(30000), "pdfinfo did not run");
+    QStringList titles;
+    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Title:"))
+            titles << line.mid(6).trimmed();
+    QCOMPARE(titles, QStringList{title});
+}
+
+void StepsWindowTest::routeTellsWhereAlfaAPoints_data()
+{
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("inputs"); // the two seasons
+    QTest::addColumn<int>("apogee");         // the route's exact apogee, in whole degrees
+    QTest::addColumn<int>("alfaA");          // the window's, likewise
+    QTest::addColumn<QString>("line");       // what the route's tab says of AlfaA
+    // Arcs of 80 and 90: Alfa+ and Alfa- are both -5, O-E = T-E, and the
+    // apogee lies at 270 - 45 = 225, the line of apsides at 45 (the window
+    // shows 44,99999999412, with its Pi of ten digits).
+    const QString russian = "AlfaA окна — линия апсид: апогей = AlfaA + 180°";
+    QTest::newRow("apogee 225, AlfaA 45")
+        << InterfaceLanguage::Russian << "Option12" << QStringList{"80", "90"} << 225 << 44 << russian;
+    QTest::newRow("apogee 225, AlfaA 45, in English")
+        << InterfaceLanguage::English << "Option12" << QStringList{"80", "90"} << 225 << 44
+        << "The window’s AlfaA is the line of apsides: apogee = AlfaA + 180°";
+    QTest::newRow("Hipparchus's days")
+        << InterfaceLanguage::Russian << "Option11" << QStringList{"94,5", "92,5"} << 65 << 65 << QString();
+    QTest::newRow("apogee past 90, AlfaA with it")
+        << InterfaceLanguage::Russian << "Option12" << QStringList{"89", "95"} << 146 << 146 << QString();
+}
+
+// The route's apogee is the direction from T through O; the window's AlfaA
+// the line of apsides. Where the apogee lies at its other end, one line of
+// the route's tab says so, and none where they agree.
+void StepsWindowTest::routeTellsWhereAlfaAPoints()
+{
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(QString, option);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, apogee);
+    QFETCH(int, alfaA);
+    QFETCH(QString, line);
+    QVERIFY(InstallInterfaceLanguage(language));
+    StepsWindow *steps = openSteps();
+    QVERIFY(steps);
+    static_cast<QRadioButton *>(Control(form_, option))->setChecked(true);
+    const bool days = option == "Option11";
+    SetText(form_, days ? "Text5" : "Text8", inputs[0]);
+    SetText(form_, days ? "Text6" : "Text9", inputs[1]);
+    Click(form_, "Command18");
+    const auto degrees = [](const QString &text) { return text.section(QLocale().decimalPoint(), 0, 0); };
+    QAbstractItemModel *route = ViewOf(steps, 1)->model();
+    QString exact;
+    const QString apogeeStep = QCoreApplication::translate("PtolemyRoute", "Долгота апогея");
+    for (int row = 0; row < route->rowCount(); ++row)
+        if (route->data(route->index(row, 0)).toString() == apogeeStep)
+            exact = route->data(route->index(row, 2)).toString();
+    QCOMPARE(degrees(exact), QString::number(apogee));
+    QCOMPARE(degrees(TextOf(form_, "Text20")), QString::number(alfaA));
+    auto *apsides = steps->findChild<QLabel *>("ApsidesLine");
+    QVERIFY(apsides);
+    QVERIFY(steps->findChild<QTabWidget *>()->widget(1)->isAncestorOf(apsides));
+    QCOMPARE(apsides->isVisibleTo(steps->findChild<QTabWidget *>()->widget(1)), !line.isEmpty());
+    QCOMPARE(apsides->isVisibleTo(steps->findChild<QTabWidget *>()->widget(1)) ? apsides->text() : QString(), line);
+
+    // The next calculation on Hipparchus's days takes the line away.
+    static_cast<QRadioButton *>(Control(form_, "Option11"))->setChecked(true);
+    SetText(form_, "Text5", "94,5");
+    SetText(form_, "Text6", "92,5");
+    Click(form_, "Command18");
+    QVERIFY(!apsides->isVisibleTo(steps->findChild<QTabWidget *>()->widget(1)));
 }
 
 void StepsWindowTest::everyControlHasANameAndATabStop()
