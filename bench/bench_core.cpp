@@ -1,12 +1,17 @@
 // What the checks of the arithmetic cost: the program's orbit calculation
 // (ComputeOrbit) and its split and join, against the same steps written out
-// without checks, and the whole calculation with its texts.
+// without checks, and the whole calculation with its texts; and one instant
+// read, written in both calendars and put through Ptolemy's tables and the
+// modern Sun.
 //   build/bench/bench_core            (Qt Test's benchmark output)
 
+#include "core/model/modernsun.h"
 #include "core/model/orbit.h"
+#include "core/model/ptolemysun.h"
 #include "core/model/sexagesimal.h"
 #include "core/model/truncation.h"
 #include "core/text/fieldtext.h"
+#include "core/text/instanttext.h"
 #include "core/text/numbertext.h"
 
 #include <QTest>
@@ -119,6 +124,17 @@ private slots:
             SplitPlaces(value, record);
             ShowPlaces(record, [](SexagesimalPlace, const QString &) {});
             r += JoinSexagesimal(record);
+        }
+        QVERIFY(r != 0);
+    }
+    void instantThroughCalendarsAndSuns()
+    {
+        const QString text = QStringLiteral("Nabonassar 880 Athyr 7 2h");
+        double r = 0;
+        QBENCHMARK {
+            const double jd = ReadInstantText(text).julianDay;
+            r += CalendarInstantText(jd, Calendar::Julian).size() + CalendarInstantText(jd, Calendar::Gregorian).size();
+            r += PtolemySunAt(jd).trueLongitude + ModernSunAtUt(jd).apparentLongitude;
         }
         QVERIFY(r != 0);
     }

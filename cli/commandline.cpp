@@ -8,7 +8,7 @@
 #include "core/text/numbertext.h"
 #include "core/model/ptolemyroute.h"
 
-#include <bit>
+#include <string_view>
 #include <optional>
 #include <utility>
 
@@ -67,6 +67,8 @@ unsigned OptionsOf(const CommandLine &line, bool withDataSet)
         {line.format != CommandLine::Format::Tsv, kFormatOption},
         {line.eks2.has_value(), kEks2Option},
         {withDataSet, kDataSetOption},
+        {line.calendar.has_value(), kCalendarOption},
+        {line.model.has_value() || line.equinox.has_value(), kSunModelOption},
     };
     unsigned options = 0;
     for (const auto &[set, option] : given)
@@ -86,7 +88,70 @@ constexpr OptionGroup kOptionGroups[] = {
     {kEks2Option | kStepOption, "--eks2 and --step"},
     {kPtolemyOption | kFormatOption, "--ptolemy and --format"},
     {kDataSetOption, "--dataset"},
+    {kCalendarOption, "--calendar"},
+    {kSunModelOption, "--model and --equinox"},
 };
+
+constexpr const char *kModelUsage =
+    "--model takes days SPRING SUMMER YEAR, angles SPRING SUMMER YEAR, dataset KEY or eccentric E APOGEE YEAR";
+constexpr const char *kEquinoxUsage = "--equinox takes spring, summer, autumn or winter, then TEXT";
+
+// The kinds of --model, with the number of words after each.
+struct ModelKind {
+    const char *name;
+    SunModelArguments::Kind kind;
+    int words;
+};
+constexpr ModelKind kModelKinds[] = {
+    {"days", SunModelArguments::Kind::Days, 3},
+    {"angles", SunModelArguments::Kind::Angles, 3},
+    {"dataset", SunModelArguments::Kind::DataSet, 1},
+    {"eccentric", SunModelArguments::Kind::Eccentric, 3},
+};
+
+// The events of --equinox by the season that each begins.
+struct EquinoxKind {
+    const char *name;
+    SolarEvent event;
+};
+constexpr EquinoxKind kEquinoxKinds[] = {
+    {"spring", SolarEvent::MarchEquinox},
+    {"summer", SolarEvent::JuneSolstice},
+    {"autumn", SolarEvent::SeptemberEquinox},
+    {"winter", SolarEvent::DecemberSolstice},
+};
+
+// --model KIND WORDS... from arguments[i + 1] on; `i` moves past them.
+std::optional<SunModelArguments> ModelAt(const QStringList &arguments, qsizetype &i)
+{
+    if (i + 1 >= arguments.size())
+        return std::nullopt;
+    for (const ModelKind &kind : kModelKinds) {
+        if (arguments[i + 1] != QLatin1StringView(kind.name))
+            continue;
+        if (i + 1 + kind.words >= arguments.size())
+            return std::nullopt;
+        SunModelArguments model{kind.kind, arguments.mid(i + 2, kind.words)};
+        i += 1 + kind.words;
+        return model;
+    }
+    return std::nullopt;
+}
+
+// --equinox KIND TEXT from arguments[i + 1] on; `i` moves past them.
+std::optional<EquinoxArgument> EquinoxAt(const QStringList &arguments, qsizetype &i)
+{
+    if (i + 2 >= arguments.size())
+        return std::nullopt;
+    for (const EquinoxKind &kind : kEquinoxKinds) {
+        if (arguments[i + 1] == QLatin1StringView(kind.name)) {
+            EquinoxArgument equinox{kind.event, arguments[i + 2]};
+            i += 2;
+            return equinox;
+        }
+    }
+    return std::nullopt;
+}
 
 // "--eks2 and --step go with anomaly": the commands that take the group's
 // options, in the table's order.
@@ -99,7 +164,8 @@ QString GoesWith(const OptionGroup &group)
     }
     const QString last = names.takeLast();
     const QString commands = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    const bool one = std::has_single_bit(group.options);
+    // One option, or two that go together (--model and --equinox, a bit of one).
+    const bool one = std::string_view(group.names).find(" and ") == std::string_view::npos;
     return QString::fromLatin1(group.names) + (one ? QStringLiteral(" goes with ") : QStringLiteral(" go with "))
         + commands;
 }
@@ -177,6 +243,22 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             } else {
                 return Usage(QStringLiteral("--format takes tsv, markdown or html"));
             }
+        } else if (argument == QLatin1String("--calendar")) {
+            const QString value = arguments.value(++i);
+            if (value == QLatin1String("julian"))
+                line.calendar = Calendar::Julian;
+            else if (value == QLatin1String("gregorian"))
+                line.calendar = Calendar::Gregorian;
+            else
+                return Usage(QStringLiteral("--calendar takes julian or gregorian"));
+        } else if (argument == QLatin1String("--model")) {
+            line.model = ModelAt(arguments, i);
+            if (!line.model)
+                return Usage(QString::fromLatin1(kModelUsage));
+        } else if (argument == QLatin1String("--equinox")) {
+            line.equinox = EquinoxAt(arguments, i);
+            if (!line.equinox)
+                return Usage(QString::fromLatin1(kEquinoxUsage));
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.outcome = CommandLine::Outcome::Help;
             return line;
@@ -202,6 +284,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     line.words = words;
     if (const QString problem = ProblemOf(line, dataSetKey.has_value()); !problem.isEmpty())
         return Usage(problem);
+    if (line.model && !line.equinox)
+        return Usage(QStringLiteral("--model needs --equinox KIND TEXT, the instant that fixes the model"));
+    if (line.equinox && !line.model)
+        return Usage(QStringLiteral("--equinox goes with --model MODEL"));
     if (dataSetKey) {
         QString problem;
         line.dataSet = ReadDataSetKey(*dataSetKey, problem);

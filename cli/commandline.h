@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/model/calendar.h"
+#include "core/model/equinoxdata.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +11,24 @@
 namespace velkaris {
 
 struct DataSet;
+
+// sun --model KIND WORDS: where a model of the Sun beside Ptolemy's comes from.
+struct SunModelArguments {
+    enum class Kind {
+        Days,      // days SPRING SUMMER YEAR: the window's calculation
+        Angles,    // angles SPRING SUMMER YEAR
+        DataSet,   // dataset KEY: the window's calculation of the set's days
+        Eccentric, // eccentric E APOGEE YEAR: the model itself
+    };
+    Kind kind = Kind::Days;
+    QStringList words; // after the kind, as given
+};
+
+// sun --equinox KIND TEXT: the equinox or solstice that fixes the model.
+struct EquinoxArgument {
+    SolarEvent event = SolarEvent::MarchEquinox; // spring, summer, autumn, winter
+    QString text;                                // its instant, as given
+};
 
 // velkaris-calc's command line: the options and the command with its
 // words, checked against each other and against the command's row in the
@@ -40,6 +61,9 @@ struct CommandLine {
     int places = 1;       // steps --ptolemy --places N, 1 to 4
     bool cut = false;     // steps --ptolemy --cut
     enum class Format { Tsv, Markdown, Html } format = Format::Tsv; // steps --format
+    std::optional<Calendar> calendar;         // date and sun --calendar julian|gregorian
+    std::optional<SunModelArguments> model;   // sun --model
+    std::optional<EquinoxArgument> equinox;   // sun --equinox
 };
 
 // The arguments after the program's name. Long options and -h and -V may

@@ -3,10 +3,12 @@
 #include "cli/anomaly.h"
 #include "cli/commandline.h"
 #include "cli/datasets.h"
+#include "cli/datecommand.h"
 #include "cli/epochs.h"
 #include "cli/orbitcommand.h"
 #include "cli/sexagesimalcommands.h"
 #include "cli/steps.h"
+#include "cli/suncommand.h"
 #include "cli/table.h"
 
 namespace velkaris {
@@ -27,6 +29,8 @@ constexpr CommandForm kDataSetsForms[] = {{"", ""}};
 constexpr CommandForm kDataSetForms[] = {{"", "KEY"}};
 constexpr CommandForm kEpochForms[] = {{"", "YEAR"}};
 constexpr CommandForm kEpochsForms[] = {{"", "FROM TO STEP"}};
+constexpr CommandForm kDateForms[] = {{"", "TEXT"}};
+constexpr CommandForm kSunForms[] = {{"", "TEXT"}, {"--model MODEL --equinox KIND TEXT", "TEXT"}};
 
 ReportOptions ReportOptionsOf(const CommandLine &line)
 {
@@ -94,6 +98,19 @@ const Command kCommands[] = {
      [](const CommandLine &line) { return RunEpochs(line.words); },
      "the same for FROM, FROM + STEP, ... up to TO, one tab-separated\n"
      "row a year under a header line"},
+    {"date", kCalendarOption, kDateForms, 1, 1, false, 0, "date takes one TEXT",
+     [](const CommandLine &line) { return RunDate(line.words[0], line.calendar.value_or(Calendar::Default)); },
+     "the instant TEXT in each form: jd, the Julian Day in UT; julian and\n"
+     "gregorian, Y-MM-DD HH:MM in UT; nabonassar and philip, YEAR MONTH\n"
+     "DAY Hh Mm after noon at Alexandria; each cut to the minute"},
+    {"sun", kNotationOption | kCalendarOption | kSunModelOption, kSunForms, 1, 1, false, 0, "sun takes one TEXT",
+     RunSun,
+     "the Sun at the instant TEXT, in degrees: jd_ut, delta_t (seconds),\n"
+     "jd_tt, days_since_epoch (since Ptolemy's epoch, noon of Nabonassar\n"
+     "1 Thoth 1 at Alexandria), ptolemy_mean, ptolemy_anomaly,\n"
+     "ptolemy_equation and ptolemy_true by Ptolemy's tables,\n"
+     "modern_apparent by modern theory and ptolemy_minus_modern; with\n"
+     "--model the same model_ lines for the model"},
 };
 
 } // namespace

@@ -23,6 +23,8 @@ enum CommandOption : unsigned {
     kFormatOption = 1u << 5,   // --format F
     kEks2Option = 1u << 6,     // --eks2 E
     kDataSetOption = 1u << 7,  // --dataset KEY, for SPRING SUMMER YEAR
+    kCalendarOption = 1u << 8, // --calendar julian|gregorian
+    kSunModelOption = 1u << 9, // --model MODEL with --equinox KIND TEXT
 };
 
 // One line of the usage: velkaris-calc, the command's optional options in

@@ -22,6 +22,7 @@ constexpr BracketedOption kBracketedOptions[] = {
     {kStepOption, "[--step S]"},
     {kPtolemyOption, "[--ptolemy [--places N] [--cut]]"},
     {kFormatOption, "[--format tsv|markdown|html]"},
+    {kCalendarOption, "[--calendar julian|gregorian]"},
 };
 
 constexpr std::string_view kIntroduction =
@@ -48,6 +49,16 @@ constexpr std::string_view kOptionsHelp =
     "  --cut       steps --ptolemy: each step cut instead of rounded to the nearest\n"
     "  --format F  steps: tsv, or a worked solution in markdown or html\n"
     "  --dataset KEY  days and steps: the set's days instead of SPRING SUMMER YEAR\n"
+    "  --calendar C   date and sun: a date of TEXT in the calendar C, julian or\n"
+    "              gregorian, not in the Julian before 1582 October 15 and the\n"
+    "              Gregorian from it\n"
+    "  --model MODEL  sun: a simple-eccentric model beside Ptolemy's, from\n"
+    "              days|angles SPRING SUMMER YEAR or dataset KEY (the window's\n"
+    "              apogee and eccentricity, with its year), or eccentric E APOGEE\n"
+    "              YEAR (E in parts of 60, the apogee in degrees, the year in days)\n"
+    "  --equinox KIND TEXT  sun --model: the instant TEXT of the equinox or\n"
+    "              solstice that begins KIND, spring, summer, autumn or winter,\n"
+    "              at which the model's true Sun is at 0, 90, 180 or 270 degrees\n"
     "  -h, --help  this text\n"
     "  -V, --version  the version\n"
     "  --          ends the options (for a negative first value)\n"
@@ -55,11 +66,19 @@ constexpr std::string_view kOptionsHelp =
     "Numbers are read and written in the locale of LC_ALL, LC_NUMERIC or LANG.\n"
     "Any real number may also be given in the historians' notation, 93;8,30 or\n"
     "93°8′30″ (93°8'30\"): velkaris-calc angles '93;9' '91;11' '365;14,48'.\n"
+    "\n"
+    "An instant TEXT is one argument in one of three forms: a date and time in UT,\n"
+    "132-09-25 12:00 or -746-02-26 12:00:20 (astronomical years, the Julian\n"
+    "calendar before 1582 October 15 and the Gregorian from it); an Egyptian date\n"
+    "of the era of Nabonassar or Philip with its hours after noon at Alexandria,\n"
+    "Nabonassar 880 Athyr 7 2h or Philip 456 Athyr 7 2h 30m (the months by name,\n"
+    "English or Russian, Epagomenal for the five days, or by number 1 to 13); or\n"
+    "a Julian Day in UT, JD 1769539.0.\n"
     "\n";
 
 constexpr std::string_view kExitStatus =
-    "Exit status: 0 success, 1 a number, a KEY, a YEAR or a STEP was wrong or a\n"
-    "calculation failed, or reading or writing failed, 2 a usage error.\n";
+    "Exit status: 0 success, 1 a number, a KEY, a YEAR, a STEP or a TEXT was wrong\n"
+    "or a calculation failed, or reading or writing failed, 2 a usage error.\n";
 
 // Where each data set's figures come from, as the help tells it; a set that
 // has none here is named by its key alone.

@@ -1,0 +1,177 @@
+#include "cli/suncommand.h"
+
+#include "cli/arguments.h"
+#include "cli/commandline.h"
+#include "cli/datasets.h"
+#include "cli/instantargument.h"
+#include "cli/orbitreport.h"
+#include "cli/output.h"
+#include "core/model/datasets.h"
+#include "core/model/eccentricsun.h"
+#include "core/model/egyptiancalendar.h"
+#include "core/model/epochmodel.h"
+#include "core/model/ptolemysun.h"
+#include "core/model/sunondate.h"
+#include "core/model/truncation.h"
+#include "core/text/fieldtext.h"
+#include "core/text/notation.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velkaris {
+
+namespace {
+
+// The apogee, the eccentricity in parts and the year of a model, with the
+// texts that gave the eccentricity and the year, for the messages.
+struct ModelFigures {
+    double apogee = 0;
+    double eccentricity = 0;
+    double year = 0;
+    std::optional<QString> eccentricityText; // E of eccentric
+    std::optional<QString> yearText;         // YEAR of days, angles and eccentric
+};
+
+std::optional<ModelFigures> FiguresOfOrbit(SeasonMode mode, const QStringList &words, QString &problem)
+{
+    const OrbitReport report = ReportOrbit(mode, words[0], words[1], words[2], {});
+    if (!report.error.isEmpty()) {
+        problem = report.error;
+        return std::nullopt;
+    }
+    double alfaA = 0, eks2 = 0;
+    for (const ReportField &field : report.fields) {
+        if (field.key == ReportKey::AlfaA)
+            alfaA = field.value;
+        else if (field.key == ReportKey::Eks2)
+            eks2 = field.value;
+    }
+    const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(alfaA, eks2);
+    return ModelFigures{model.apogee, model.eccentricity, *report.inputs[2], std::nullopt, words[2]};
+}
+
+std::optional<ModelFigures> FiguresOf(const SunModelArguments &arguments, QString &problem)
+{
+    const QStringList &words = arguments.words;
+    switch (arguments.kind) {
+    case SunModelArguments::Kind::Days:
+        return FiguresOfOrbit(SeasonMode::Days, words, problem);
+    case SunModelArguments::Kind::Angles:
+        return FiguresOfOrbit(SeasonMode::Angles, words, problem);
+    case SunModelArguments::Kind::DataSet: {
+        const DataSet *set = ReadDataSetKey(words[0], problem);
+        if (!set)
+            return std::nullopt;
+        const OrbitFieldValues fields =
+            OrbitModelOf({SeasonMode::Days, {set->spring.days, set->summer.days, set->year.days}});
+        const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(fields[std::size_t(OrbitField::AlfaA)],
+                                                                    fields[std::size_t(OrbitField::Eks2)]);
+        return ModelFigures{model.apogee, model.eccentricity, set->year.days, std::nullopt, std::nullopt};
+    }
+    case SunModelArguments::Kind::Eccentric:
+        break;
+    }
+    const char *const names[] = {"E", "APOGEE", "YEAR"};
+    double values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> value =
+            NamedArgument{names[i], words[i]}.read(TextToDouble, u" is not a valid number", problem);
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    return ModelFigures{values[1], values[0], values[2], words[0], words[2]};
+}
+
+// The model of --model fixed by --equinox, or nothing with `problem` saying why.
+std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar calendar, QString &problem)
+{
+    const std::optional<ModelFigures> figures = FiguresOf(*line.model, problem);
+    if (!figures)
+        return std::nullopt;
+    const std::optional<InstantOfText> equinox =
+        ReadInstantArgument("--equinox TEXT", line.equinox->text, calendar, problem);
+    if (!equinox)
+        return std::nullopt;
+    try {
+        return FixedSunModel(figures->apogee, figures->eccentricity, figures->year, line.equinox->event,
+                             DaysSincePtolemyEpoch(equinox->julianDay));
+    } catch (const SunModelError &failure) {
+        switch (failure.fault) {
+        case SunModelFault::EccentricityOutOfRange:
+            problem = figures->eccentricityText
+                ? Named("E", *figures->eccentricityText) + QStringLiteral(" is no eccentricity from 0 to below 60 parts")
+                : QStringLiteral("the model's eccentricity, ") + QString::fromStdString(Utf8Text(figures->eccentricity))
+                    + QStringLiteral(" parts, is not below 60 parts");
+            break;
+        case SunModelFault::YearNotPositive:
+            problem = Named("YEAR", figures->yearText.value_or(QString()))
+                + QStringLiteral(" is not a year of more than 0 days");
+            break;
+        case SunModelFault::NotFinite:
+            problem = QStringLiteral("the model's figures are not finite numbers");
+            break;
+        }
+        return std::nullopt;
+    }
+}
+
+void AppendValueLine(std::string &out, const char *key, double value, bool notation)
+{
+    const double shown = TruncateForDisplay(value);
+    out += key;
+    out += '\t';
+    AppendNumberText(out, shown);
+    if (notation) {
+        out += '\t';
+        AppendSexagesimalNotation(out, shown);
+    }
+    out += '\n';
+}
+
+// The lines of a model's place: PREFIX_mean, _anomaly, _equation, _true,
+// then the modern Sun's line where it goes, then PREFIX_minus_modern.
+void AppendPlaceLines(std::string &out, const char *prefix, const ModelBesideModern &beside,
+                      const double *modernApparent, bool notation)
+{
+    const std::string p(prefix);
+    AppendValueLine(out, (p + "_mean").c_str(), beside.place.meanLongitude, notation);
+    AppendValueLine(out, (p + "_anomaly").c_str(), beside.place.meanAnomaly, notation);
+    AppendValueLine(out, (p + "_equation").c_str(), beside.place.equation, notation);
+    AppendValueLine(out, (p + "_true").c_str(), beside.place.trueLongitude, notation);
+    if (modernApparent)
+        AppendValueLine(out, "modern_apparent", *modernApparent, notation);
+    AppendValueLine(out, (p + "_minus_modern").c_str(), beside.difference, notation);
+}
+
+} // namespace
+
+int RunSun(const CommandLine &line)
+{
+    const Calendar calendar = line.calendar.value_or(Calendar::Default);
+    QString problem;
+    const std::optional<InstantOfText> instant = ReadInstantArgument("TEXT", line.words[0], calendar, problem);
+    if (!instant)
+        return ReportFailure(problem);
+    std::vector<EccentricSunModel> models = {PtolemySunModel()};
+    if (line.model) {
+        const std::optional<EccentricSunModel> model = ReadSunModel(line, calendar, problem);
+        if (!model)
+            return ReportFailure(problem);
+        models.push_back(*model);
+    }
+    const SunsOnDate suns = SunsOn(instant->julianDay, models);
+    std::string out;
+    AppendValueLine(out, "jd_ut", suns.julianDay, false);
+    AppendValueLine(out, "delta_t", suns.deltaT, false);
+    AppendValueLine(out, "jd_tt", suns.julianEphemerisDay, false);
+    AppendValueLine(out, "days_since_epoch", suns.daysSinceEpoch, false);
+    AppendPlaceLines(out, "ptolemy", suns.models[0], &suns.modern.apparentLongitude, line.notation);
+    if (line.model)
+        AppendPlaceLines(out, "model", suns.models[1], nullptr, line.notation);
+    return WriteStandardOutputNow(out);
+}
+
+} // namespace velkaris

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace velkaris {
+
+struct CommandLine;
+
+// velkaris-calc sun: the Sun at an instant by Ptolemy's tables, by modern
+// theory, and by a model of --model fixed by the instant of --equinox.
+// Prints to stdout and returns the exit status; a failure is written to
+// stderr.
+//
+// KEY<TAB>TEXT lines, each value cut after the eleventh decimal, the
+// angles in degrees, with <TAB>NOTATION after each angle with --notation:
+//   jd_ut, delta_t (seconds, TT - UT), jd_tt, days_since_epoch (since noon
+//   of Nabonassar 1 Thoth 1 at Alexandria), ptolemy_mean, ptolemy_anomaly,
+//   ptolemy_equation, ptolemy_true, modern_apparent, ptolemy_minus_modern,
+//   and with --model model_mean, model_anomaly, model_equation, model_true,
+//   model_minus_modern.
+//   sun "Nabonassar 880 Athyr 7 2h" -> ptolemy_mean 182;10,43, ptolemy_true 180;0,21 (to the second)
+//
+// The model: from --model days|angles SPRING SUMMER YEAR or dataset KEY,
+// AlfaA and Eks2 of the window's calculation (OrbitModelOf) made an apogee
+// in [0, 360) and an eccentricity in parts (ApogeeAndEccentricityOf), with
+// the year of the calculation; from --model eccentric E APOGEE YEAR, E in
+// parts of 60, the apogee in degrees, the year in days, each a number as
+// days reads it. The instant of --equinox KIND TEXT puts its true Sun at 0,
+// 90, 180 or 270 degrees for spring, summer, autumn, winter (FixedSunModel).
+// A TEXT, a number, a KEY or a model that is none fails, naming it.
+int RunSun(const CommandLine &line);
+
+} // namespace velkaris

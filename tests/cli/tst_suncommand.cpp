@@ -1,0 +1,396 @@
+// velkaris-calc date and sun, run as a program: the instant of the
+// Almagest's III.7 in each form, Ptolemy's figures for it to the second,
+// a model fixed by an equinox, and every refusal with its message and status.
+
+#include "core/text/notation.h"
+#include "core/text/numbertext.h"
+
+#include <QLocale>
+#include <QMap>
+#include <QProcess>
+#include <QTest>
+
+#include <cmath>
+
+using namespace velkaris;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run Calc(const QStringList &args, const QString &locale = "ru_RU.UTF-8")
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_NUMERIC");
+    env.remove("LANG");
+    env.insert("LC_ALL", locale);
+    process.setProcessEnvironment(env);
+    process.start(VELKARIS_CALC, args);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The KEY<TAB>... lines by their keys: the fields after the key.
+QMap<QString, QStringList> Lines(const QString &out)
+{
+    QMap<QString, QStringList> lines;
+    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
+        QStringList fields = line.split(u'\t');
+        const QString key = fields.takeFirst();
+        lines.insert(key, fields);
+    }
+    return lines;
+}
+
+QStringList Keys(const QString &out)
+{
+    QStringList keys;
+    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts))
+        keys << line.section(u'\t', 0, 0);
+    return keys;
+}
+
+// The notation printed (to the fifth), rounded to the second as the
+// Almagest's figures are given: "182;10,43,2,42,37" -> "182;10,43".
+QString ToTheSecond(const QString &notation)
+{
+    const std::optional<NotationNumber> number = ReadNotation(notation);
+    if (!number)
+        return QStringLiteral("no notation: ") + notation;
+    return SexagesimalNotation(std::round(number->value * 3600) / 3600);
+}
+
+// The value of a line in the locale of the run.
+double ValueOf(const QMap<QString, QStringList> &lines, const QString &key, const char *locale)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale).section(u'.', 0, 0)));
+    const double value = DecimalTextToDouble(lines.value(key).value(0));
+    QLocale::setDefault(QLocale::c());
+    return value;
+}
+
+const QStringList kSunKeys = {"jd_ut", "delta_t", "jd_tt", "days_since_epoch", "ptolemy_mean", "ptolemy_anomaly",
+                              "ptolemy_equation", "ptolemy_true", "modern_apparent", "ptolemy_minus_modern"};
+const QStringList kModelKeys = {"model_mean", "model_anomaly", "model_equation", "model_true", "model_minus_modern"};
+
+constexpr double kHalfASecond = 0.5 / 3600;
+
+const QString kAthyrSeven = "Nabonassar 880 Athyr 7 2h";
+
+// --model eccentric 2;30 65;30 365;14,48 fixed by the autumn equinox at the instant.
+QStringList PtolemysModelAt(const QString &equinox)
+{
+    return {"--notation", "--model", "eccentric", "2;30", "65;30", "365;14,48", "--equinox", "autumn", equinox};
+}
+
+} // namespace
+
+class SunCommandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dateInEachForm_data();
+    void dateInEachForm();
+    void ptolemysFigures_data();
+    void ptolemysFigures();
+    void notationOfTheAnglesOnly();
+    void modelFixedByTheEquinox_data();
+    void modelFixedByTheEquinox();
+    void equinoxPutsTheModelsSunThere_data();
+    void equinoxPutsTheModelsSunThere();
+    void modelOfTheWindowsCalculation_data();
+    void modelOfTheWindowsCalculation();
+    void refusals_data();
+    void refusals();
+};
+
+void SunCommandTest::dateInEachForm_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+
+    const QStringList athyr = {"date", kAthyrSeven};
+    QTest::newRow("Athyr 7: julian") << athyr << "julian" << "132-09-25 12:00";
+    QTest::newRow("Athyr 7: gregorian") << athyr << "gregorian" << "132-09-24 12:00";
+    QTest::newRow("Athyr 7: nabonassar") << athyr << "nabonassar" << "880 Athyr 7 2h 0m";
+    QTest::newRow("Athyr 7: philip") << athyr << "philip" << "456 Athyr 7 2h 0m";
+    QTest::newRow("Philip's date: nabonassar") << QStringList{"date", "Philip 456 Athyr 7 2h"} << "nabonassar"
+                                               << "880 Athyr 7 2h 0m";
+    QTest::newRow("Russian month: julian") << QStringList{"date", "Nabonassar 880 Атир 7 2h"} << "julian"
+                                           << "132-09-25 12:00";
+    QTest::newRow("JD: nabonassar") << QStringList{"date", "JD 1769539,0"} << "nabonassar" << "880 Athyr 7 1h 59m";
+    // Noon at Greenwich of the epoch's day is 1h 59m 40s after noon at Alexandria.
+    QTest::newRow("the epoch's day: nabonassar") << QStringList{"date", "-746-02-26 12:00"} << "nabonassar"
+                                                 << "1 Thoth 1 1h 59m";
+    QTest::newRow("the epoch's day: philip") << QStringList{"date", "-746-02-26 12:00"} << "philip"
+                                             << "-423 Thoth 1 1h 59m";
+    QTest::newRow("--calendar gregorian: julian") << QStringList{"--calendar", "gregorian", "date", "132-09-24 12:00"}
+                                                  << "julian" << "132-09-25 12:00";
+    QTest::newRow("--calendar julian, a day the reform removed")
+        << QStringList{"--calendar", "julian", "date", "1582-10-10 12:00"} << "gregorian" << "1582-10-20 12:00";
+    QTest::newRow("JD 0: gregorian, before its first year") << QStringList{"date", "JD 0"} << "gregorian" << "";
+    QTest::newRow("JD 0: julian") << QStringList{"date", "JD 0"} << "julian" << "-4712-01-01 12:00";
+}
+
+void SunCommandTest::dateInEachForm()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    const Run run = Calc(args);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(Keys(run.out), (QStringList{"jd", "julian", "gregorian", "nabonassar", "philip"}));
+    QCOMPARE(Lines(run.out).value(key), QStringList{text});
+}
+
+void SunCommandTest::ptolemysFigures_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    for (const char *locale : {"ru_RU.UTF-8", "en_US.UTF-8"}) {
+        QTest::addRow("%s: Nabonassar", locale) << locale << kAthyrSeven;
+        QTest::addRow("%s: Philip", locale) << locale << "Philip 456 Athyr 7 2h";
+        QTest::addRow("%s: the Julian date, 12:00:20 UT", locale) << locale << "132-09-25 12:00:20";
+    }
+}
+
+// 879 Egyptian years, 66 days and 2 hours after the epoch, by Ptolemy's
+// tables: mean longitude 182;10,43, anomaly 116;40,43, true 180;0,21.
+void SunCommandTest::ptolemysFigures()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    const Run run = Calc({"--notation", "sun", text}, locale);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(Keys(run.out), kSunKeys);
+    const QMap<QString, QStringList> lines = Lines(run.out);
+    QCOMPARE(ToTheSecond(lines["ptolemy_mean"].value(1)), QString("182;10,43"));
+    QCOMPARE(ToTheSecond(lines["ptolemy_anomaly"].value(1)), QString("116;40,43"));
+    QCOMPARE(ToTheSecond(lines["ptolemy_equation"].value(1)), QString("2;10,22"));
+    QCOMPARE(ToTheSecond(lines["ptolemy_true"].value(1)), QString("180;0,21"));
+    const QByteArray l = locale.toLatin1();
+    const double days = ValueOf(lines, "days_since_epoch", l.constData());
+    QVERIFY2(std::fabs(days - (879 * 365 + 66 + 2 / 24.0)) < 1e-6, qPrintable(lines["days_since_epoch"].value(0)));
+    // TT after UT by Delta T, and Ptolemy's Sun behind the modern one by
+    // their difference.
+    const double deltaT = ValueOf(lines, "delta_t", l.constData());
+    QVERIFY2(std::fabs(ValueOf(lines, "jd_tt", l.constData()) - ValueOf(lines, "jd_ut", l.constData()) - deltaT / 86400)
+                 < 1e-8,
+             qPrintable(run.out));
+    const double difference = ValueOf(lines, "ptolemy_true", l.constData())
+        - ValueOf(lines, "modern_apparent", l.constData());
+    QVERIFY2(std::fabs(ValueOf(lines, "ptolemy_minus_modern", l.constData()) - difference) < 1e-10, qPrintable(run.out));
+}
+
+void SunCommandTest::notationOfTheAnglesOnly()
+{
+    const Run plain = Calc({"sun", kAthyrSeven});
+    const Run noted = Calc({"--notation", "sun", kAthyrSeven});
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(noted.status, 0);
+    const QMap<QString, QStringList> plainLines = Lines(plain.out), notedLines = Lines(noted.out);
+    for (const QString &key : kSunKeys) {
+        QCOMPARE(plainLines[key].size(), 1);
+        const bool angle = key.startsWith("ptolemy_") || key.startsWith("modern_");
+        QCOMPARE(notedLines[key].size(), angle ? 2 : 1);
+        QCOMPARE(notedLines[key].first(), plainLines[key].first());
+    }
+}
+
+void SunCommandTest::modelFixedByTheEquinox_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("model");
+    for (const char *locale : {"ru_RU.UTF-8", "en_US.UTF-8"})
+        QTest::addRow("%s: in notation", locale) << locale << PtolemysModelAt(kAthyrSeven);
+    QTest::newRow("ru: in decimals, the equinox by its JD")
+        << "ru_RU.UTF-8"
+        << QStringList{"--notation", "--model", "eccentric", "2,5", "65,5", "365;14,48", "--equinox", "autumn",
+                       "JD 1769539,00023148148"};
+    QTest::newRow("en: in decimals, by Philip's era")
+        << "en_US.UTF-8"
+        << QStringList{"--notation", "--model", "eccentric", "2.5", "65.5", "365;14,48", "--equinox", "autumn",
+                       "Philip 456 Athyr 7 2h"};
+}
+
+// 2;30, 65;30, 365;14,48 with the autumn equinox at Athyr 7, 2 h: mean
+// longitude 182;10,22 there, and 330;44,39 at the epoch.
+void SunCommandTest::modelFixedByTheEquinox()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, model);
+    const Run there = Calc(model + QStringList{"sun", kAthyrSeven}, locale);
+    QCOMPARE(there.err, QString());
+    QCOMPARE(there.status, 0);
+    QCOMPARE(Keys(there.out), kSunKeys + kModelKeys);
+    const QMap<QString, QStringList> lines = Lines(there.out);
+    QCOMPARE(ToTheSecond(lines["model_mean"].value(1)), QString("182;10,22"));
+    QCOMPARE(ToTheSecond(lines["model_true"].value(1)), QString("180;0"));
+    const Run epoch = Calc(model + QStringList{"sun", "Nabonassar 1 Thoth 1 0h"}, locale);
+    QCOMPARE(epoch.status, 0);
+    QCOMPARE(ToTheSecond(Lines(epoch.out)["model_mean"].value(1)), QString("330;44,39"));
+}
+
+void SunCommandTest::equinoxPutsTheModelsSunThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("trueLongitude");
+    QTest::newRow("spring") << "spring" << 0.0;
+    QTest::newRow("summer") << "summer" << 90.0;
+    QTest::newRow("autumn") << "autumn" << 180.0;
+    QTest::newRow("winter") << "winter" << 270.0;
+}
+
+// At the instant of --equinox the model's true Sun stands at its event's
+// longitude, and a model's year later there again.
+void SunCommandTest::equinoxPutsTheModelsSunThere()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, trueLongitude);
+    const QStringList model = {"--notation", "--model", "eccentric", "2;30", "65;30", "365,25", "--equinox", kind,
+                               "2000-03-20 07:35"};
+    for (const QString &at : {QString("2000-03-20 07:35"), QString("2001-03-20 13:35")}) {
+        const Run run = Calc(model + QStringList{"sun", at});
+        QCOMPARE(run.err, QString());
+        const double got = ValueOf(Lines(run.out), "model_true", "ru_RU");
+        QVERIFY2(std::fabs(std::remainder(got - trueLongitude, 360)) < kHalfASecond, qPrintable(run.out));
+    }
+}
+
+void SunCommandTest::modelOfTheWindowsCalculation_data()
+{
+    QTest::addColumn<QStringList>("seasons");
+    QTest::addColumn<QStringList>("model");
+    QTest::newRow("days, Hipparchus's") << QStringList{"days", "94,5", "92,5", "365,25"}
+                                        << QStringList{"days", "94,5", "92,5", "365,25"};
+    QTest::newRow("dataset hipparchus") << QStringList{"days", "94,5", "92,5", "365,25"}
+                                        << QStringList{"dataset", "hipparchus"};
+    QTest::newRow("angles, the Almagest's") << QStringList{"angles", "93;9", "91;11", "365;14,48"}
+                                            << QStringList{"angles", "93;9", "91;11", "365;14,48"};
+    // Spring shorter than summer here: the window's Eks2 is negative, and the
+    // apogee lies opposite its AlfaA.
+    QTest::newRow("days, a negative Eks2") << QStringList{"days", "88", "92", "365,25"}
+                                           << QStringList{"days", "88", "92", "365,25"};
+}
+
+// The model of the window's calculation is the eccentric of its apogee in
+// [0, 360) and its eccentricity's magnitude in parts, with its year: the
+// same lines as --model eccentric of those figures.
+void SunCommandTest::modelOfTheWindowsCalculation()
+{
+    QFETCH(QStringList, seasons);
+    QFETCH(QStringList, model);
+    const Run orbit = Calc(seasons);
+    QCOMPARE(orbit.status, 0);
+    const QMap<QString, QStringList> fields = Lines(orbit.out);
+    QLocale::setDefault(QLocale("ru_RU"));
+    const double alfaA = DecimalTextToDouble(fields["alfa_a"].value(0));
+    const double eks2 = DecimalTextToDouble(fields["eks2"].value(0));
+    const QString apogee = DoubleToText(std::fmod(eks2 < 0 ? alfaA + 180 : alfaA, 360));
+    const QString parts = DoubleToText(std::fabs(eks2) * 60);
+    QLocale::setDefault(QLocale::c());
+    const QStringList equinox = {"--equinox", "spring", "-140-03-24 06:00", "sun", "-140-09-26 18:00"};
+    const Run fromTheWindow = Calc(QStringList{"--model"} + model + equinox);
+    const Run eccentric = Calc(QStringList{"--model", "eccentric", parts, apogee, seasons[3]} + equinox);
+    QCOMPARE(fromTheWindow.err, QString());
+    QCOMPARE(fromTheWindow.status, 0);
+    QCOMPARE(eccentric.status, 0);
+    QCOMPARE(fromTheWindow.out, eccentric.out);
+}
+
+void SunCommandTest::refusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("Egyptian day 31") << QStringList{"date", "Nabonassar 880 Athyr 31 2h"} << 1
+        << "TEXT \"Nabonassar 880 Athyr 31 2h\" has no such day: an Egyptian month has 30 days";
+    QTest::newRow("epagomenal day 6") << QStringList{"sun", "Nabonassar 880 Epagomenal 6 2h"} << 1
+        << "TEXT \"Nabonassar 880 Epagomenal 6 2h\" is beyond the five epagomenal days";
+    QTest::newRow("a day the reform removed") << QStringList{"date", "1582-10-10 12:00"} << 1
+        << "TEXT \"1582-10-10 12:00\" is one of the days 1582-10-05 to 1582-10-14 that the Gregorian reform "
+           "removed; --calendar julian or gregorian reads it in one calendar";
+    QTest::newRow("3001") << QStringList{"date", "3001-01-01 00:00"} << 1
+        << "TEXT \"3001-01-01 00:00\" is outside the years -4712 to 3000";
+    QTest::newRow("Nabonassar 3751") << QStringList{"date", "Nabonassar 3751 Thoth 1 0h"} << 1
+        << "TEXT \"Nabonassar 3751 Thoth 1 0h\" is outside the years -3968 to 3750 of Nabonassar "
+           "(-4392 to 3326 of Philip)";
+    QTest::newRow("a month that is none") << QStringList{"date", "Nabonassar 880 Athyrr 7 2h"} << 1
+        << "TEXT \"Nabonassar 880 Athyrr 7 2h\" names no Egyptian month (Thoth to Mesore and Epagomenal, "
+           "in English or Russian, or 1 to 13)";
+    QTest::newRow("Egyptian month 14") << QStringList{"date", "Nabonassar 880 14 1 2h"} << 1
+        << "TEXT \"Nabonassar 880 14 1 2h\" has no month of that number: 1 to 13, 13 the epagomenal days";
+    QTest::newRow("24:00") << QStringList{"date", "132-09-25 24:00"} << 1
+        << "TEXT \"132-09-25 24:00\" has a time outside 00:00 to 23:59:59";
+    QTest::newRow("no instant") << QStringList{"sun", "yesterday"} << 1
+        << "TEXT \"yesterday\" is no instant: a date and time in UT (132-09-25 12:00), an Egyptian date and "
+           "its hours after noon (Nabonassar 880 Athyr 7 2h) or a Julian Day (JD 1769539.0)";
+    QTest::newRow("JD after 3000") << QStringList{"sun", "JD 3000000"} << 1
+        << "TEXT \"JD 3000000\" is before JD 0 or after the end of 3000";
+    QTest::newRow("JD in the wrong locale") << QStringList{"sun", "JD 1,5e"} << 1
+        << "TEXT \"JD 1,5e\" has a Julian Day that is not a valid number";
+    QTest::newRow("the equinox's instant") << QStringList{"--model", "eccentric", "2;30", "65;30", "365,25",
+                                                          "--equinox", "autumn", "Nabonassar 880 Athyr 31 2h",
+                                                          "sun", kAthyrSeven}
+        << 1 << "--equinox TEXT \"Nabonassar 880 Athyr 31 2h\" has no such day: an Egyptian month has 30 days";
+    QTest::newRow("an eccentricity of 60 parts") << QStringList{"--model", "eccentric", "60", "65;30", "365,25",
+                                                                "--equinox", "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 1 << "E \"60\" is no eccentricity from 0 to below 60 parts";
+    QTest::newRow("a year of no days") << QStringList{"--model", "eccentric", "2;30", "65;30", "0", "--equinox",
+                                                      "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 1 << "YEAR \"0\" is not a year of more than 0 days";
+    QTest::newRow("an apogee that is no number") << QStringList{"--model", "eccentric", "2;30", "65;60", "365,25",
+                                                                "--equinox", "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 1 << "APOGEE \"65;60\" is not a valid number";
+    QTest::newRow("seasons that are no number") << QStringList{"--model", "days", "лето", "92,5", "365,25",
+                                                               "--equinox", "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 1 << "SPRING \"лето\" is not a valid number";
+    QTest::newRow("a data set that is none") << QStringList{"--model", "dataset", "ptolemy", "--equinox", "autumn",
+                                                            kAthyrSeven, "sun", kAthyrSeven}
+        << 1 << "KEY \"ptolemy\" is no data set; the sets are callippus, hipparchus, battani";
+
+    QTest::newRow("--model without --equinox") << QStringList{"--model", "dataset", "hipparchus", "sun", kAthyrSeven}
+        << 2 << "--model needs --equinox KIND TEXT, the instant that fixes the model";
+    QTest::newRow("--equinox without --model") << QStringList{"--equinox", "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 2 << "--equinox goes with --model MODEL";
+    QTest::newRow("--model of a kind that is none") << QStringList{"--model", "concentric", "1", "sun", kAthyrSeven}
+        << 2 << "--model takes days SPRING SUMMER YEAR, angles SPRING SUMMER YEAR, dataset KEY or eccentric E APOGEE YEAR";
+    QTest::newRow("--model without its words") << QStringList{"sun", kAthyrSeven, "--model", "eccentric", "2", "65"}
+        << 2 << "--model takes days SPRING SUMMER YEAR, angles SPRING SUMMER YEAR, dataset KEY or eccentric E APOGEE YEAR";
+    QTest::newRow("--equinox of a kind that is none") << QStringList{"--equinox", "vernal", kAthyrSeven, "sun", kAthyrSeven}
+        << 2 << "--equinox takes spring, summer, autumn or winter, then TEXT";
+    QTest::newRow("--calendar that is none") << QStringList{"--calendar", "egyptian", "date", kAthyrSeven}
+        << 2 << "--calendar takes julian or gregorian";
+    QTest::newRow("--calendar with days") << QStringList{"--calendar", "julian", "days", "94", "92", "365"}
+        << 2 << "--calendar goes with date and sun";
+    QTest::newRow("--model with date") << QStringList{"--model", "dataset", "hipparchus", "--equinox", "autumn",
+                                                      kAthyrSeven, "date", kAthyrSeven}
+        << 2 << "--model and --equinox go with sun";
+    QTest::newRow("date of two words") << QStringList{"date", "132-09-25", "12:00"} << 2 << "date takes one TEXT";
+}
+
+void SunCommandTest::refusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const Run run = Calc(args);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err.section(u'\n', 0, 0), "velkaris-calc: " + message);
+    QCOMPARE(run.out, QString());
+}
+
+QTEST_GUILESS_MAIN(SunCommandTest)
+#include "tst_suncommand.moc"
