@@ -92,10 +92,6 @@
         <translation>T-E = 0: undefined (division by zero), the field shows 0</translation>
     </message>
     <message>
-        <source>tan(AlfaA) = O-E / T-E</source>
-        <translation>tan(AlfaA) = O-E / T-E</translation>
-    </message>
-    <message>
         <source>T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°</source>
         <translation>T-E = 0: the line of apsides is the line of the solstices, AlfaA = 90°</translation>
     </message>
@@ -122,6 +118,10 @@
     <message>
         <source>дано</source>
         <translation>given</translation>
+    </message>
+    <message>
+        <source>tg(AlfaA) = O-E / T-E</source>
+        <translation>tan(AlfaA) = O-E / T-E</translation>
     </message>
 </context>
 <context>

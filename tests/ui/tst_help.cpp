@@ -174,7 +174,7 @@ void HelpTest::composedTextHasItsPiecesAndBreaks()
     const QStringList pieces = text.split("\r\n");
     // The lead line, the paragraphs each followed by an empty line, the closing line.
     const int paragraphs = int(std::size(kHelpParagraphs));
-    QCOMPARE(paragraphs, 6);
+    QCOMPARE(paragraphs, 7); // the last on the Sun on a date
     QCOMPARE(pieces.size(), 1 + paragraphs * 2 + 1);
     QCOMPARE(pieces[0], QString("  "));
     for (int i = 0; i < paragraphs; ++i) {
