@@ -49,6 +49,12 @@ bool IsSeasonSet(const QStringList &words)
     return words.size() == 4 && (words[0] == QLatin1String("days") || words[0] == QLatin1String("angles"));
 }
 
+// steps sun TEXT.
+bool IsSunSteps(const QString &command, const QStringList &words)
+{
+    return command == QLatin1String("steps") && words.size() == 2 && words[0] == QLatin1String("sun");
+}
+
 bool IsOption(const QString &argument)
 {
     return argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h")
@@ -186,8 +192,17 @@ QString ProblemOf(const CommandLine &line, bool withDataSet)
         return n == 0 ? QString() : QStringLiteral("--dataset KEY takes the place of SPRING SUMMER YEAR");
     const bool fits = (options & command->instead)
         ? n == 0
-        : n >= command->least && n <= command->most && (!command->modeFirst || IsSeasonSet(line.words));
-    return fits ? QString() : QString::fromLatin1(command->wrongWords);
+        : n >= command->least && n <= command->most
+            && (!command->modeFirst || IsSeasonSet(line.words) || IsSunSteps(line.command, line.words));
+    if (!fits)
+        return QString::fromLatin1(command->wrongWords);
+    // The Sun's options go with steps sun only, and --ptolemy with steps of a season set.
+    if (line.command == QLatin1String("steps")) {
+        const bool sun = IsSunSteps(line.command, line.words);
+        if (!sun && (options & (kSunModelOption | kCalendarOption)))
+            return QStringLiteral("--model, --equinox and --calendar go with steps sun");
+    }
+    return QString();
 }
 
 } // namespace
@@ -269,7 +284,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return Usage(QStringLiteral("unknown option ") + Printable(argument));
         }
     }
-    if ((places || cut) && !line.ptolemy)
+    const bool sunSteps = words.size() == 3 && IsSunSteps(words[0], words.mid(1));
+    if ((places || cut) && !line.ptolemy && !sunSteps)
         return Usage(QStringLiteral("--places and --cut go with steps --ptolemy"));
     line.cut = cut;
     if (places) {

@@ -9,6 +9,7 @@
 #include "cli/sexagesimalcommands.h"
 #include "cli/steps.h"
 #include "cli/suncommand.h"
+#include "cli/sunseries.h"
 #include "cli/table.h"
 
 namespace velkaris {
@@ -24,13 +25,18 @@ constexpr CommandForm kJoinForms[] = {{"", "PARTS MINUTES SECONDS THIRDS FOURTHS
 constexpr CommandForm kTableForms[] = {{"", "[FILE|-]"}};
 constexpr CommandForm kAnomalyForms[] = {{"", "days|angles SPRING SUMMER YEAR"}, {"", "--eks2 E"}};
 constexpr CommandForm kSeasonsForms[] = {{"", "EKS2 ALFA_A [YEAR]"}};
-constexpr CommandForm kStepsForms[] = {{"", "days|angles SPRING SUMMER YEAR"}, {"--dataset KEY", ""}};
+constexpr CommandForm kStepsForms[] = {{"", "days|angles SPRING SUMMER YEAR"},
+                                      {"--dataset KEY", ""},
+                                      {"", "sun TEXT"},
+                                      {"--model MODEL --equinox KIND TEXT", "sun TEXT"}};
 constexpr CommandForm kDataSetsForms[] = {{"", ""}};
 constexpr CommandForm kDataSetForms[] = {{"", "KEY"}};
 constexpr CommandForm kEpochForms[] = {{"", "YEAR"}};
 constexpr CommandForm kEpochsForms[] = {{"", "FROM TO STEP"}};
 constexpr CommandForm kDateForms[] = {{"", "TEXT"}};
 constexpr CommandForm kSunForms[] = {{"", "TEXT"}, {"--model MODEL --equinox KIND TEXT", "TEXT"}};
+constexpr CommandForm kSunsForms[] = {{"", "FROM TO STEP"}, {"--model MODEL --equinox KIND TEXT", "FROM TO STEP"}};
+constexpr CommandForm kEquinoxesForms[] = {{"", "YEAR"}, {"--model MODEL --equinox KIND TEXT", "YEAR"}};
 
 ReportOptions ReportOptionsOf(const CommandLine &line)
 {
@@ -75,11 +81,16 @@ const Command kCommands[] = {
      "the four arcs of mean motion between the equinoxes and solstices\n"
      "of the model EKS2, ALFA_A, and the seasons in days of YEAR\n"
      "(365,25 when left out)"},
-    {"steps", kPtolemyOption | kFormatOption | kDataSetOption, kStepsForms, 4, 4, true, 0,
-     "steps takes days or angles SPRING SUMMER YEAR", RunSteps,
+    {"steps", kPtolemyOption | kFormatOption | kDataSetOption | kCalendarOption | kSunModelOption, kStepsForms, 2, 4,
+     true, 0, "steps takes days or angles SPRING SUMMER YEAR, or sun TEXT", RunSteps,
      "the calculation step by step: KEY, STEP, FORMULA (with the numbers\n"
      "put in), VALUE and NOTATION for each of the thirteen values; a\n"
-     "step that fails ends the list with a line error KEY REASON"},
+     "step that fails ends the list with a line error KEY REASON. With\n"
+     "sun TEXT, the Sun at the instant in Ptolemy's arithmetic (--places,\n"
+     "--cut), by his tables or by the model of --model: KEY, STEP,\n"
+     "PTOLEMY and EXACT for the days and hours since the epoch, the mean\n"
+     "motion, the mean longitude, the anomaly, the equation by its\n"
+     "formula and from the table, and the true longitude"},
     {"datasets", 0, kDataSetsForms, 0, 0, false, 0, "datasets takes no argument",
      [](const CommandLine &) { return RunDataSets(); },
      "the classical data sets, one line each: KEY<TAB>NAME"},
@@ -111,6 +122,17 @@ const Command kCommands[] = {
      "ptolemy_equation and ptolemy_true by Ptolemy's tables,\n"
      "modern_apparent by modern theory and ptolemy_minus_modern; with\n"
      "--model the same model_ lines for the model"},
+    {"suns", kNotationOption | kCalendarOption | kSunModelOption, kSunsForms, 3, 3, false, 0,
+     "suns takes FROM TO STEP", RunSuns,
+     "the same for the instants FROM, FROM + STEP, ... up to TO (STEP in\n"
+     "days), one tab-separated row an instant under a header line of\n"
+     "sun's keys, each row written as it is computed"},
+    {"equinoxes", kCalendarOption | kSunModelOption, kEquinoxesForms, 1, 1, false, 0, "equinoxes takes one YEAR",
+     RunEquinoxes,
+     "the instants at which Ptolemy's tables, and the model of --model,\n"
+     "put the true Sun at 0, 90, 180 and 270 degrees in YEAR (-1000 to\n"
+     "3000), beside the modern ones in UT: KEY<TAB>JD<TAB>DATE, and the\n"
+     "differences in hours, KEY<TAB>HOURS"},
 };
 
 } // namespace

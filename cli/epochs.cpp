@@ -112,4 +112,9 @@ int RunEpochs(const QStringList &words)
     return written ? FlushStandardOutput() : 1;
 }
 
+std::optional<int> ReadSeasonsYear(const char *name, const QString &text, QString &error)
+{
+    return ReadYear(name, text, error);
+}
+
 } // namespace velkaris

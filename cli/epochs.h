@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace velkaris {
 
 // velkaris-calc epoch and epochs: the seasons of a year by modern theory
@@ -19,5 +21,9 @@ int RunEpoch(const QString &year);
 // tab-separated row for each year FROM, FROM + STEP, ... up to TO, each
 // written as soon as it is computed.
 int RunEpochs(const QStringList &words);
+
+// A year of the modern seasons named `name` in messages, as epoch reads
+// its YEAR, or nothing with the reason in `error`.
+std::optional<int> ReadSeasonsYear(const char *name, const QString &text, QString &error);
 
 } // namespace velkaris

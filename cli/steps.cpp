@@ -1,7 +1,10 @@
 #include "cli/steps.h"
 
+#include "cli/instantargument.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
+#include "cli/suncommand.h"
+#include "core/model/ptolemysun.h"
 #include "core/model/orbit.h"
 #include "core/report/workedsolution.h"
 
@@ -11,8 +14,53 @@
 
 namespace velkaris {
 
+namespace {
+
+// Writes the solution in the format; 1 when a step failed.
+int WriteSolution(const WorkedSolution &solution, CommandLine::Format format)
+{
+    QString text;
+    switch (format) {
+    case CommandLine::Format::Tsv: text = TableAsTsv(solution.table); break;
+    case CommandLine::Format::Markdown: text = WorkedSolutionAsMarkdown(solution); break;
+    case CommandLine::Format::Html: text = WorkedSolutionAsHtml(solution); break;
+    }
+    std::string out;
+    AppendUtf8(out, text);
+    if (WriteStandardOutputNow(out))
+        return 1;
+    return solution.table.failedKey.isEmpty() ? 0 : 1;
+}
+
+// steps sun TEXT: the Sun at the instant in Ptolemy's arithmetic, by his
+// tables or by the model of --model.
+int RunSunSteps(const CommandLine &line)
+{
+    const Calendar calendar = line.calendar.value_or(Calendar::Default);
+    QString problem;
+    const std::optional<InstantOfText> instant = ReadInstantArgument("TEXT", line.words[1], calendar, problem);
+    if (!instant)
+        return ReportFailure(problem);
+    EccentricSunModel model = PtolemySunModel();
+    QString modelName; // Ptolemy's tables, named by the solution
+    if (line.model) {
+        const std::optional<EccentricSunModel> fixed = ReadSunModel(line, calendar, problem);
+        if (!fixed)
+            return ReportFailure(problem);
+        model = *fixed;
+        modelName = QStringLiteral("--model ") + line.model->words.join(u' ');
+    }
+    const WorkedSolution solution = SunSolution(instant->julianDay, model, line.words[1], modelName, line.places,
+                                                line.cut ? Rounding::Cut : Rounding::Nearest);
+    return WriteSolution(solution, line.format);
+}
+
+} // namespace
+
 int RunSteps(const CommandLine &line)
 {
+    if (line.words[0] == QLatin1String("sun"))
+        return RunSunSteps(line);
     const SeasonMode mode = line.words[0] == QLatin1String("days") ? SeasonMode::Days : SeasonMode::Angles;
     const QString texts[3] = {line.words[1], line.words[2], line.words[3]};
     Param param;
@@ -24,18 +72,7 @@ int RunSteps(const CommandLine &line)
     const WorkedSolution solution = line.ptolemy
         ? PtolemySolution(inputs, line.places, line.cut ? Rounding::Cut : Rounding::Nearest, typed)
         : ProgramSolution(inputs, typed);
-
-    QString text;
-    switch (line.format) {
-    case CommandLine::Format::Tsv: text = TableAsTsv(solution.table); break;
-    case CommandLine::Format::Markdown: text = WorkedSolutionAsMarkdown(solution); break;
-    case CommandLine::Format::Html: text = WorkedSolutionAsHtml(solution); break;
-    }
-    std::string out;
-    AppendUtf8(out, text);
-    if (WriteStandardOutputNow(out))
-        return 1;
-    return solution.table.failedKey.isEmpty() ? 0 : 1;
+    return WriteSolution(solution, line.format);
 }
 
 } // namespace velkaris

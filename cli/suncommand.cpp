@@ -85,7 +85,8 @@ std::optional<ModelFigures> FiguresOf(const SunModelArguments &arguments, QStrin
     return ModelFigures{values[1], values[0], values[2], words[0], words[2]};
 }
 
-// The model of --model fixed by --equinox, or nothing with `problem` saying why.
+} // namespace
+
 std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar calendar, QString &problem)
 {
     const std::optional<ModelFigures> figures = FiguresOf(*line.model, problem);
@@ -117,6 +118,8 @@ std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar 
         return std::nullopt;
     }
 }
+
+namespace {
 
 void AppendValueLine(std::string &out, const char *key, double value, bool notation)
 {

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "core/model/calendar.h"
+#include "core/model/eccentricsun.h"
+
+#include <QString>
+
+#include <optional>
+
 namespace velkaris {
 
 struct CommandLine;
+
+// The model of --model fixed by the instant of --equinox, read in
+// `calendar`, or nothing with `problem` saying why, naming the argument.
+std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar calendar, QString &problem);
 
 // velkaris-calc sun: the Sun at an instant by Ptolemy's tables, by modern
 // theory, and by a model of --model fixed by the instant of --equinox.

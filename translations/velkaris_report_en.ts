@@ -221,5 +221,9 @@
         <source>Знаков после точки с запятой: %1, каждый шаг отсечён; уравнение аномалии по формуле и по таблице Альмагеста (III.6).</source>
         <translation>Places after the semicolon: %1, every step truncated; the equation of anomaly by its formula and from the Almagest’s table (III.6).</translation>
     </message>
+    <message>
+        <source>таблицы Птолемея</source>
+        <translation>Ptolemy’s tables</translation>
+    </message>
 </context>
 </TS>

@@ -53,7 +53,7 @@ WorkedSolution SunSolution(double julianDay, const EccentricSunModel &model, con
 {
     const QString kept = Int16ToText(int16_t(places));
     return {Text::tr("Солнце на дату по Птолемею"),
-            {Text::tr("Момент: %1; модель: %2.").arg(instant, modelName),
+            {Text::tr("Момент: %1; модель: %2.").arg(instant, modelName.isEmpty() ? Text::tr("таблицы Птолемея") : modelName),
              rule == Rounding::Nearest
                  ? Text::tr("Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; "
                             "уравнение аномалии по формуле и по таблице Альмагеста (III.6).").arg(kept)

@@ -27,8 +27,9 @@ WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding r
                                const InputTexts &typed = {});
 
 // The Sun on a date in Ptolemy's arithmetic as a worked solution: the
-// title, the instant and the model as the caller names them, how the steps
-// are rounded, and the steps (SunStepTable).
+// title, the instant and the model as the caller names them (Ptolemy's
+// tables, translated, where it names none), how the steps are rounded, and
+// the steps (SunStepTable).
 WorkedSolution SunSolution(double julianDay, const EccentricSunModel &model, const QString &instant,
                            const QString &modelName, int places, Rounding rule);
 

@@ -1126,7 +1126,7 @@ void CalcTest::badKeysYearsAndSteps_data()
     QTest::newRow("--dataset without its key") << QStringList{"days", "--dataset"} << 2
                                                << "velkaris-calc: --dataset takes a value";
     QTest::newRow("--notation with epoch") << QStringList{"--notation", "epoch", "2000"} << 2
-        << "velkaris-calc: --notation goes with days, angles, table, anomaly, seasons and sun";
+        << "velkaris-calc: --notation goes with days, angles, table, anomaly, seasons, sun and suns";
 }
 
 void CalcTest::badKeysYearsAndSteps()

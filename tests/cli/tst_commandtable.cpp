@@ -90,8 +90,14 @@ void CommandTableTest::usageHasEachFormOfTheCommand()
     for (const QString &line : usage) {
         QVERIFY2(line.startsWith(QLatin1String("Usage: velkaris-calc ")) || line.startsWith(QLatin1String("       velkaris-calc ")),
                  qPrintable(line));
-        if (line.split(u' ', Qt::SkipEmptyParts).contains(name))
-            ++forms;
+        // The line's command is its first word that names one: steps sun
+        // TEXT is a form of steps.
+        for (const QString &word : line.split(u' ', Qt::SkipEmptyParts)) {
+            if (FindCommand(word)) {
+                forms += word == name ? 1 : 0;
+                break;
+            }
+        }
     }
     QCOMPARE(forms, qsizetype(command->forms.size()));
 }

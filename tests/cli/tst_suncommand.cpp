@@ -110,6 +110,11 @@ private slots:
     void modelOfTheWindowsCalculation();
     void refusals_data();
     void refusals();
+    void stepsOfTheSun_data();
+    void stepsOfTheSun();
+    void equinoxesOfAYear();
+    void sunsStreamsItsRows();
+    void sunsOfAMillionInstantsInBoundedMemory();
 };
 
 void SunCommandTest::dateInEachForm_data()
@@ -374,10 +379,10 @@ void SunCommandTest::refusals_data()
     QTest::newRow("--calendar that is none") << QStringList{"--calendar", "egyptian", "date", kAthyrSeven}
         << 2 << "--calendar takes julian or gregorian";
     QTest::newRow("--calendar with days") << QStringList{"--calendar", "julian", "days", "94", "92", "365"}
-        << 2 << "--calendar goes with date and sun";
+        << 2 << "--calendar goes with steps, date, sun, suns and equinoxes";
     QTest::newRow("--model with date") << QStringList{"--model", "dataset", "hipparchus", "--equinox", "autumn",
                                                       kAthyrSeven, "date", kAthyrSeven}
-        << 2 << "--model and --equinox go with sun";
+        << 2 << "--model and --equinox go with steps, sun, suns and equinoxes";
     QTest::newRow("date of two words") << QStringList{"date", "132-09-25", "12:00"} << 2 << "date takes one TEXT";
 }
 
@@ -390,6 +395,108 @@ void SunCommandTest::refusals()
     QCOMPARE(run.status, status);
     QCOMPARE(run.err.section(u'\n', 0, 0), "velkaris-calc: " + message);
     QCOMPARE(run.out, QString());
+}
+
+void SunCommandTest::stepsOfTheSun_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("expected"); // key and ptolemy of the motion, mean, anomaly, equation, true
+    const QStringList keys = {"motion", "mean_longitude", "anomaly", "equation", "true_longitude"};
+    QTest::newRow("rounding") << QStringList{}
+        << QStringList{"motion 211;26", "mean_longitude 182;11", "anomaly 116;41", "equation 2;10", "true_longitude 180;1"};
+    QTest::newRow("truncating") << QStringList{"--cut"}
+        << QStringList{"motion 211;25", "mean_longitude 182;10", "anomaly 116;40", "equation 2;10", "true_longitude 180;0"};
+    QTest::newRow("two places") << QStringList{"--places", "2"}
+        << QStringList{"motion 211;25,43", "mean_longitude 182;10,43", "anomaly 116;40,43", "equation 2;10,22",
+                       "true_longitude 180;0,21"};
+}
+
+void SunCommandTest::stepsOfTheSun()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, expected);
+    const Run run = Calc(options + QStringList{"steps", "sun", "Nabonassar 880 Athyr 7 2h"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QMap<QString, QStringList> lines = Lines(run.out);
+    QCOMPARE(lines.value("key"), QStringList({"step", "ptolemy", "exact"}));
+    QStringList got;
+    for (const QString &line : expected) {
+        const QString key = line.section(u' ', 0, 0);
+        got << key + ' ' + lines.value(key).value(1);
+    }
+    QCOMPARE(got, expected);
+    QCOMPARE(lines.value("daily_motion").value(1), QString("0;59,8,17,13,12,31"));
+}
+
+void SunCommandTest::equinoxesOfAYear()
+{
+    const Run run = Calc({"equinoxes", "132"}, "C.UTF-8");
+    QCOMPARE(run.status, 0);
+    QCOMPARE(Keys(run.out), QStringList({"modern_march_equinox", "ptolemy_march_equinox", "ptolemy_minus_modern_march_equinox",
+                                         "modern_june_solstice", "ptolemy_june_solstice", "ptolemy_minus_modern_june_solstice",
+                                         "modern_september_equinox", "ptolemy_september_equinox",
+                                         "ptolemy_minus_modern_september_equinox", "modern_december_solstice",
+                                         "ptolemy_december_solstice", "ptolemy_minus_modern_december_solstice"}));
+    const QMap<QString, QStringList> lines = Lines(run.out);
+    // Ptolemy's tables put the autumn equinox about 8 minutes before Athyr 7,
+    // 2 hours after noon (JD 1769539.00023148).
+    const double minutes = (lines.value("ptolemy_september_equinox").value(0).toDouble() - 1769539.00023148) * 24 * 60;
+    QVERIFY2(minutes > -8.6 && minutes < -8.2, qPrintable(QString::number(minutes)));
+    QCOMPARE(lines.value("ptolemy_september_equinox").value(1), QString("132-09-25 11:51"));
+    // The difference in hours is the model's instant less the modern one.
+    const double hours = (lines.value("ptolemy_september_equinox").value(0).toDouble()
+                          - lines.value("modern_september_equinox").value(0).toDouble()) * 24;
+    QVERIFY(std::abs(hours - lines.value("ptolemy_minus_modern_september_equinox").value(0).toDouble()) < 1e-6);
+
+    // A model fixed by that equinox puts it there, and a year out of range is refused.
+    const Run model = Calc({"--model", "eccentric", "2;30", "65;30", "365;14,48", "--equinox", "autumn",
+                            "Nabonassar 880 Athyr 7 2h", "equinoxes", "132"}, "C.UTF-8");
+    QCOMPARE(model.status, 0);
+    const double fixed = Lines(model.out).value("model_september_equinox").value(0).toDouble();
+    QVERIFY2(std::abs(fixed - 1769539.00023148) * 86400 < 1, qPrintable(QString::number(fixed, 'f', 8)));
+    const Run outside = Calc({"equinoxes", "3001"}, "C.UTF-8");
+    QCOMPARE(outside.status, 1);
+    QVERIFY2(outside.err.startsWith("velkaris-calc: YEAR \"3001\""), qPrintable(outside.err));
+}
+
+void SunCommandTest::sunsStreamsItsRows()
+{
+    const Run run = Calc({"--notation", "suns", "JD 1769539", "Nabonassar 880 Athyr 10 0h", "1"}, "C.UTF-8");
+    QCOMPARE(run.status, 0);
+    const QStringList rows = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 1 + 3); // JD 1769539, 40 and 41; Athyr 10 begins at noon of the 27th
+    const QStringList header = rows[0].split(u'\t');
+    QCOMPARE(header.mid(0, 6), QStringList({"jd_ut", "delta_t", "jd_tt", "days_since_epoch", "ptolemy_mean",
+                                            "ptolemy_mean_notation"}));
+    for (const QString &row : rows)
+        QCOMPARE(row.split(u'\t').size(), header.size());
+    // Each row is the sun of its instant.
+    const Run one = Calc({"sun", "JD 1769540"}, "C.UTF-8");
+    QCOMPARE(rows[2].section(u'\t', 4, 4), Lines(one.out).value("ptolemy_mean").value(0));
+    const Run backwards = Calc({"suns", "JD 1769540", "JD 1769539", "1"}, "C.UTF-8");
+    QCOMPARE(backwards.status, 0);
+    QCOMPARE(backwards.out.count(u'\n'), 1);
+    const Run noStep = Calc({"suns", "JD 1769539", "JD 1769540", "0"}, "C.UTF-8");
+    QCOMPARE(noStep.status, 1);
+    QVERIFY2(noStep.err.contains("STEP \"0\""), qPrintable(noStep.err));
+}
+
+void SunCommandTest::sunsOfAMillionInstantsInBoundedMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#else
+    // A million rows through a pipe under a limit of 256 MiB of address
+    // space: nothing is kept but the row being written.
+    QProcess shell;
+    shell.start("/bin/bash", {"-c", "set -o pipefail; ulimit -v 262144 && \"$0\" suns 'JD 1000000' 'JD 1999999' 1 | wc -l",
+                              VELKARIS_CALC});
+    QVERIFY(shell.waitForFinished(300000));
+    const QStringList out = QString::fromUtf8(shell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(shell.exitCode(), 0);
+    QCOMPARE(out.value(0).trimmed(), QString("1000001"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(SunCommandTest)

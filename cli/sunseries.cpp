@@ -1,0 +1,164 @@
+#include "cli/sunseries.h"
+
+#include "cli/arguments.h"
+#include "cli/commandline.h"
+#include "cli/epochs.h"
+#include "cli/instantargument.h"
+#include "cli/output.h"
+#include "cli/suncommand.h"
+#include "core/model/equinoxes.h"
+#include "core/model/modelseasons.h"
+#include "core/model/ptolemysun.h"
+#include "core/model/sunondate.h"
+#include "core/model/truncation.h"
+#include "core/text/fieldtext.h"
+#include "core/text/instanttext.h"
+#include "core/text/notation.h"
+#include "core/text/numbertext.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velkaris {
+
+namespace {
+
+// The models of the command: Ptolemy's tables, and the model of --model.
+std::optional<std::vector<EccentricSunModel>> ModelsOf(const CommandLine &line, Calendar calendar, QString &problem)
+{
+    std::vector<EccentricSunModel> models = {PtolemySunModel()};
+    if (line.model) {
+        const std::optional<EccentricSunModel> model = ReadSunModel(line, calendar, problem);
+        if (!model)
+            return std::nullopt;
+        models.push_back(*model);
+    }
+    return models;
+}
+
+void AppendCell(std::string &out, double value, bool notation)
+{
+    const double shown = TruncateForDisplay(value);
+    out += '\t';
+    AppendNumberText(out, shown);
+    if (notation) {
+        out += '\t';
+        AppendSexagesimalNotation(out, shown);
+    }
+}
+
+} // namespace
+
+int RunSuns(const CommandLine &line)
+{
+    const Calendar calendar = line.calendar.value_or(Calendar::Default);
+    QString problem;
+    const std::optional<InstantOfText> from = ReadInstantArgument("FROM", line.words[0], calendar, problem);
+    if (!from)
+        return ReportFailure(problem);
+    const std::optional<InstantOfText> to = ReadInstantArgument("TO", line.words[1], calendar, problem);
+    if (!to)
+        return ReportFailure(problem);
+    const std::optional<double> step =
+        NamedArgument{"STEP", line.words[2]}.read(TextToDouble, u" is not a valid number", problem);
+    if (!step)
+        return ReportFailure(problem);
+    if (!(*step > 0))
+        return ReportFailure(Named("STEP", line.words[2]) + QStringLiteral(" is not a step of more than 0 days"));
+    const std::optional<std::vector<EccentricSunModel>> models = ModelsOf(line, calendar, problem);
+    if (!models)
+        return ReportFailure(problem);
+
+    const bool notation = line.notation;
+    std::vector<Column> columns = {{"jd_ut"}, {"delta_t"}, {"jd_tt"}, {"days_since_epoch"}};
+    const auto addAngle = [&](const char *key) {
+        columns.push_back({key});
+        if (notation)
+            columns.push_back({key, true});
+    };
+    for (const char *key : {"ptolemy_mean", "ptolemy_anomaly", "ptolemy_equation", "ptolemy_true",
+                            "modern_apparent", "ptolemy_minus_modern"})
+        addAngle(key);
+    if (line.model) {
+        for (const char *key : {"model_mean", "model_anomaly", "model_equation", "model_true", "model_minus_modern"})
+            addAngle(key);
+    }
+    std::string out;
+    AppendHeader(out, columns);
+    if (WriteStandardOutput(out))
+        return kFailure;
+    // Counted from FROM, so that no error gathers over many steps.
+    for (long long i = 0;; ++i) {
+        const double julianDay = from->julianDay + double(i) * *step;
+        if (julianDay > to->julianDay)
+            break;
+        SunsOnDate suns;
+        try {
+            suns = SunsOn(julianDay, *models);
+        } catch (const NumberError &) {
+            if (WriteStandardOutput(out))
+                return kFailure;
+            return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(julianDay))
+                                 + QStringLiteral(" lies beyond the years of the calendars"));
+        }
+        out.clear();
+        AppendNumberText(out, TruncateForDisplay(suns.julianDay));
+        AppendCell(out, suns.deltaT, false);
+        AppendCell(out, suns.julianEphemerisDay, false);
+        AppendCell(out, suns.daysSinceEpoch, false);
+        const ModelBesideModern &ptolemy = suns.models[0];
+        for (double value : {ptolemy.place.meanLongitude, ptolemy.place.meanAnomaly, ptolemy.place.equation,
+                             ptolemy.place.trueLongitude, suns.modern.apparentLongitude, ptolemy.difference})
+            AppendCell(out, value, notation);
+        if (line.model) {
+            const ModelBesideModern &model = suns.models[1];
+            for (double value : {model.place.meanLongitude, model.place.meanAnomaly, model.place.equation,
+                                 model.place.trueLongitude, model.difference})
+                AppendCell(out, value, notation);
+        }
+        out += '\n';
+        if (WriteStandardOutput(out))
+            return kFailure;
+    }
+    return kSuccess;
+}
+
+int RunEquinoxes(const CommandLine &line)
+{
+    const Calendar calendar = line.calendar.value_or(Calendar::Default);
+    QString problem;
+    const std::optional<int> year = ReadSeasonsYear("YEAR", line.words[0], problem);
+    if (!year)
+        return ReportFailure(problem);
+    const std::optional<std::vector<EccentricSunModel>> models = ModelsOf(line, calendar, problem);
+    if (!models)
+        return ReportFailure(problem);
+    std::vector<std::array<ModelSeasonInstant, 4>> seasons;
+    for (const EccentricSunModel &model : *models)
+        seasons.push_back(*ModelSeasonsOfYear(*year, model));
+
+    const char *const events[] = {"march_equinox", "june_solstice", "september_equinox", "december_solstice"};
+    const char *const prefixes[] = {"ptolemy", "model"};
+    std::string out;
+    const auto instantLine = [&](const std::string &key, double julianDay) {
+        out += key;
+        out += '\t';
+        AppendNumberText(out, TruncateForDisplay(julianDay));
+        out += '\t';
+        AppendUtf8(out, CalendarInstantText(julianDay, calendar));
+        out += '\n';
+    };
+    for (std::size_t e = 0; e < 4; ++e) {
+        instantLine(std::string("modern_") + events[e], seasons[0][e].modern);
+        for (std::size_t m = 0; m < seasons.size(); ++m) {
+            instantLine(std::string(prefixes[m]) + '_' + events[e], seasons[m][e].model);
+            out += std::string(prefixes[m]) + "_minus_modern_" + events[e] + '\t';
+            AppendNumberText(out, TruncateForDisplay(seasons[m][e].differenceHours));
+            out += '\n';
+        }
+    }
+    return WriteStandardOutputNow(out);
+}
+
+} // namespace velkaris
