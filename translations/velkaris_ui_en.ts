@@ -287,6 +287,10 @@
         <source>&amp;Данные наблюдений</source>
         <translation>&amp;Observed data</translation>
     </message>
+    <message>
+        <source>Солнце &amp;на дату…</source>
+        <translation>Sun o&amp;n a date…</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::Form3</name>
@@ -443,6 +447,376 @@
     <message>
         <source>AlfaA окна — линия апсид: апогей = AlfaA + 180°</source>
         <translation>The window’s AlfaA is the line of apsides: apogee = AlfaA + 180°</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::SunPlot</name>
+    <message>
+        <source>График разности моделей и современной теории по годам</source>
+        <translation>Models less modern theory over the years</translation>
+    </message>
+    <message>
+        <source>%1 — среднее %2°, наименьшее %3°, наибольшее %4°</source>
+        <translation>%1: mean %2°, least %3°, greatest %4°</translation>
+    </message>
+    <message>
+        <source>Год %1: %2</source>
+        <translation>Year %1: %2</translation>
+    </message>
+    <message>
+        <source>Модель − современная теория, градусы</source>
+        <translation>Model − modern theory, degrees</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>%1: среднее за год и размах</source>
+        <translation>%1: yearly mean and range</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::SunWindow</name>
+    <message>
+        <source>Нет такого года: годы эры — от %1 до %2.</source>
+        <translation>No such year: the years of the era run from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Нет такого года: годы календаря — от %1 до %2.</source>
+        <translation>No such year: the years of the calendar run from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Нет такого месяца.</source>
+        <translation>No such month.</translation>
+    </message>
+    <message>
+        <source>В этом месяце нет такого дня.</source>
+        <translation>The month has no such day.</translation>
+    </message>
+    <message>
+        <source>Эпагоменальных дней только пять.</source>
+        <translation>There are only five epagomenal days.</translation>
+    </message>
+    <message>
+        <source>Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября.</source>
+        <translation>No such day: 1582 October 4 is followed by October 15.</translation>
+    </message>
+    <message>
+        <source>Часы — от 0 до 24.</source>
+        <translation>The hours run from 0 to 24.</translation>
+    </message>
+    <message>
+        <source>Момент вне лет программы: от юлианского дня 0 до конца 3000 года.</source>
+        <translation>The instant is outside the program’s years: from Julian Day 0 to the end of 3000.</translation>
+    </message>
+    <message>
+        <source>весеннее равноденствие (0°)</source>
+        <translation>spring equinox (0°)</translation>
+    </message>
+    <message>
+        <source>летнее солнцестояние (90°)</source>
+        <translation>summer solstice (90°)</translation>
+    </message>
+    <message>
+        <source>осеннее равноденствие (180°)</source>
+        <translation>autumn equinox (180°)</translation>
+    </message>
+    <message>
+        <source>зимнее солнцестояние (270°)</source>
+        <translation>winter solstice (270°)</translation>
+    </message>
+    <message>
+        <source>Солнце на дату</source>
+        <translation>The Sun on a date</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>&amp;Долготы</source>
+        <translation>&amp;Longitudes</translation>
+    </message>
+    <message>
+        <source>&amp;Ход по Птолемею</source>
+        <translation>Ptolemy’s &amp;steps</translation>
+    </message>
+    <message>
+        <source>Г&amp;рафик по годам</source>
+        <translation>Plot over the &amp;years</translation>
+    </message>
+    <message>
+        <source>За&amp;крыть</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>по умолчанию</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>юлианский</source>
+        <translation>Julian</translation>
+    </message>
+    <message>
+        <source>григорианский</source>
+        <translation>Gregorian</translation>
+    </message>
+    <message>
+        <source>%1: календарь</source>
+        <translation>%1: calendar</translation>
+    </message>
+    <message>
+        <source>По умолчанию — юлианский до 15 октября 1582 года, григорианский с него</source>
+        <translation>Default: the Julian before 1582 October 15, the Gregorian from it</translation>
+    </message>
+    <message>
+        <source>%1: год</source>
+        <translation>%1: year</translation>
+    </message>
+    <message>
+        <source>%1: месяц</source>
+        <translation>%1: month</translation>
+    </message>
+    <message>
+        <source>%1: день</source>
+        <translation>%1: day</translation>
+    </message>
+    <message>
+        <source>%1: время UT</source>
+        <translation>%1: time UT</translation>
+    </message>
+    <message>
+        <source>Момент</source>
+        <translation>Instant</translation>
+    </message>
+    <message>
+        <source>Гражданская дата</source>
+        <translation>Civil date</translation>
+    </message>
+    <message>
+        <source>&amp;Гражданская дата, UT:</source>
+        <translation>&amp;Civil date, UT:</translation>
+    </message>
+    <message>
+        <source>эра Набонассара</source>
+        <translation>era of Nabonassar</translation>
+    </message>
+    <message>
+        <source>эра Филиппа</source>
+        <translation>era of Philip</translation>
+    </message>
+    <message>
+        <source>Египетская дата: эра</source>
+        <translation>Egyptian date: era</translation>
+    </message>
+    <message>
+        <source>Египетская дата: год</source>
+        <translation>Egyptian date: year</translation>
+    </message>
+    <message>
+        <source>Египетская дата: месяц</source>
+        <translation>Egyptian date: month</translation>
+    </message>
+    <message>
+        <source>Египетская дата: день</source>
+        <translation>Egyptian date: day</translation>
+    </message>
+    <message>
+        <source>Египетская дата: часов после полудня в Александрии</source>
+        <translation>Egyptian date: hours after noon at Alexandria</translation>
+    </message>
+    <message>
+        <source>&amp;Египетская дата:</source>
+        <translation>&amp;Egyptian date:</translation>
+    </message>
+    <message>
+        <source> ч</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Часов после полудня в Александрии</source>
+        <translation>Hours after noon at Alexandria</translation>
+    </message>
+    <message>
+        <source>Юлианский день, UT</source>
+        <translation>Julian Day, UT</translation>
+    </message>
+    <message>
+        <source>&amp;Юлианский день, UT:</source>
+        <translation>&amp;Julian Day, UT:</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Таблицы &amp;Птолемея</source>
+        <translation>&amp;Ptolemy’s tables</translation>
+    </message>
+    <message>
+        <source>&amp;Текущий расчёт</source>
+        <translation>C&amp;urrent calculation</translation>
+    </message>
+    <message>
+        <source>Событие, которым закреплена модель</source>
+        <translation>The event that fixes the model</translation>
+    </message>
+    <message>
+        <source>Со&amp;бытие:</source>
+        <translation>E&amp;vent:</translation>
+    </message>
+    <message>
+        <source>Момент события</source>
+        <translation>Instant of the event</translation>
+    </message>
+    <message>
+        <source>&amp;Момент события, UT:</source>
+        <translation>&amp;Instant of the event, UT:</translation>
+    </message>
+    <message>
+        <source>Тот &amp;же момент</source>
+        <translation>Sa&amp;me instant</translation>
+    </message>
+    <message>
+        <source>Долготы Солнца по моделям и по современной теории</source>
+        <translation>The Sun’s longitudes by the models and by modern theory</translation>
+    </message>
+    <message>
+        <source>Знаков после точки с запятой</source>
+        <translation>Places after the semicolon</translation>
+    </message>
+    <message>
+        <source>&amp;Знаков после точки с запятой:</source>
+        <translation>&amp;Number of places after the semicolon:</translation>
+    </message>
+    <message>
+        <source>&amp;округлять до ближайшего</source>
+        <translation>&amp;round to the nearest</translation>
+    </message>
+    <message>
+        <source>отсек&amp;ать</source>
+        <translation>&amp;truncate</translation>
+    </message>
+    <message>
+        <source>Шаги по Птолемею</source>
+        <translation>Steps as Ptolemy computed</translation>
+    </message>
+    <message>
+        <source>Истинная долгота модели минус видимая долгота по современной теории (Meeus) в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, полоса — от наименьшей до наибольшей разности.</source>
+        <translation>The model’s true longitude less the apparent longitude by modern theory (Meeus) at noon UT of every day of the year, from %1 to %2: the line is the yearly mean, the band runs from the least to the greatest difference.</translation>
+    </message>
+    <message>
+        <source>Значения у курсора</source>
+        <translation>Values at the cursor</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить PNG…</source>
+        <translation>S&amp;ave PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG</source>
+        <translation>Save PNG</translation>
+    </message>
+    <message>
+        <source>Сохранить график в файл PNG</source>
+        <translation>Save the plot as a PNG file</translation>
+    </message>
+    <message>
+        <source>(юлианский)</source>
+        <translation>(Julian)</translation>
+    </message>
+    <message>
+        <source>(григорианский)</source>
+        <translation>(Gregorian)</translation>
+    </message>
+    <message>
+        <source>Это не число.</source>
+        <translation>This is not a number.</translation>
+    </message>
+    <message>
+        <source>Апогей %1°, эксцентриситет %2 частей из 60, год %3 дня</source>
+        <translation>Apogee %1°, eccentricity %2 parts of 60, year %3 days</translation>
+    </message>
+    <message>
+        <source>Недоступен: последний расчёт не дошёл до AlfaA и Eks2.</source>
+        <translation>Unavailable: the last calculation did not reach AlfaA and Eks2.</translation>
+    </message>
+    <message>
+        <source>Недоступен: расчёта ещё не было. Нажмите «Рассчитать параметры для» в главном окне.</source>
+        <translation>Unavailable: there has been no calculation yet. Press “Calculate for” in the main window.</translation>
+    </message>
+    <message>
+        <source>Нет модели: эксцентриситет расчёта не меньше 60 частей.</source>
+        <translation>No model: the calculation’s eccentricity is not below 60 parts.</translation>
+    </message>
+    <message>
+        <source>Нет модели: год расчёта не больше нуля.</source>
+        <translation>No model: the calculation’s year is not above zero.</translation>
+    </message>
+    <message>
+        <source>Нет модели: числа расчёта не конечны.</source>
+        <translation>No model: the calculation’s figures are not finite.</translation>
+    </message>
+    <message>
+        <source>Таблицы Птолемея</source>
+        <translation>Ptolemy’s tables</translation>
+    </message>
+    <message>
+        <source>Текущий расчёт</source>
+        <translation>Current calculation</translation>
+    </message>
+    <message>
+        <source>Современная теория (Meeus): видимая долгота %1° (%2), ΔT %3 с, JDE %4.</source>
+        <translation>Modern theory (Meeus): apparent longitude %1° (%2), ΔT %3 s, JDE %4.</translation>
+    </message>
+    <message>
+        <source>Средняя долгота</source>
+        <translation>Mean longitude</translation>
+    </message>
+    <message>
+        <source>Средняя аномалия</source>
+        <translation>Mean anomaly</translation>
+    </message>
+    <message>
+        <source>Уравнение аномалии</source>
+        <translation>Equation of anomaly</translation>
+    </message>
+    <message>
+        <source>Истинная долгота</source>
+        <translation>True longitude</translation>
+    </message>
+    <message>
+        <source>Современная видимая долгота</source>
+        <translation>Modern apparent longitude</translation>
+    </message>
+    <message>
+        <source>Разность с современной</source>
+        <translation>Difference from the modern</translation>
+    </message>
+    <message>
+        <source>%1, градусы</source>
+        <translation>%1, degrees</translation>
+    </message>
+    <message>
+        <source>%1, до секунд</source>
+        <translation>%1, to seconds</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить график в файл «%1».</source>
+        <translation>Could not save the plot to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save the plot</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Взять для события момент, показанный выше</source>
+        <translation>Take the instant shown above for the event</translation>
     </message>
 </context>
 </TS>

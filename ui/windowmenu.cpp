@@ -6,6 +6,7 @@
 #include "ui/onewindow.h"
 #include "ui/seasonsyeardialog.h"
 #include "ui/stepswindow.h"
+#include "ui/sunwindow.h"
 #include "ui/windowkeys.h"
 
 #include <QAction>
@@ -43,6 +44,9 @@ WindowMenu::WindowMenu(QWidget *window, WindowMenuHost host)
 {
     stepsAction_ = AddWindowKey(window_, Qt::Key_F2, [this] { showSteps(); },
                                 QCoreApplication::translate("velkaris::Form1", "&Ход вычисления…"));
+    sunAction_ = AddWindowKey(window_, Qt::Key_F3, [this] { showSunWindow(); },
+                              QCoreApplication::translate("velkaris::Form1", "Солнце &на дату…"));
+    sunAction_->setObjectName(QStringLiteral("SunOnDate"));
     copyAllValuesAction_ = AddWindowKey(window_, Qt::CTRL | Qt::SHIFT | Qt::Key_C, [this] { copyAllValues(); },
                                         QCoreApplication::translate("velkaris::Form1", "&Копировать все значения"));
     copyAllValuesAction_->setEnabled(false); // until a calculation has read something
@@ -73,6 +77,7 @@ QMenu *WindowMenu::makeMenu()
     menu->addAction(QCoreApplication::translate("velkaris::Form1", "Модель по &эпохам"), this,
                     &WindowMenu::openEpochsWindow)
         ->setObjectName(QStringLiteral("EpochsModel"));
+    menu->addAction(sunAction_);
     menu->addSeparator();
     menu->addAction(helpAction_);
     menu->addAction(quitAction_);
@@ -99,6 +104,8 @@ void WindowMenu::calculationDone()
     copyAllValuesAction_->setEnabled(readSomething);
     if (stepsWindow_)
         stepsWindow_->follow(last);
+    if (sunWindow_)
+        sunWindow_->follow(last);
 }
 
 void WindowMenu::copyAllValues()
@@ -134,6 +141,21 @@ void WindowMenu::openYearDialog()
 void WindowMenu::openEpochsWindow()
 {
     ShowTheOne(epochsWindow_, [] { return new EpochsWindow; });
+}
+
+} // namespace velkaris
+
+namespace velkaris {
+
+// "Солнце на дату": one window at most, without an owner, made when first
+// asked for; it follows each calculation as the steps window does.
+void WindowMenu::showSunWindow()
+{
+    ShowTheOne(sunWindow_, [this] {
+        auto *window = new SunWindow;
+        window->follow(host_.lastCalculation());
+        return window;
+    });
 }
 
 } // namespace velkaris

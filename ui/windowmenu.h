@@ -20,6 +20,7 @@ namespace velkaris {
 class EpochsWindow;
 class SeasonsYearDialog;
 class StepsWindow;
+class SunWindow;
 
 // What the window's menu asks of the main window.
 struct WindowMenuHost {
@@ -36,6 +37,7 @@ struct WindowMenuHost {
 // The main window's own menu, "WindowMenu", and the windows opened from it:
 // "Ход вычисления…" (F2), "Копировать все значения" (Ctrl+Shift+C), the
 // data sets ("Данные наблюдений"), the dialog of a year, "Модель по эпохам",
+// "Солнце на дату…" (F3),
 // "Справка" (F1) and "Выход" (Ctrl+Q). Its keys are the window's from the
 // start; the menu itself is made, as a child of the window, when it is
 // first popped up. Each window of the menu opens once at most.
@@ -60,10 +62,12 @@ private:
     void showSteps();
     void openYearDialog();
     void openEpochsWindow();
+    void showSunWindow();
 
     QWidget *window_;
     WindowMenuHost host_;
     QAction *stepsAction_ = nullptr;
+    QAction *sunAction_ = nullptr;
     QAction *copyAllValuesAction_ = nullptr;
     QAction *helpAction_ = nullptr;
     QAction *quitAction_ = nullptr;
@@ -71,6 +75,7 @@ private:
     QPointer<StepsWindow> stepsWindow_;
     QPointer<SeasonsYearDialog> yearDialog_; // made when the menu's item is chosen
     QPointer<EpochsWindow> epochsWindow_;    // likewise, without an owner
+    QPointer<SunWindow> sunWindow_;          // likewise
 };
 
 } // namespace velkaris

@@ -6,9 +6,10 @@
 // "Ход вычисления" with each of its tabs, the window's menu with its data
 // sets open, the dialog of the modern seasons (as it opens, and refusing
 // a year out of its range), the route's tab where AlfaA and the apogee lie
-// at the two ends of the line of apsides, and the model across the epochs.
-// The windows speak the language that the program would (LANGUAGE=en for
-// English), with numbers in the locale.
+// at the two ends of the line of apsides, the model across the epochs, and
+// "Солнце на дату" with each of its tabs and its plot. The windows speak
+// the language that the program would (LANGUAGE=en for English), with
+// numbers in the locale.
 
 #include "tests/support/guitest.h"
 
@@ -19,6 +20,7 @@
 #include "ui/seasonsyeardialog.h"
 #include "ui/programlook.h"
 #include "ui/stepswindow.h"
+#include "ui/sunwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -210,6 +212,29 @@ int main(int argc, char *argv[])
     // The worked solution as the window saves it, to be looked at too.
     saved = static_cast<StepsWindow *>(steps)->saveTo(dir.filePath(QStringLiteral("steps-ptolemy.pdf"))) && saved;
     delete steps;
+
+    // "Солнце на дату" with the current calculation chosen, each tab in front.
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("SunOnDate"))
+            action->trigger();
+    }
+    auto *sun = TopLevelWindow<SunWindow>("SunWindow");
+    if (!sun || !QTest::qWaitForWindowExposed(sun)) {
+        std::fprintf(stderr, "screenshots: the Sun on a date was not shown\n");
+        return 1;
+    }
+    static_cast<QAbstractButton *>(Control(form, "Command18"))->click();
+    static_cast<QAbstractButton *>(Control(sun, "CurrentModel"))->click();
+    static_cast<QAbstractButton *>(Control(sun, "SameInstant"))->click();
+    auto *sunTabs = static_cast<QTabWidget *>(Control(sun, "SunTabs"));
+    const char *const sunPictures[] = {"sun-longitudes.png", "sun-steps.png", "sun-plot-tab.png"};
+    for (int tab = 0; tab < sunTabs->count(); ++tab) {
+        sunTabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        saved = save(sun, sunPictures[tab]) && saved;
+    }
+    saved = sun->saveTo(dir.filePath(QStringLiteral("sun-plot.png"))) && saved;
+    delete sun;
     delete form;
     return saved ? 0 : 1;
 }

@@ -646,7 +646,7 @@ void Form1Test::windowMenuShowsEachKey()
         items << action->text().remove('&') + " | " + action->shortcut().toString();
     }
     QCOMPARE(items, (QStringList{"Ход вычисления… | F2", "Копировать все значения | Ctrl+Shift+C", "Данные наблюдений | ",
-                                 "Сезоны года по современной теории… | ", "Модель по эпохам | ", "Справка | F1",
+                                 "Сезоны года по современной теории… | ", "Модель по эпохам | ", "Солнце на дату… | F3", "Справка | F1",
                                  "Выход | Ctrl+Q"}));
     menu->close();
 }

@@ -1,0 +1,586 @@
+// "Солнце на дату": opened once from the main window, its instant in three
+// forms kept in step, the models beside the modern Sun, Ptolemy's steps,
+// and the plot of the models less the modern Sun across the years.
+
+#include "tests/support/mainwindow.h"
+
+#include "core/model/egyptiancalendar.h"
+#include "core/model/ptolemysun.h"
+#include "core/model/sundrift.h"
+#include "core/text/numbertext.h"
+#include "i18n/interfacelanguage.h"
+#include "ui/form1.h"
+#include "ui/programlook.h"
+#include "ui/sunplot.h"
+#include "ui/sunwindow.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QTabBar>
+#include <QDoubleSpinBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+
+using namespace velkaris;
+
+// The figures of Ptolemy's autumn equinox of 132 are the Almagest's (III.1)
+// and Toomer's reduction of them; the Julian Day is computed apart from the
+// program from the era's epoch, JD 1448638, and the longitude of Alexandria.
+
+namespace {
+
+template <typename T = QWidget>
+T *Field(QWidget *window, const char *name)
+{
+    auto *field = window->findChild<T *>(name);
+    if (!field)
+        qFatal("no field called %s", name);
+    return field;
+}
+
+// The civil form as one line: "132-09-25 12:00:20 (юлианский)".
+QString CivilLine(QWidget *sun)
+{
+    return QString("%1-%2-%3 %4 %5")
+        .arg(Field<QSpinBox>(sun, "CivilYear")->value())
+        .arg(Field<QSpinBox>(sun, "CivilMonth")->value(), 2, 10, QChar('0'))
+        .arg(Field<QSpinBox>(sun, "CivilDay")->value(), 2, 10, QChar('0'))
+        .arg(Field<QTimeEdit>(sun, "CivilTime")->time().toString("HH:mm:ss"),
+             Field<QLabel>(sun, "CivilCalendarInUse")->text());
+}
+
+// The Egyptian form as one line: "0 880 2 7 2" (era, year, month, day, hours).
+QString EgyptianLine(QWidget *sun)
+{
+    return QString("%1 %2 %3 %4 %5")
+        .arg(Field<QComboBox>(sun, "EgyptianEra")->currentIndex())
+        .arg(Field<QSpinBox>(sun, "EgyptianYear")->value())
+        .arg(Field<QComboBox>(sun, "EgyptianMonth")->currentIndex())
+        .arg(Field<QSpinBox>(sun, "EgyptianDay")->value())
+        .arg(Field<QDoubleSpinBox>(sun, "EgyptianHours")->value());
+}
+
+void SetEgyptian(QWidget *sun, int year, int month, int day, double hours)
+{
+    Field<QComboBox>(sun, "EgyptianEra")->setCurrentIndex(0);
+    Field<QSpinBox>(sun, "EgyptianYear")->setValue(year);
+    Field<QComboBox>(sun, "EgyptianMonth")->setCurrentIndex(month);
+    Field<QSpinBox>(sun, "EgyptianDay")->setValue(day);
+    Field<QDoubleSpinBox>(sun, "EgyptianHours")->setValue(hours);
+}
+
+void TypeJulianDay(QWidget *sun, const QString &text)
+{
+    auto *field = Field<QLineEdit>(sun, "JulianDay");
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+QString Cell(QWidget *sun, int row, int column)
+{
+    QTableWidgetItem *item = Field<QTableWidget>(sun, "Longitudes")->item(row, column);
+    return item ? item->text() : QString("<none>");
+}
+
+QString WhyOf(QWidget *sun, const char *name)
+{
+    auto *label = Field<QLabel>(sun, name);
+    return label->isVisible() ? label->text() : QString();
+}
+
+SunPlot *PlotOf(QWidget *sun)
+{
+    return Field<SunPlot>(sun, "SunPlot");
+}
+
+void ShowPlot(QWidget *sun)
+{
+    auto *tabs = Field<QTabWidget>(sun, "SunTabs");
+    tabs->setCurrentWidget(PlotOf(sun)->parentWidget());
+}
+
+} // namespace
+
+class SunWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnceByTheKeyAndTheMenu();
+    void theThreeFormsKeepInStep_data();
+    void theThreeFormsKeepInStep();
+    void aBadFormSaysWhyAndChangesNothing_data();
+    void aBadFormSaysWhyAndChangesNothing();
+    void ptolemysLongitudesBesideTheModern_data();
+    void ptolemysLongitudesBesideTheModern();
+    void theCurrentCalculationFixedByAnEquinox();
+    void stepsAtTheChosenPlaces();
+    void plotIsComputedWhenFirstShown();
+    void plotCursorNamesTheYear_data();
+    void plotCursorNamesTheYear();
+    void savesThePlotAsPng();
+    void failedSaveSaysSo();
+    void everyFieldHasANameAndMnemonicsAreUnique_data();
+    void everyFieldHasANameAndMnemonicsAreUnique();
+
+private:
+    SunWindow *openSun();
+    QPointer<Form1> form_;
+};
+
+void SunWindowTest::initTestCase()
+{
+    ApplyProgramLook();
+    InstallInterfaceLanguage(InterfaceLanguage::Russian);
+}
+
+void SunWindowTest::init()
+{
+    QVERIFY(OpenMainWindow(form_, "ru_RU", WindowWait::Active));
+}
+
+void SunWindowTest::cleanup()
+{
+    while (QWidget *sun = TopLevelWindow("SunWindow"))
+        delete sun;
+    InstallInterfaceLanguage(InterfaceLanguage::Russian);
+    CloseMainWindow(form_);
+}
+
+SunWindow *SunWindowTest::openSun()
+{
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_))
+        return nullptr;
+    QTest::keyClick(Control(form_, "Text5"), Qt::Key_F3);
+    auto *sun = TopLevelWindow<SunWindow>("SunWindow");
+    return sun && QTest::qWaitForWindowExposed(sun) ? sun : nullptr;
+}
+
+void SunWindowTest::opensOnceByTheKeyAndTheMenu()
+{
+    QVERIFY(!TopLevelWindow("SunWindow")); // nothing of it before it is asked for
+    QPointer<SunWindow> sun = openSun();
+    QVERIFY(sun);
+    QCOMPARE(sun->windowTitle(), QString("Солнце на дату"));
+    QVERIFY(!sun->parentWidget() && !sun->isModal());
+    QCOMPARE(openSun(), sun.data());
+
+    // The menu's item, with its mnemonic and key, gives the same window.
+    QWidget *button = Control(form_, "Command18");
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(button, &event);
+    auto *menu = form_->findChild<QMenu *>("WindowMenu");
+    QVERIFY(menu && menu->isVisible());
+    const QList<QAction *> items = menu->actions();
+    const auto found = std::find_if(items.begin(), items.end(), [](QAction *a) { return a->objectName() == "SunOnDate"; });
+    QAction *item = found == items.end() ? nullptr : *found;
+    QVERIFY(item);
+    QCOMPARE(item->text(), QString("Солнце &на дату…"));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F3));
+    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key_unknown, "н", Qt::NoModifier);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(TopLevelWindow<SunWindow>("SunWindow"), sun.data());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return w->objectName() == "SunWindow"; }),
+             1);
+
+    // It fits the screen's free area, and Esc closes it.
+    const QSize screen = sun->screen()->availableGeometry().size();
+    QVERIFY2(sun->width() <= screen.width() && sun->height() <= screen.height(),
+             qPrintable(QString("%1x%2 on %3x%4").arg(sun->width()).arg(sun->height()).arg(screen.width()).arg(screen.height())));
+    sun->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sun));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!sun);
+    QVERIFY(form_);
+}
+
+void SunWindowTest::theThreeFormsKeepInStep_data()
+{
+    AddLocaleRows();
+}
+
+void SunWindowTest::theThreeFormsKeepInStep()
+{
+    QFETCH(QString, locale);
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    // Nabonassar 880 Athyr 7, 2 hours after noon at Alexandria.
+    SetEgyptian(sun, 880, 1, 1, 0); // from another date first, so that each field changes
+    SetEgyptian(sun, 880, 2, 7, 2);
+    QCOMPARE(CivilLine(sun), QString("132-09-25 12:00:20 (юлианский)"));
+    QCOMPARE(TextOf(sun, "JulianDay"), InLocale("1769539,00023"));
+    QCOMPARE(sun->julianDay(), 1448638 + 320901 + 2.0 / 24 - (29.0 + 55.0 / 60) / 360);
+
+    // The Julian Day of 2000 January 1, noon UT: Nabonassar 2748 Pachon 13
+    // (1002907 days after the epoch), 1;59,40 hours after noon at Alexandria.
+    TypeJulianDay(sun, InLocale("2451545,0"));
+    QCOMPARE(CivilLine(sun), QString("2000-01-01 12:00:00 (григорианский)"));
+    QCOMPARE(EgyptianLine(sun), QString("0 2748 8 13 1.9944"));
+    QCOMPARE(TextOf(sun, "JulianDay"), QString("2451545"));
+
+    // The civil date: 1582 October 4, the last Julian day, then the reform's
+    // first Gregorian one, a day later.
+    Field<QTimeEdit>(sun, "CivilTime")->setTime(QTime(0, 0));
+    Field<QSpinBox>(sun, "CivilYear")->setValue(1582);
+    Field<QSpinBox>(sun, "CivilMonth")->setValue(10);
+    Field<QSpinBox>(sun, "CivilDay")->setValue(4);
+    QCOMPARE(TextOf(sun, "JulianDay"), InLocale("2299159,5"));
+    Field<QSpinBox>(sun, "CivilDay")->setValue(15);
+    QCOMPARE(TextOf(sun, "JulianDay"), InLocale("2299160,5"));
+    QCOMPARE(CivilLine(sun), QString("1582-10-15 00:00:00 (григорианский)"));
+    // The same instant in the Julian calendar.
+    Field<QComboBox>(sun, "CivilCalendar")->setCurrentIndex(1);
+    QCOMPARE(CivilLine(sun), QString("1582-10-05 00:00:00 (юлианский)"));
+    QCOMPARE(TextOf(sun, "JulianDay"), InLocale("2299160,5"));
+    // And the Egyptian date in the era of Philip: Nabonassar 2331 is Philip 1907.
+    const QString nabonassar = EgyptianLine(sun);
+    Field<QComboBox>(sun, "EgyptianEra")->setCurrentIndex(1);
+    QCOMPARE(EgyptianLine(sun), "1 " + QString::number(nabonassar.section(' ', 1, 1).toInt() - 424) + " "
+                                    + nabonassar.section(' ', 2));
+}
+
+void SunWindowTest::aBadFormSaysWhyAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("form");   // "egyptian", "civil" or "jd"
+    // The fields set in turn, as pairs: 0 the year, 1 the month (the
+    // Egyptian from 0), 2 the day, and the value; the last makes no date.
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QString>("typed");  // the Julian Day's text
+    QTest::addColumn<QString>("why");
+    QTest::newRow("Athyr 31") << "egyptian" << QList<int>{2, 31} << "" << "В этом месяце нет такого дня.";
+    QTest::newRow("the sixth epagomenal day") << "egyptian" << QList<int>{2, 5, 1, 12, 2, 6} << ""
+                                              << "Эпагоменальных дней только пять.";
+    QTest::newRow("Egyptian year out of range") << "egyptian" << QList<int>{0, 3751} << ""
+                                                << "Нет такого года: годы эры — от -3968 до 3750.";
+    QTest::newRow("September 31") << "civil" << QList<int>{2, 31} << "" << "В этом месяце нет такого дня.";
+    QTest::newRow("removed by the reform") << "civil" << QList<int>{0, 1582, 1, 10, 2, 10} << ""
+                                           << "Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября.";
+    QTest::newRow("civil year out of range") << "civil" << QList<int>{0, 3001} << ""
+                                             << "Нет такого года: годы календаря — от -4712 до 3000.";
+    QTest::newRow("no number") << "jd" << QList<int>{} << "17695x9" << "Это не число.";
+    QTest::newRow("before JD 0") << "jd" << QList<int>{} << "-1"
+                                 << "Момент вне лет программы: от юлианского дня 0 до конца 3000 года.";
+}
+
+void SunWindowTest::aBadFormSaysWhyAndChangesNothing()
+{
+    QFETCH(QString, form);
+    QFETCH(QList<int>, steps);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    SetEgyptian(sun, 880, 2, 7, 2);
+    const char *whyLabel = form == "egyptian" ? "EgyptianWhy" : form == "civil" ? "CivilWhy" : "JulianDayWhy";
+    const auto set = [&](int which, int value) {
+        if (form == "egyptian" && which == 1)
+            Field<QComboBox>(sun, "EgyptianMonth")->setCurrentIndex(value);
+        else
+            Field<QSpinBox>(sun, (form == "egyptian" ? std::array{"EgyptianYear", "", "EgyptianDay"}
+                                                     : std::array{"CivilYear", "CivilMonth", "CivilDay"})[which])
+                ->setValue(value);
+    };
+    for (int i = 0; i + 2 < steps.size(); i += 2)
+        set(steps[i], steps[i + 1]);
+    QCOMPARE(WhyOf(sun, whyLabel), QString());
+    const QString civil = CivilLine(sun), egyptian = EgyptianLine(sun), julianDay = TextOf(sun, "JulianDay");
+    const QString truth = Cell(sun, 3, 0);
+    const double instant = sun->julianDay();
+    if (form == "jd")
+        TypeJulianDay(sun, typed);
+    else
+        set(steps[steps.size() - 2], steps.back());
+    QCOMPARE(WhyOf(sun, whyLabel), why);
+    QCOMPARE(sun->julianDay(), instant);
+    if (form != "civil")
+        QCOMPARE(CivilLine(sun), civil);
+    if (form != "egyptian")
+        QCOMPARE(EgyptianLine(sun), egyptian);
+    if (form != "jd")
+        QCOMPARE(TextOf(sun, "JulianDay"), julianDay);
+    QCOMPARE(Cell(sun, 3, 0), truth);
+
+    // Another form's good date writes this one again: the reason goes.
+    if (form == "egyptian")
+        TypeJulianDay(sun, TextOf(sun, "JulianDay"));
+    else
+        SetEgyptian(sun, 880, 2, 8, 2);
+    QCOMPARE(WhyOf(sun, whyLabel), QString());
+}
+
+void SunWindowTest::ptolemysLongitudesBesideTheModern_data()
+{
+    AddLocaleRows();
+}
+
+// Almagest III.1: the autumn equinox of 132, where Ptolemy's tables put the
+// Sun at 180;0,21.
+void SunWindowTest::ptolemysLongitudesBesideTheModern()
+{
+    QFETCH(QString, locale);
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    SetEgyptian(sun, 880, 2, 7, 2);
+    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 2);
+    QVERIFY2(Cell(sun, 0, 1).startsWith("182;10,43"), qPrintable(Cell(sun, 0, 1)));
+    QVERIFY2(Cell(sun, 1, 1).startsWith("116;40,43"), qPrintable(Cell(sun, 1, 1)));
+    QVERIFY2(Cell(sun, 2, 1).startsWith("2;10,22"), qPrintable(Cell(sun, 2, 1)));
+    QVERIFY2(Cell(sun, 3, 1).startsWith("180;0,21"), qPrintable(Cell(sun, 3, 1)));
+    QVERIFY2(Cell(sun, 3, 0).startsWith(InLocale("180,0058")), qPrintable(Cell(sun, 3, 0)));
+    // The modern Sun about 1.4 degrees further on, the difference that.
+    const double modern = QLocale().toDouble(Cell(sun, 4, 0));
+    const double difference = QLocale().toDouble(Cell(sun, 5, 0));
+    QVERIFY2(modern > 181.2 && modern < 181.6, qPrintable(Cell(sun, 4, 0)));
+    QVERIFY(std::abs(difference - (QLocale().toDouble(Cell(sun, 3, 0)) - modern)) < 1e-10);
+    QVERIFY(Field<QLabel>(sun, "ModernLine")->text().contains(Cell(sun, 4, 0)));
+    // Ptolemy's tables before any calculation; the current one is not offered, and says why.
+    QVERIFY(!Field<QRadioButton>(sun, "CurrentModel")->isEnabled());
+    QVERIFY(Field<QLabel>(sun, "CurrentModelLine")->text().startsWith("Недоступен: расчёта ещё не было."));
+}
+
+void SunWindowTest::theCurrentCalculationFixedByAnEquinox()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    SetEgyptian(sun, 880, 2, 7, 2);
+    Click(form_, "Command18"); // Hipparchus's 94.5, 92.5, 365.25 days
+    auto *current = Field<QRadioButton>(sun, "CurrentModel");
+    QVERIFY(current->isEnabled());
+    QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
+             "Апогей " + TextOf(form_, "Text20") + "°, эксцентриситет 2,4820467492 частей из 60, год 365,25 дня");
+    current->click();
+    Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2); // the autumn equinox
+    Click(sun, "SameInstant");
+    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 4);
+    QCOMPARE(Cell(sun, 3, 2), QString("180"));
+    QCOMPARE(Cell(sun, 3, 3), QString("180;0,0"));
+    QCOMPARE(Cell(sun, 4, 2), Cell(sun, 4, 0)); // beside the same modern Sun
+    // The model's mean longitude puts the true Sun there.
+    QVERIFY2(Cell(sun, 0, 3).startsWith("182;"), qPrintable(Cell(sun, 0, 3)));
+    QCOMPARE(sun->chosenModel()->meanMotion, 360 / 365.25);
+
+    // The summer solstice at that instant puts the true Sun at 90 there.
+    Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(1);
+    QCOMPARE(Cell(sun, 3, 2), QString("90"));
+    // A day of the event's that the reform removed is refused beside it.
+    // (132 October 10 first, a good day that moves the model.)
+    Field<QSpinBox>(sun, "EventDay")->setValue(10);
+    Field<QSpinBox>(sun, "EventMonth")->setValue(10);
+    const QString moved = Cell(sun, 3, 2);
+    QVERIFY(moved != "90");
+    QCOMPARE(WhyOf(sun, "EventWhy"), QString());
+    Field<QSpinBox>(sun, "EventYear")->setValue(1582);
+    QCOMPARE(WhyOf(sun, "EventWhy"), QString("Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября."));
+    QCOMPARE(Cell(sun, 3, 2), moved);
+
+    // Back to Ptolemy's tables: his column alone.
+    Click(sun, "PtolemyModel");
+    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 2);
+}
+
+void SunWindowTest::stepsAtTheChosenPlaces()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    SetEgyptian(sun, 880, 2, 7, 2);
+    auto *view = Field<QTableView>(sun, "SunSteps");
+    const auto valueOf = [view](const QString &step) {
+        QAbstractItemModel *model = view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->data(model->index(row, 0)).toString() == step)
+                return model->data(model->index(row, 1)).toString();
+        }
+        return QString("<no %1>").arg(step);
+    };
+    Field<QComboBox>(sun, "Places")->setCurrentIndex(0);
+    QCOMPARE(valueOf("Истинная долгота"), QString("180;1"));
+    QCOMPARE(valueOf("Средняя долгота"), QString("182;11"));
+    Field<QComboBox>(sun, "Places")->setCurrentIndex(1);
+    QCOMPARE(valueOf("Истинная долгота"), QString("180;0,21"));
+    Click(sun, "Truncate");
+    QCOMPARE(valueOf("Средняя долгота"), QString("182;10,43"));
+}
+
+void SunWindowTest::plotIsComputedWhenFirstShown()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    SunPlot *plot = PlotOf(sun);
+    QVERIFY(plot->series().empty());
+    ShowPlot(sun);
+    QCOMPARE(plot->series().size(), std::size_t(1));
+    const std::vector<YearDrift> years = plot->series()[0].years; // a copy: the series are replaced
+    QCOMPARE(years.size(), std::size_t(2351));
+    QCOMPARE(years.front().year, -750);
+    QCOMPARE(years.back().year, 1600);
+    QCOMPARE(plot->series()[0].name, QString("Таблицы Птолемея"));
+    // Ptolemy's tables in 137: about a degree behind, within a band of two.
+    const YearDrift year137 = years[137 + 750];
+    QCOMPARE(year137.year, 137);
+    QVERIFY(year137.least < year137.mean && year137.mean < year137.greatest);
+    QVERIFY2(year137.mean > -1.5 && year137.mean < -0.5, qPrintable(DoubleToText(year137.mean)));
+
+    // With the current calculation chosen, its series beside Ptolemy's.
+    Click(form_, "Command18");
+    Click(sun, "CurrentModel");
+    QCOMPARE(plot->series().size(), std::size_t(2));
+    QCOMPARE(plot->series()[1].name, QString("Текущий расчёт"));
+    QCOMPARE(plot->series()[1].years.size(), std::size_t(2351));
+    QVERIFY(plot->series()[1].years[137 + 750].mean != year137.mean);
+
+    // Drawn where they are: Ptolemy's mean in the highlight colour.
+    const QImage picture = plot->picture().toImage();
+    const double ratio = plot->devicePixelRatioF();
+    const QColor line = plot->palette().color(QPalette::Highlight);
+    int found = 0;
+    for (int year : {-500, 0, 500, 1000, 1500}) {
+        const QPoint at = (plot->pointOf(year, years[std::size_t(year + 750)].mean) * ratio).toPoint();
+        const QColor pixel = picture.pixelColor(at);
+        found += std::abs(pixel.red() - line.red()) + std::abs(pixel.green() - line.green())
+                     + std::abs(pixel.blue() - line.blue()) < 60;
+    }
+    QVERIFY2(found >= 4, qPrintable(QString::number(found)));
+}
+
+void SunWindowTest::plotCursorNamesTheYear_data()
+{
+    AddLocaleRows();
+}
+
+void SunWindowTest::plotCursorNamesTheYear()
+{
+    QFETCH(QString, locale);
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    ShowPlot(sun);
+    SunPlot *plot = PlotOf(sun);
+    QCOMPARE(plot->cursorYear(), 137);
+    const std::vector<YearDrift> &years = plot->series()[0].years;
+    const auto textOf = [&years](int year) {
+        const YearDrift &drift = years[std::size_t(year + 750)];
+        return QString("Год %1: Таблицы Птолемея — среднее %2°, наименьшее %3°, наибольшее %4°")
+            .arg(year)
+            .arg(DoubleToText(drift.mean), DoubleToText(drift.least), DoubleToText(drift.greatest));
+    };
+    const QPointF at = plot->pointOf(1000, 0);
+    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    QCOMPARE(plot->cursorYear(), 1000);
+    QCOMPARE(plot->cursorText(), textOf(1000));
+    QCOMPARE(Field<QLabel>(sun, "CursorLine")->text(), textOf(1000));
+    QCOMPARE(plot->accessibleDescription(), textOf(1000));
+
+    QTest::keyClick(plot, Qt::Key_Right);
+    QCOMPARE(plot->cursorYear(), 1001);
+    QTest::keyClick(plot, Qt::Key_PageDown);
+    QCOMPARE(plot->cursorYear(), 1101);
+    QTest::keyClick(plot, Qt::Key_End);
+    QCOMPARE(plot->cursorYear(), 1600);
+    QTest::keyClick(plot, Qt::Key_Right);
+    QCOMPARE(plot->cursorYear(), 1600);
+    QTest::keyClick(plot, Qt::Key_Home);
+    QCOMPARE(plot->cursorYear(), -750);
+    QTest::keyClick(plot, Qt::Key_PageUp);
+    QTest::keyClick(plot, Qt::Key_Left);
+    QCOMPARE(plot->cursorYear(), -750);
+    QCOMPARE(Field<QLabel>(sun, "CursorLine")->text(), textOf(-750));
+}
+
+void SunWindowTest::savesThePlotAsPng()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sun.png");
+    QVERIFY(sun->saveTo(path)); // the plot not yet shown: computed for the file
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    SunPlot *plot = PlotOf(sun);
+    QCOMPARE(plot->series().size(), std::size_t(1));
+    QCOMPARE(image.size(), plot->size() * plot->devicePixelRatioF());
+}
+
+void SunWindowTest::failedSaveSaysSo()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("no such folder/sun.png");
+    MessageBoxCloser closer;
+    QVERIFY(!sun->saveTo(path));
+    QCOMPARE(closer.seen().size(), 1);
+    QCOMPARE(closer.seen()[0].title, QString("Солнце на дату"));
+    QCOMPARE(closer.seen()[0].text, "Не удалось сохранить график в файл «" + path + "».");
+}
+
+void SunWindowTest::everyFieldHasANameAndMnemonicsAreUnique_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Russian") << false;
+    QTest::newRow("English") << true;
+}
+
+// In each tab, the mnemonics of what is shown differ; every control that
+// takes the focus has a name for a screen reader.
+void SunWindowTest::everyFieldHasANameAndMnemonicsAreUnique()
+{
+    QFETCH(bool, english);
+    InstallInterfaceLanguage(english ? InterfaceLanguage::English : InterfaceLanguage::Russian);
+    Click(form_, "Command18");
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    auto *tabs = Field<QTabWidget>(sun, "SunTabs");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QStringList texts;
+        for (int t = 0; t < tabs->count(); ++t)
+            texts << tabs->tabText(t);
+        for (QWidget *widget : sun->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(sun))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+                texts << label->text();
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                texts << button->text();
+            const bool inner = widget->parentWidget()->inherits("QAbstractSpinBox")
+                               || widget->parentWidget()->inherits("QComboBox");
+            if ((widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabBar *>(widget) && !inner
+                && !widget->inherits("QAbstractScrollArea") == !qobject_cast<QAbstractItemView *>(widget)) {
+                const bool named = !widget->accessibleName().isEmpty() || qobject_cast<QAbstractButton *>(widget);
+                QVERIFY2(named, qPrintable(widget->metaObject()->className() + QString(" ") + widget->objectName()));
+            }
+        }
+        QStringList letters;
+        for (const QString &text : texts) {
+            const int at = text.indexOf('&');
+            if (at >= 0 && at + 1 < text.size())
+                letters << text.mid(at + 1, 1).toLower();
+        }
+        QStringList unique = letters;
+        unique.removeDuplicates();
+        QVERIFY2(unique.size() == letters.size(), qPrintable(QString("tab %1: %2").arg(tab).arg(letters.join(' '))));
+    }
+    QCOMPARE(PlotOf(sun)->accessibleName().isEmpty(), false);
+}
+
+VELKARIS_GUI_TEST_MAIN(SunWindowTest)
+#include "tst_sunwindow.moc"

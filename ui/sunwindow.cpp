@@ -1,0 +1,799 @@
+#include "ui/sunwindow.h"
+
+#include "core/model/calendar.h"
+#include "core/model/fixedplaces.h"
+#include "core/model/egyptiancalendar.h"
+#include "core/model/ptolemyroute.h"
+#include "core/model/ptolemysun.h"
+#include "core/model/sunondate.h"
+#include "core/model/truncation.h"
+#include "core/report/steptables.h"
+#include "core/report/workedsolution.h"
+#include "core/text/fieldtext.h"
+#include "core/text/numbertext.h"
+#include "i18n/interfacelanguage.h"
+#include "ui/programicon.h"
+#include "ui/savefile.h"
+#include "ui/steptablemodel.h"
+#include "ui/sunplot.h"
+#include "ui/windowkeys.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace velkaris {
+
+namespace {
+
+// The instant first shown: Nabonassar 880 Athyr 7, 2 hours after noon, the
+// autumn equinox that Ptolemy observed in 132 (Almagest III.1).
+constexpr EgyptianDate kFirstShownDate{EgyptianEra::Nabonassar, 880, 2, 7};
+constexpr double kFirstShownHours = 2;
+
+// The Julian Day is shown to five decimals, a second's fraction of a day.
+constexpr double kJulianDayShown = 1e5;
+
+// The spin boxes take years beyond the calendars', so that a year out of
+// range can be typed and is told why.
+constexpr int kTypedYearReach = 9999;
+
+enum class Form { Civil, Egyptian, JulianDay };
+
+// Why the form makes no instant; `eraYears` is how many years of
+// Nabonassar come before those of the era of an Egyptian date.
+QString ReasonOf(DateFault fault, Form form, int eraYears = 0)
+{
+    switch (fault) {
+    case DateFault::YearOutOfRange:
+        if (form == Form::Egyptian) {
+            return SunWindow::tr("Нет такого года: годы эры — от %1 до %2.")
+                .arg(Int32ToText(kFirstNabonassarYear - eraYears), Int32ToText(kLastNabonassarYear - eraYears));
+        }
+        return SunWindow::tr("Нет такого года: годы календаря — от %1 до %2.")
+            .arg(Int32ToText(kFirstCalendarYear), Int32ToText(kLastCalendarYear));
+    case DateFault::MonthOutOfRange: return SunWindow::tr("Нет такого месяца.");
+    case DateFault::DayOutOfRange: return SunWindow::tr("В этом месяце нет такого дня.");
+    case DateFault::EpagomenalDayBeyondFive: return SunWindow::tr("Эпагоменальных дней только пять.");
+    case DateFault::DayRemovedByReform:
+        return SunWindow::tr("Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября.");
+    case DateFault::HoursOutOfRange: return SunWindow::tr("Часы — от 0 до 24.");
+    case DateFault::InstantOutOfRange:
+        return SunWindow::tr("Момент вне лет программы: от юлианского дня 0 до конца 3000 года.");
+    }
+    return {};
+}
+
+void ShowWhy(QLabel *label, const QString &why)
+{
+    label->setText(why);
+    label->setVisible(!why.isEmpty());
+}
+
+QLabel *NewWhyLine(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setForegroundRole(QPalette::Link);
+    label->hide();
+    return label;
+}
+
+// An angle in degrees and in the notation, as the window's fields show results.
+QString DegreesText(double degrees)
+{
+    return DoubleToText(TruncateForDisplay(degrees));
+}
+
+// The notation to seconds of arc, two places, as the Almagest gives longitudes.
+QString NotationText(double degrees)
+{
+    return QString::fromStdString(FixedText(FixedFromDouble(degrees, 2, Rounding::Nearest)));
+}
+
+QString EventName(SolarEvent event)
+{
+    switch (event) {
+    case SolarEvent::MarchEquinox: return SunWindow::tr("весеннее равноденствие (0°)");
+    case SolarEvent::JuneSolstice: return SunWindow::tr("летнее солнцестояние (90°)");
+    case SolarEvent::SeptemberEquinox: return SunWindow::tr("осеннее равноденствие (180°)");
+    case SolarEvent::DecemberSolstice: return SunWindow::tr("зимнее солнцестояние (270°)");
+    }
+    return {};
+}
+
+QSpinBox *NewSpin(int low, int high, const QString &name, QWidget *parent)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setRange(low, high);
+    spin->setKeyboardTracking(false); // a value is taken when it is entered, not at each digit
+    spin->setAccessibleName(name);
+    return spin;
+}
+
+} // namespace
+
+SunWindow::SunWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("SunWindow"));
+    setWindowTitle(tr("Солнце на дату"));
+    setWindowIcon(ProgramIcon());
+
+    steps_ = new StepTableModel(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SunTabs"));
+    tabs_->setAccessibleName(tr("Результаты"));
+    tabs_->addTab(longitudesPage(), tr("&Долготы"));
+    tabs_->addTab(stepsPage(), tr("&Ход по Птолемею"));
+    tabs_->addTab(plotPage(), tr("Г&рафик по годам"));
+
+    auto *closeButton = new QPushButton(tr("За&крыть"), this);
+    closeButton->setObjectName(QStringLiteral("Close"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    // The instant above the model, so that a narrow screen holds both.
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(instantPart());
+    layout->addWidget(modelPart());
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(buttons);
+
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { fillPlot(false); });
+    AddWindowKey(this, Qt::Key_Escape, [this] { close(); });
+
+    julianDay_ = JulianDayOfEgyptian(kFirstShownDate, kFirstShownHours);
+    eventDay_ = julianDay_;
+    ShowCivil(eventInstant_, eventDay_);
+    follow(std::nullopt);
+    showInstant(nullptr);
+
+    // As large as it asks, within the screen's free area.
+    const QFontMetrics metrics = fontMetrics();
+    QSize size = sizeHint().expandedTo(QSize(metrics.averageCharWidth() * 140, metrics.height() * 40));
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
+    civil_.year->setFocus();
+}
+
+void SunWindow::makeCivilFields(CivilFields &fields, const QString &name, QWidget *parent)
+{
+    fields.calendar = new QComboBox(parent);
+    fields.calendar->addItem(tr("по умолчанию"), int(Calendar::Default));
+    fields.calendar->addItem(tr("юлианский"), int(Calendar::Julian));
+    fields.calendar->addItem(tr("григорианский"), int(Calendar::Gregorian));
+    fields.calendar->setAccessibleName(tr("%1: календарь").arg(name));
+    fields.calendar->setToolTip(tr("По умолчанию — юлианский до 15 октября 1582 года, григорианский с него"));
+    fields.year = NewSpin(-kTypedYearReach, kTypedYearReach, tr("%1: год").arg(name), parent);
+    fields.month = NewSpin(1, 12, tr("%1: месяц").arg(name), parent);
+    fields.day = NewSpin(1, 31, tr("%1: день").arg(name), parent);
+    fields.time = new QTimeEdit(parent);
+    fields.time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    fields.time->setKeyboardTracking(false);
+    fields.time->setAccessibleName(tr("%1: время UT").arg(name));
+    fields.calendarInUse = new QLabel(parent);
+    fields.why = NewWhyLine(parent);
+}
+
+QWidget *SunWindow::instantPart()
+{
+    auto *part = new QGroupBox(tr("Момент"), this);
+    part->setObjectName(QStringLiteral("InstantPart"));
+
+    makeCivilFields(civil_, tr("Гражданская дата"), part);
+    civil_.year->setObjectName(QStringLiteral("CivilYear"));
+    civil_.month->setObjectName(QStringLiteral("CivilMonth"));
+    civil_.day->setObjectName(QStringLiteral("CivilDay"));
+    civil_.time->setObjectName(QStringLiteral("CivilTime"));
+    civil_.calendar->setObjectName(QStringLiteral("CivilCalendar"));
+    civil_.calendarInUse->setObjectName(QStringLiteral("CivilCalendarInUse"));
+    civil_.why->setObjectName(QStringLiteral("CivilWhy"));
+    auto *civilLabel = new QLabel(tr("&Гражданская дата, UT:"), part);
+    civilLabel->setBuddy(civil_.year);
+
+    era_ = new QComboBox(part);
+    era_->setObjectName(QStringLiteral("EgyptianEra"));
+    era_->addItem(tr("эра Набонассара"), int(EgyptianEra::Nabonassar));
+    era_->addItem(tr("эра Филиппа"), int(EgyptianEra::Philip));
+    era_->setAccessibleName(tr("Египетская дата: эра"));
+    egyptianYear_ = NewSpin(-kTypedYearReach, kTypedYearReach, tr("Египетская дата: год"), part);
+    egyptianYear_->setObjectName(QStringLiteral("EgyptianYear"));
+    egyptianMonth_ = new QComboBox(part);
+    egyptianMonth_->setObjectName(QStringLiteral("EgyptianMonth"));
+    egyptianMonth_->setAccessibleName(tr("Египетская дата: месяц"));
+    const bool russian = InstalledInterfaceLanguage() == InterfaceLanguage::Russian;
+    for (int month = 0; month < kEgyptianMonths; ++month) {
+        egyptianMonth_->addItem(QString::fromUtf8(russian ? kEgyptianMonthNamesRussian[month]
+                                                          : kEgyptianMonthNames[month]));
+    }
+    egyptianDay_ = NewSpin(1, 31, tr("Египетская дата: день"), part);
+    egyptianDay_->setObjectName(QStringLiteral("EgyptianDay"));
+    egyptianHours_ = new QDoubleSpinBox(part);
+    egyptianHours_->setObjectName(QStringLiteral("EgyptianHours"));
+    egyptianHours_->setRange(0, 23.9999);
+    egyptianHours_->setDecimals(4);
+    egyptianHours_->setKeyboardTracking(false);
+    egyptianHours_->setAccessibleName(tr("Египетская дата: часов после полудня в Александрии"));
+    egyptianWhy_ = NewWhyLine(part);
+    egyptianWhy_->setObjectName(QStringLiteral("EgyptianWhy"));
+    auto *egyptianLabel = new QLabel(tr("&Египетская дата:"), part);
+    egyptianLabel->setBuddy(era_);
+    egyptianHours_->setSuffix(tr(" ч"));
+    egyptianHours_->setToolTip(tr("Часов после полудня в Александрии"));
+
+    julianDayField_ = new QLineEdit(part);
+    julianDayField_->setObjectName(QStringLiteral("JulianDay"));
+    julianDayField_->setAccessibleName(tr("Юлианский день, UT"));
+    julianDayWhy_ = NewWhyLine(part);
+    julianDayWhy_->setObjectName(QStringLiteral("JulianDayWhy"));
+    auto *julianDayLabel = new QLabel(tr("&Юлианский день, UT:"), part);
+    julianDayLabel->setBuddy(julianDayField_);
+
+    auto *grid = new QGridLayout(part);
+    const auto row = [grid](int at, QLabel *label, std::initializer_list<QWidget *> widgets, QLabel *why) {
+        grid->addWidget(label, at, 0);
+        auto *line = new QHBoxLayout;
+        for (QWidget *widget : widgets)
+            line->addWidget(widget);
+        line->addStretch();
+        grid->addLayout(line, at, 1);
+        grid->addWidget(why, at + 1, 1);
+    };
+    row(0, civilLabel, {civil_.calendar, civil_.year, civil_.month, civil_.day, civil_.time, civil_.calendarInUse},
+        civil_.why);
+    row(2, egyptianLabel, {era_, egyptianYear_, egyptianMonth_, egyptianDay_, egyptianHours_},
+        egyptianWhy_);
+    row(4, julianDayLabel, {julianDayField_}, julianDayWhy_);
+    grid->setColumnStretch(1, 1);
+
+    for (QSpinBox *spin : {civil_.year, civil_.month, civil_.day})
+        connect(spin, &QSpinBox::valueChanged, this, &SunWindow::civilEdited);
+    connect(civil_.time, &QTimeEdit::timeChanged, this, &SunWindow::civilEdited);
+    connect(civil_.calendar, &QComboBox::currentIndexChanged, this, &SunWindow::calendarChosen);
+    for (QSpinBox *spin : {egyptianYear_, egyptianDay_})
+        connect(spin, &QSpinBox::valueChanged, this, &SunWindow::egyptianEdited);
+    connect(egyptianMonth_, &QComboBox::currentIndexChanged, this, &SunWindow::egyptianEdited);
+    connect(egyptianHours_, &QDoubleSpinBox::valueChanged, this, &SunWindow::egyptianEdited);
+    connect(era_, &QComboBox::currentIndexChanged, this, &SunWindow::eraChosen);
+    connect(julianDayField_, &QLineEdit::editingFinished, this, &SunWindow::julianDayEdited);
+    return part;
+}
+
+QWidget *SunWindow::modelPart()
+{
+    auto *part = new QGroupBox(tr("Модель"), this);
+    part->setObjectName(QStringLiteral("ModelPart"));
+    auto *ptolemy = new QRadioButton(tr("Таблицы &Птолемея"), part);
+    ptolemy->setObjectName(QStringLiteral("PtolemyModel"));
+    ptolemy->setChecked(true);
+    currentModel_ = new QRadioButton(tr("&Текущий расчёт"), part);
+    currentModel_->setObjectName(QStringLiteral("CurrentModel"));
+    modelChoice_ = new QButtonGroup(this);
+    modelChoice_->addButton(ptolemy, 0);
+    modelChoice_->addButton(currentModel_, 1);
+    currentModelLine_ = new QLabel(part);
+    currentModelLine_->setObjectName(QStringLiteral("CurrentModelLine"));
+    currentModelLine_->setWordWrap(true);
+    currentModelLine_->setTextFormat(Qt::PlainText);
+
+    event_ = new QComboBox(part);
+    event_->setObjectName(QStringLiteral("FixingEvent"));
+    for (SolarEvent event : kSolarEvents)
+        event_->addItem(EventName(event), int(event));
+    event_->setCurrentIndex(int(SolarEvent::SeptemberEquinox));
+    event_->setAccessibleName(tr("Событие, которым закреплена модель"));
+    auto *eventLabel = new QLabel(tr("Со&бытие:"), part);
+    eventLabel->setBuddy(event_);
+
+    makeCivilFields(eventInstant_, tr("Момент события"), part);
+    eventInstant_.year->setObjectName(QStringLiteral("EventYear"));
+    eventInstant_.month->setObjectName(QStringLiteral("EventMonth"));
+    eventInstant_.day->setObjectName(QStringLiteral("EventDay"));
+    eventInstant_.time->setObjectName(QStringLiteral("EventTime"));
+    eventInstant_.why->setObjectName(QStringLiteral("EventWhy"));
+    auto *eventInstantLabel = new QLabel(tr("&Момент события, UT:"), part);
+    currentModelLine_->setMinimumWidth(currentModelLine_->fontMetrics().averageCharWidth() * 30);
+    eventInstantLabel->setBuddy(eventInstant_.year);
+    sameInstant_ = new QPushButton(tr("Тот &же момент"), part);
+    sameInstant_->setObjectName(QStringLiteral("SameInstant"));
+    sameInstant_->setAccessibleDescription(tr("Взять для события момент, показанный выше"));
+    modelWhy_ = NewWhyLine(part);
+    modelWhy_->setObjectName(QStringLiteral("ModelWhy"));
+
+    auto *grid = new QGridLayout(part);
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(ptolemy);
+    choice->addWidget(currentModel_);
+    choice->addWidget(currentModelLine_, 1);
+    grid->addLayout(choice, 0, 0, 1, 2);
+    grid->addWidget(eventLabel, 1, 0);
+    auto *eventLine = new QHBoxLayout;
+    eventLine->addWidget(event_);
+    eventLine->addWidget(sameInstant_);
+    eventLine->addStretch();
+    grid->addLayout(eventLine, 1, 1);
+    grid->addWidget(eventInstantLabel, 2, 0);
+    auto *instantLine = new QHBoxLayout;
+    for (QWidget *widget : std::initializer_list<QWidget *>{eventInstant_.calendar, eventInstant_.year,
+                                                            eventInstant_.month, eventInstant_.day,
+                                                            eventInstant_.time, eventInstant_.calendarInUse})
+        instantLine->addWidget(widget);
+    instantLine->addStretch();
+    grid->addLayout(instantLine, 2, 1);
+    grid->addWidget(eventInstant_.why, 3, 1);
+    grid->addWidget(modelWhy_, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    connect(modelChoice_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            modelEdited();
+    });
+    connect(event_, &QComboBox::currentIndexChanged, this, &SunWindow::modelEdited);
+    // The event's instant is that of its fields once they are edited; "Тот
+    // же момент" takes the instant above as it is, not to the second.
+    const auto eventEdited = [this] {
+        if (writing_)
+            return;
+        try {
+            eventDay_ = JulianDayOfCivil(eventInstant_);
+            writing_ = true;
+            ShowCivil(eventInstant_, eventDay_);
+            writing_ = false;
+            modelEdited();
+        } catch (const DateError &error) {
+            ShowWhy(eventInstant_.why, ReasonOf(error.fault, Form::Civil));
+        }
+    };
+    for (QSpinBox *spin : {eventInstant_.year, eventInstant_.month, eventInstant_.day})
+        connect(spin, &QSpinBox::valueChanged, this, eventEdited);
+    connect(eventInstant_.time, &QTimeEdit::timeChanged, this, eventEdited);
+    connect(eventInstant_.calendar, &QComboBox::currentIndexChanged, this, [this] {
+        // Another calendar writes the same instant in its own days.
+        writing_ = true;
+        try {
+            ShowCivil(eventInstant_, eventDay_);
+        } catch (const DateError &error) {
+            ShowWhy(eventInstant_.why, ReasonOf(error.fault, Form::Civil));
+        }
+        writing_ = false;
+    });
+    connect(sameInstant_, &QPushButton::clicked, this, [this] {
+        eventDay_ = julianDay_;
+        writing_ = true;
+        eventInstant_.calendar->setCurrentIndex(civil_.calendar->currentIndex());
+        ShowCivil(eventInstant_, eventDay_);
+        writing_ = false;
+        modelEdited();
+    });
+    return part;
+}
+
+QWidget *SunWindow::longitudesPage()
+{
+    auto *page = new QWidget;
+    modernLine_ = new QLabel(page);
+    modernLine_->setObjectName(QStringLiteral("ModernLine"));
+    modernLine_->setWordWrap(true);
+    modernLine_->setTextFormat(Qt::PlainText);
+    modernLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    longitudes_ = new QTableWidget(page);
+    longitudes_->setObjectName(QStringLiteral("Longitudes"));
+    longitudes_->setAccessibleName(tr("Долготы Солнца по моделям и по современной теории"));
+    longitudes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    longitudes_->setTabKeyNavigation(false);
+    longitudes_->horizontalHeader()->setStretchLastSection(true);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(modernLine_);
+    layout->addWidget(longitudes_, 1);
+    return page;
+}
+
+QWidget *SunWindow::stepsPage()
+{
+    auto *page = new QWidget;
+    placesChoice_ = new QComboBox(page);
+    placesChoice_->setObjectName(QStringLiteral("Places"));
+    for (int places = kPtolemyMinPlaces; places <= kPtolemyMaxPlaces; ++places)
+        placesChoice_->addItem(Int16ToText(int16_t(places)), places);
+    placesChoice_->setCurrentIndex(kPtolemyDefaultPlaces - kPtolemyMinPlaces);
+    placesChoice_->setAccessibleName(tr("Знаков после точки с запятой"));
+    auto *placesLabel = new QLabel(tr("&Знаков после точки с запятой:"), page);
+    placesLabel->setBuddy(placesChoice_);
+    auto *nearest = new QRadioButton(tr("&округлять до ближайшего"), page);
+    nearest->setObjectName(QStringLiteral("RoundNearest"));
+    auto *cut = new QRadioButton(tr("отсек&ать"), page);
+    cut->setObjectName(QStringLiteral("Truncate"));
+    nearest->setChecked(true);
+    roundingChoice_ = new QButtonGroup(this);
+    roundingChoice_->addButton(nearest, int(Rounding::Nearest));
+    roundingChoice_->addButton(cut, int(Rounding::Cut));
+    stepsView_ = new QTableView(page);
+    stepsView_->setObjectName(QStringLiteral("SunSteps"));
+    stepsView_->setModel(steps_);
+    stepsView_->setAccessibleName(tr("Шаги по Птолемею"));
+    stepsView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    stepsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stepsView_->setTabKeyNavigation(false);
+    stepsView_->verticalHeader()->hide();
+    stepsView_->horizontalHeader()->setStretchLastSection(true);
+    stepsFailure_ = NewWhyLine(page);
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(placesLabel);
+    choices->addWidget(placesChoice_);
+    choices->addSpacing(placesLabel->fontMetrics().averageCharWidth() * 2);
+    choices->addWidget(nearest);
+    choices->addWidget(cut);
+    choices->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(choices);
+    layout->addWidget(stepsView_, 1);
+    layout->addWidget(stepsFailure_);
+
+    connect(placesChoice_, &QComboBox::currentIndexChanged, this, &SunWindow::fillSteps);
+    connect(roundingChoice_, &QButtonGroup::idClicked, this, &SunWindow::fillSteps);
+    return page;
+}
+
+QWidget *SunWindow::plotPage()
+{
+    auto *page = new QWidget;
+    auto *about = new QLabel(tr("Истинная долгота модели минус видимая долгота по современной теории (Meeus) "
+                                "в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, "
+                                "полоса — от наименьшей до наибольшей разности.")
+                                 .arg(Int32ToText(kFirstDriftYear), Int32ToText(kLastDriftYear)),
+                             page);
+    about->setWordWrap(true);
+    plot_ = new SunPlot(page);
+    plot_->setObjectName(QStringLiteral("SunPlot"));
+    cursorLine_ = new QLabel(page);
+    cursorLine_->setObjectName(QStringLiteral("CursorLine"));
+    cursorLine_->setAccessibleName(tr("Значения у курсора"));
+    cursorLine_->setWordWrap(true);
+    cursorLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    saveButton_ = new QPushButton(tr("&Сохранить PNG…"), page);
+    saveButton_->setObjectName(QStringLiteral("SavePng"));
+    saveButton_->setAccessibleName(tr("Сохранить PNG"));
+    saveButton_->setAccessibleDescription(tr("Сохранить график в файл PNG"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cursorLine_, 1);
+    buttons->addWidget(saveButton_, 0, Qt::AlignTop);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(about);
+    layout->addWidget(plot_, 1);
+    layout->addLayout(buttons);
+
+    connect(plot_, &SunPlot::cursorMoved, this, [this] { cursorLine_->setText(plot_->cursorText()); });
+    connect(saveButton_, &QPushButton::clicked, this, &SunWindow::chooseFileAndSave);
+    return page;
+}
+
+double SunWindow::JulianDayOfCivil(const CivilFields &fields)
+{
+    const CalendarDate date{fields.year->value(), fields.month->value(), fields.day->value()};
+    const double hours = fields.time->time().msecsSinceStartOfDay() / 3600000.0;
+    return JulianDayOf(date, hours, Calendar(fields.calendar->currentData().toInt()));
+}
+
+// The instant in the fields' calendar, to the nearest second of the day.
+void SunWindow::ShowCivil(CivilFields &fields, double julianDay)
+{
+    const auto calendar = Calendar(fields.calendar->currentData().toInt());
+    const CalendarInstant instant = CalendarInstantOf(julianDay, calendar);
+    fields.year->setValue(instant.date.year);
+    fields.month->setValue(instant.date.month);
+    fields.day->setValue(instant.date.day);
+    const int seconds = std::min(int(std::lround(instant.hours * 3600)), 24 * 3600 - 1);
+    fields.time->setTime(QTime::fromMSecsSinceStartOfDay(seconds * 1000));
+    const bool julian = calendar == Calendar::Julian
+                        || (calendar == Calendar::Default && DayOfInstant(julianDay) < kGregorianReformDay);
+    fields.calendarInUse->setText(julian ? tr("(юлианский)") : tr("(григорианский)"));
+    ShowWhy(fields.why, {});
+}
+
+void SunWindow::setJulianDay(double julianDay)
+{
+    writing_ = true;
+    julianDayField_->setText(DoubleToText(julianDay));
+    writing_ = false;
+    julianDayEdited();
+}
+
+void SunWindow::civilEdited()
+{
+    if (writing_)
+        return;
+    try {
+        julianDay_ = JulianDayOfCivil(civil_);
+        ShowCivil(civil_, julianDay_); // for the calendar in use
+        showInstant(civil_.year);
+    } catch (const DateError &error) {
+        ShowWhy(civil_.why, ReasonOf(error.fault, Form::Civil));
+    }
+}
+
+void SunWindow::egyptianEdited()
+{
+    if (writing_)
+        return;
+    const EgyptianDate date{EgyptianEra(era_->currentData().toInt()), egyptianYear_->value(),
+                            egyptianMonth_->currentIndex(), egyptianDay_->value()};
+    try {
+        julianDay_ = JulianDayOfEgyptian(date, egyptianHours_->value());
+        showInstant(era_);
+    } catch (const DateError &error) {
+        const int eraYears = NabonassarYear(date.era, 1) - 1;
+        ShowWhy(egyptianWhy_, ReasonOf(error.fault, Form::Egyptian, eraYears));
+    }
+}
+
+void SunWindow::julianDayEdited()
+{
+    if (writing_)
+        return;
+    double julianDay = 0;
+    try {
+        julianDay = TextToDouble(julianDayField_->text());
+    } catch (const NumberError &) {
+        ShowWhy(julianDayWhy_, tr("Это не число."));
+        return;
+    }
+    try {
+        DayOfInstant(julianDay);
+        CalendarInstantOf(julianDay, Calendar::Julian);
+    } catch (const DateError &error) {
+        ShowWhy(julianDayWhy_, ReasonOf(error.fault, Form::JulianDay));
+        return;
+    }
+    julianDay_ = julianDay;
+    showInstant(nullptr);
+}
+
+// Another calendar or era writes the same instant in its own days.
+void SunWindow::calendarChosen()
+{
+    if (writing_)
+        return;
+    writing_ = true;
+    try {
+        ShowCivil(civil_, julianDay_);
+    } catch (const DateError &error) {
+        ShowWhy(civil_.why, ReasonOf(error.fault, Form::Civil));
+    }
+    writing_ = false;
+}
+
+void SunWindow::eraChosen()
+{
+    if (writing_)
+        return;
+    writing_ = true;
+    showEgyptian(julianDay_);
+    writing_ = false;
+}
+
+void SunWindow::showEgyptian(double julianDay)
+{
+    const EgyptianInstant instant = EgyptianInstantOf(julianDay, EgyptianEra(era_->currentData().toInt()));
+    egyptianYear_->setValue(instant.date.year);
+    egyptianMonth_->setCurrentIndex(instant.date.month);
+    egyptianDay_->setValue(instant.date.day);
+    egyptianHours_->setValue(std::min(instant.hours, egyptianHours_->maximum()));
+    ShowWhy(egyptianWhy_, {});
+}
+
+void SunWindow::showInstant(const QWidget *except)
+{
+    writing_ = true;
+    if (except != civil_.year) {
+        try {
+            ShowCivil(civil_, julianDay_);
+        } catch (const DateError &error) { // a Gregorian date before the calendar's first year
+            ShowWhy(civil_.why, ReasonOf(error.fault, Form::Civil));
+        }
+    }
+    if (except != era_)
+        showEgyptian(julianDay_);
+    julianDayField_->setText(DoubleToText(std::round(julianDay_ * kJulianDayShown) / kJulianDayShown));
+    ShowWhy(julianDayWhy_, {});
+    writing_ = false;
+    fillResults();
+}
+
+void SunWindow::follow(const std::optional<CalculationRecord> &calculation)
+{
+    calculation_ = calculation;
+    const auto value = [this](OrbitField field) {
+        return calculation_ ? calculation_->values[std::size_t(field)] : std::nullopt;
+    };
+    const bool usable = value(OrbitField::AlfaA) && value(OrbitField::Eks2) && value(OrbitField::YearDays);
+    if (usable) {
+        const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(*value(OrbitField::AlfaA), *value(OrbitField::Eks2));
+        currentModelLine_->setText(tr("Апогей %1°, эксцентриситет %2 частей из 60, год %3 дня")
+                                       .arg(DegreesText(model.apogee), DoubleToText(TruncateForDisplay(model.eccentricity)),
+                                            DoubleToText(TruncateForDisplay(*value(OrbitField::YearDays)))));
+    } else if (calculation_) {
+        currentModelLine_->setText(tr("Недоступен: последний расчёт не дошёл до AlfaA и Eks2."));
+    } else {
+        currentModelLine_->setText(tr("Недоступен: расчёта ещё не было. Нажмите «Рассчитать параметры для» в "
+                                      "главном окне."));
+    }
+    currentModel_->setEnabled(usable);
+    if (!usable && currentModel_->isChecked())
+        modelChoice_->button(0)->setChecked(true);
+    for (QWidget *widget : std::initializer_list<QWidget *>{event_, eventInstant_.calendar, eventInstant_.year,
+                                                            eventInstant_.month, eventInstant_.day,
+                                                            eventInstant_.time, sameInstant_})
+        widget->setEnabled(usable);
+    modelEdited();
+}
+
+void SunWindow::modelEdited()
+{
+    if (writing_)
+        return;
+    ShowWhy(modelWhy_, {});
+    chosenModel_.reset();
+    if (!currentModel_->isChecked()) {
+        chosenModel_ = PtolemySunModel();
+    } else {
+        const auto value = [this](OrbitField field) { return *calculation_->values[std::size_t(field)]; };
+        const ApogeeAndEccentricity figures = ApogeeAndEccentricityOf(value(OrbitField::AlfaA), value(OrbitField::Eks2));
+        try {
+            chosenModel_ = FixedSunModel(figures.apogee, figures.eccentricity, value(OrbitField::YearDays),
+                                         SolarEvent(event_->currentData().toInt()), DaysSincePtolemyEpoch(eventDay_));
+        } catch (const SunModelError &error) {
+            switch (error.fault) {
+            case SunModelFault::EccentricityOutOfRange:
+                ShowWhy(modelWhy_, tr("Нет модели: эксцентриситет расчёта не меньше 60 частей."));
+                break;
+            case SunModelFault::YearNotPositive:
+                ShowWhy(modelWhy_, tr("Нет модели: год расчёта не больше нуля."));
+                break;
+            case SunModelFault::NotFinite: ShowWhy(modelWhy_, tr("Нет модели: числа расчёта не конечны.")); break;
+            }
+        }
+    }
+    fillResults();
+}
+
+void SunWindow::fillResults()
+{
+    if (!longitudes_)
+        return;
+    fillLongitudes();
+    fillSteps();
+    fillPlot(false);
+}
+
+// A column for each model, Ptolemy's first: the degrees, then the notation.
+void SunWindow::fillLongitudes()
+{
+    std::vector<EccentricSunModel> models{PtolemySunModel()};
+    QStringList names{tr("Таблицы Птолемея")};
+    if (currentModel_->isChecked() && chosenModel_) {
+        models.push_back(*chosenModel_);
+        names << tr("Текущий расчёт");
+    }
+    const SunsOnDate suns = SunsOn(julianDay_, models);
+    modernLine_->setText(tr("Современная теория (Meeus): видимая долгота %1° (%2), ΔT %3 с, JDE %4.")
+                             .arg(DegreesText(suns.modern.apparentLongitude),
+                                  NotationText(suns.modern.apparentLongitude),
+                                  DoubleToText(std::round(suns.deltaT)), DoubleToText(TruncateForDisplay(suns.julianEphemerisDay))));
+
+    const QStringList rows{tr("Средняя долгота"), tr("Средняя аномалия"), tr("Уравнение аномалии"),
+                           tr("Истинная долгота"), tr("Современная видимая долгота"),
+                           tr("Разность с современной")};
+    longitudes_->clear();
+    longitudes_->setRowCount(int(rows.size()));
+    longitudes_->setColumnCount(int(models.size()) * 2);
+    longitudes_->setVerticalHeaderLabels(rows);
+    QStringList titles;
+    for (const QString &name : names)
+        titles << tr("%1, градусы").arg(name) << tr("%1, до секунд").arg(name);
+    longitudes_->setHorizontalHeaderLabels(titles);
+    for (std::size_t m = 0; m < suns.models.size(); ++m) {
+        const ModelBesideModern &model = suns.models[m];
+        const std::array<double, 6> values{model.place.meanLongitude, model.place.meanAnomaly, model.place.equation,
+                                           model.place.trueLongitude, suns.modern.apparentLongitude,
+                                           model.difference};
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            longitudes_->setItem(int(row), int(m) * 2, new QTableWidgetItem(DegreesText(values[row])));
+            longitudes_->setItem(int(row), int(m) * 2 + 1, new QTableWidgetItem(NotationText(values[row])));
+        }
+    }
+    longitudes_->resizeColumnsToContents();
+}
+
+void SunWindow::fillSteps()
+{
+    if (!chosenModel_) {
+        steps_->setTable({});
+        ShowWhy(stepsFailure_, {});
+        return;
+    }
+    const StepTable table = SunStepTable(julianDay_, *chosenModel_, placesChoice_->currentData().toInt(),
+                                         Rounding(roundingChoice_->checkedId()));
+    steps_->setTable(table);
+    ShowWhy(stepsFailure_, FailureLine(table));
+    stepsView_->resizeColumnsToContents();
+}
+
+// Only while the plot is in front, or for its picture: its series take a
+// moment, computed once for each model.
+void SunWindow::fillPlot(bool hidden)
+{
+    if (!hidden && tabs_->currentWidget() != plot_->parentWidget())
+        return;
+    if (!ptolemyDrift_)
+        ptolemyDrift_ = DriftByYear(PtolemySunModel(), kFirstDriftYear, kLastDriftYear);
+    std::vector<SunDriftSeries> series{{tr("Таблицы Птолемея"), *ptolemyDrift_}};
+    if (currentModel_->isChecked() && chosenModel_) {
+        const EccentricSunModel &model = *chosenModel_;
+        const bool same = driftModel_ && driftModel_->apogee == model.apogee
+                          && driftModel_->eccentricity == model.eccentricity
+                          && driftModel_->meanMotion == model.meanMotion
+                          && driftModel_->referenceDay == model.referenceDay
+                          && driftModel_->referenceMeanLongitude == model.referenceMeanLongitude;
+        if (!same) {
+            modelDrift_ = DriftByYear(model, kFirstDriftYear, kLastDriftYear);
+            driftModel_ = model;
+        }
+        series.push_back({tr("Текущий расчёт"), modelDrift_});
+    }
+    plot_->setSeries(std::move(series));
+}
+
+bool SunWindow::saveTo(const QString &path)
+{
+    fillPlot(true);
+    const QPixmap picture = plot_->picture();
+    if (SaveFile(path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); }))
+        return true;
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Не удалось сохранить график в файл «%1».").arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+void SunWindow::chooseFileAndSave()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить график"),
+                                                QDir::home().filePath(QStringLiteral("velkaris-sun.png")),
+                                                tr("Рисунки PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    saveTo(path);
+}
+
+} // namespace velkaris
