@@ -803,10 +803,6 @@
         <translation>%1, to seconds</translation>
     </message>
     <message>
-        <source>Не удалось сохранить график в файл «%1».</source>
-        <translation>Could not save the plot to the file “%1”.</translation>
-    </message>
-    <message>
         <source>Сохранить график</source>
         <translation>Save the plot</translation>
     </message>

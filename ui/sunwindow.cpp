@@ -777,11 +777,7 @@ bool SunWindow::saveTo(const QString &path)
 {
     fillPlot(true);
     const QPixmap picture = plot_->picture();
-    if (SaveFile(path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); }))
-        return true;
-    QMessageBox::warning(this, windowTitle(),
-                         tr("Не удалось сохранить график в файл «%1».").arg(QDir::toNativeSeparators(path)));
-    return false;
+    return SaveFileOrSay(this, path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
 }
 
 void SunWindow::chooseFileAndSave()

@@ -528,7 +528,9 @@ void SunWindowTest::failedSaveSaysSo()
     QVERIFY(!sun->saveTo(path));
     QCOMPARE(closer.seen().size(), 1);
     QCOMPARE(closer.seen()[0].title, QString("Солнце на дату"));
-    QCOMPARE(closer.seen()[0].text, "Не удалось сохранить график в файл «" + path + "».");
+    // The same words as every window's failed save, with the system's reason.
+    QCOMPARE(closer.seen()[0].text,
+             "Не удалось сохранить файл «" + QDir::toNativeSeparators(path) + "»: " + qt_error_string(ENOENT));
 }
 
 void SunWindowTest::everyFieldHasANameAndMnemonicsAreUnique_data()
