@@ -106,8 +106,11 @@ QString SunPlot::cursorText() const
         if (row >= one.years.size())
             continue;
         const YearDrift &year = one.years[row];
+        // To a thousandth of a degree, about four seconds of arc: what a
+        // pointer on the plot can tell.
+        const auto shown = [](double degrees) { return DoubleToText(std::round(degrees * 1000) / 1000); };
         parts << tr("%1 — среднее %2°, наименьшее %3°, наибольшее %4°")
-                     .arg(one.name, DoubleToText(year.mean), DoubleToText(year.least), DoubleToText(year.greatest));
+                     .arg(one.name, shown(year.mean), shown(year.least), shown(year.greatest));
     }
     if (parts.isEmpty())
         return {};

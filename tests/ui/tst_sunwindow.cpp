@@ -475,9 +475,11 @@ void SunWindowTest::plotCursorNamesTheYear()
     const std::vector<YearDrift> &years = plot->series()[0].years;
     const auto textOf = [&years](int year) {
         const YearDrift &drift = years[std::size_t(year + 750)];
+        // To the thousandth of a degree.
+        const auto shown = [](double degrees) { return DoubleToText(std::round(degrees * 1000) / 1000); };
         return QString("Год %1: Таблицы Птолемея — среднее %2°, наименьшее %3°, наибольшее %4°")
             .arg(year)
-            .arg(DoubleToText(drift.mean), DoubleToText(drift.least), DoubleToText(drift.greatest));
+            .arg(shown(drift.mean), shown(drift.least), shown(drift.greatest));
     };
     const QPointF at = plot->pointOf(1000, 0);
     QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
