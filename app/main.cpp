@@ -96,7 +96,7 @@ void PrintHelp(bool withQtOptions)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("The orbit of the Sun's simple eccentric from the lengths of spring and summer.\n"
+        QStringLiteral("The Sun's simple eccentric model (apogee and eccentricity) from the lengths of spring and summer.\n"
                        "velkaris-calc(1) makes the same calculations from the command line."));
     AddOptions(parser, kOwnOptions);
     if (withQtOptions)

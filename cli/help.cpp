@@ -27,8 +27,9 @@ constexpr BracketedOption kBracketedOptions[] = {
 
 constexpr std::string_view kIntroduction =
     "\n"
-    "The orbit of the Sun's simple eccentric from the lengths of spring and summer,\n"
-    "as the Velkaris window computes it; every text is the one the window shows.\n"
+    "The Sun's simple eccentric model (apogee and eccentricity) from the lengths of\n"
+    "spring and summer, as the Velkaris window computes it; every text is the one\n"
+    "the window shows.\n"
     "\n";
 
 constexpr std::string_view kOptionsHelp =

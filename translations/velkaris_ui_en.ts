@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Внутренняя ошибка программы: %1</source>
-        <translation>Internal error of the program: %1</translation>
+        <translation>Internal error: %1</translation>
     </message>
 </context>
 <context>
@@ -62,11 +62,11 @@
     <name>velkaris::EpochsWindow</name>
     <message>
         <source>Модель по эпохам</source>
-        <translation>The model across the epochs</translation>
+        <translation>The model over the centuries</translation>
     </message>
     <message>
         <source>Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории (Meeus), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.</source>
-        <translation>The longitude of the apogee AlfaA and the eccentricity Eks2 from the seasons of modern theory (Meeus), every %1 years from %2 to %3; the points are the observed data.</translation>
+        <translation>The longitude of the apogee AlfaA and the eccentricity Eks2 from the seasons of modern theory (Meeus), every %1 years from %2 to %3; the dots mark the historical values.</translation>
     </message>
     <message>
         <source>Значения у курсора</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Эклиптика с Землёй T в центре и эксцентр Солнца с центром O; точки 1, 2, 3 и 4 — весеннее равноденствие, летнее солнцестояние, осеннее равноденствие и зимнее солнцестояние; линия апсид через апогей A и перигей D; прямоугольный треугольник TOE с катетами O-E и T-E.</source>
-        <translation>The ecliptic with the Earth T at its center and the Sun’s eccenter with its center O; points 1, 2, 3 and 4 are the vernal equinox, the summer solstice, the autumnal equinox and the winter solstice; the line of apsides runs through the apogee A and the perigee D; the right triangle TOE has the legs O-E and T-E.</translation>
+        <translation>The ecliptic with the Earth T at its centre and the Sun’s eccentre with its centre O; points 1, 2, 3 and 4 are the vernal equinox, the summer solstice, the autumnal equinox and the winter solstice; the line of apsides runs through the apogee A and the perigee D; the right triangle TOE has the legs O-E and T-E.</translation>
     </message>
     <message>
         <source>Копировать в шестидесятеричной записи</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>T- центр мира (Земля)       OA=1</source>
-        <translation>T- world center (Earth)       OA=1</translation>
+        <translation>T: world centre (Earth)       OA=1</translation>
     </message>
     <message>
         <source>1-2 весна   2-3 лето  3-4 осень  4-1 зима</source>
@@ -273,19 +273,19 @@
     </message>
     <message>
         <source>&amp;Ход вычисления…</source>
-        <translation>&amp;Step by step…</translation>
+        <translation>&amp;Worked solution…</translation>
     </message>
     <message>
         <source>&amp;Сезоны года по современной теории…</source>
-        <translation>Seasons of a year by &amp;modern theory…</translation>
+        <translation>Seasons of any year (&amp;modern theory)…</translation>
     </message>
     <message>
         <source>Модель по &amp;эпохам</source>
-        <translation>Model across the &amp;epochs</translation>
+        <translation>The model over the c&amp;enturies</translation>
     </message>
     <message>
         <source>&amp;Данные наблюдений</source>
-        <translation>&amp;Observed data</translation>
+        <translation>&amp;Historical data</translation>
     </message>
     <message>
         <source>Солнце &amp;на дату…</source>
@@ -308,19 +308,19 @@
     </message>
     <message>
         <source>               Программа Velkaris вычисляет параметры орбиты Земли по продолжительности двух времён года — весны и лета. Она следует классической теории простого эксцентра, которая описывает видимое неравномерное движение Солнца вокруг Земли и равносильна теории эпицикла, движущегося по деференту. В этой теории Солнце равномерно движется по эксцентру, центр которого O смещён от центра мира, где находится Земля, на эксцентриситет эксцентра — отрезок OT.</source>
-        <translation>               The program Velkaris computes the parameters of the Earth’s orbit from the lengths of two seasons of the year, spring and summer. It follows the classical theory of the simple eccentric, which describes the apparent uneven motion of the Sun around the Earth and is equivalent to the theory of an epicycle moving on a deferent. In this theory the Sun moves uniformly on the eccenter, whose center O is displaced from the center of the world, where the Earth is, by the eccentricity of the eccenter, the segment OT.</translation>
+        <translation>               The program Velkaris computes the parameters of the Earth’s orbit from the lengths of two seasons of the year, spring and summer. It follows the classical theory of the simple eccentric, which describes the apparent non-uniform motion (the anomaly) of the Sun around the Earth and is equivalent to the theory of an epicycle moving on a deferent. In this theory the Sun moves uniformly on the eccentre, whose centre O is displaced from the centre of the world, where the Earth is, by the eccentricity of the eccentre, the segment OT.</translation>
     </message>
     <message>
         <source>  Из центра эклиптики (центра мира) T, где находится Земля, видно, что в своём апогее A Солнце движется медленнее, чем в перигее D. Для гелиоцентрической орбиты Земли вокруг Солнца верно то же самое, только точка A тогда — афелий Земли, а D — её перигелий. На рисунке точка 1 отмечает весеннее равноденствие (начало весны), точка 2 — летнее солнцестояние (начало лета), точка 3 — осеннее равноденствие (начало осени), точка 4 — зимнее солнцестояние (начало зимы).</source>
-        <translation>  Seen from the center of the ecliptic (the center of the world) T, where the Earth is, the Sun moves more slowly at its apogee A than at its perigee D. The same holds for the heliocentric orbit of the Earth around the Sun, only the point A is then the Earth’s aphelion, and D its perihelion. In the figure, point 1 marks the vernal equinox (the beginning of spring), point 2 the summer solstice (the beginning of summer), point 3 the autumnal equinox (the beginning of autumn) and point 4 the winter solstice (the beginning of winter).</translation>
+        <translation>  Seen from the centre of the ecliptic (the centre of the world) T, where the Earth is, the Sun moves more slowly at its apogee A than at its perigee D. The same holds for the heliocentric orbit of the Earth around the Sun, only the point A is then the Earth’s aphelion, and D its perihelion. In the figure, point 1 marks the vernal equinox (the beginning of spring), point 2 the summer solstice (the beginning of summer), point 3 the autumnal equinox (the beginning of autumn) and point 4 the winter solstice (the beginning of winter).</translation>
     </message>
     <message>
         <source>  Расчёт начинается с того, что продолжительности весны (дуга 1-2) и лета (дуга 2-3) переводятся в градусы по длине года: для классических 94,5 и 92,5 суток при годе в 365,25 суток получается 93,14 и 91,17 градуса. Их сумма без 180 градусов, делённая пополам, даёт 2,156 градуса — это дуга 1-C (Alfa+). Угол весны без 90 градусов и без дуги 1-C даёт дугу d-2 (Alfa-), 0,986 градуса. Если радиус эксцентра принять за единицу (OA=1), отрезки 1-K = O-E и 2-N = T-E равны синусам этих двух дуг.</source>
-        <translation>  The calculation begins by converting the lengths of spring (the arc 1-2) and of summer (the arc 2-3) into degrees by the length of the year: the classical 94.5 and 92.5 days in a year of 365.25 days give 93.14 and 91.17 degrees. Their sum less 180 degrees, halved, gives 2.156 degrees: this is the arc 1-C (Alfa+). The angle of spring less 90 degrees and less the arc 1-C gives the arc d-2 (Alfa-), 0.986 degrees. If the radius of the eccenter is taken as unity (OA=1), the segments 1-K = O-E and 2-N = T-E are the sines of these two arcs.</translation>
+        <translation>  The calculation begins by converting the lengths of spring (the arc 1-2) and of summer (the arc 2-3) into degrees by the length of the year: the classical 94.5 and 92.5 days in a year of 365.25 days give 93.14 and 91.17 degrees. Their sum less 180 degrees, halved, gives 2.156 degrees: this is the arc 1-C (Alfa+). The arc of spring less 90° and less the arc 1-C gives the arc d-2 (Alfa-), 0.986 degrees. If the radius of the eccentre is taken as unity (OA=1), the segments 1-K = O-E and 2-N = T-E are the sines of these two arcs.</translation>
     </message>
     <message>
         <source>  По теореме Пифагора находится гипотенуза T-O: это и есть эксцентриситет эксцентра (Eks2). Зная три стороны треугольника TOE, угол 1TA — долготу апогея (AlfaA) — находят из отношения любых двух из них. Древние астрономы давали свои данные в шестидесятеричных числах, поэтому программа переводит такие данные в десятичные (кнопка «60-&gt;10»), а любой десятичный результат можно перевести в шестидесятеричные доли (кнопки «10-&gt;60»), чтобы сравнить его с древними расчётами. Любое поле принимает и значение, записанное в шестидесятеричной записи, например «93;8,30» или «93°8′30″». Такую запись, когда программа её копирует, она округляет до ближайшей квинты, а кнопки «10-&gt;60» отсекают разряды, поэтому в последнем разряде они могут разойтись на единицу.</source>
-        <translation>  The Pythagorean theorem gives the hypotenuse T-O: this is the eccentricity of the eccenter (Eks2). Knowing the three sides of the triangle TOE, one finds the angle 1TA, the longitude of the apogee (AlfaA), from the ratio of any two of them. The ancient astronomers gave their data in sexagesimal numbers, so the program converts such data into decimals (the button “60-&gt;10”), and any decimal result can be converted into sexagesimal fractions (the buttons “10-&gt;60”) to compare it with the ancient calculations. Every field also takes a value written in sexagesimal notation, such as “93;8,30” or “93°8′30″”. When the program copies a value in that notation, it rounds it to the nearest fifth, while the buttons “10-&gt;60” cut the places, so the two may differ by one in the last place.</translation>
+        <translation>  The Pythagorean theorem gives the hypotenuse T-O: this is the eccentricity of the eccentre (Eks2). Knowing the three sides of the triangle TOE, one finds the angle 1TA, the longitude of the apogee (AlfaA), from the ratio of any two of them. The ancient astronomers gave their data in sexagesimal numbers, so the program converts such data into decimals (the button “60-&gt;10”), and any decimal result can be converted into sexagesimal fractions (the buttons “10-&gt;60”) to compare it with the ancient calculations. Every field also takes a value written in sexagesimal notation, such as “93;8,30” or “93°8′30″”. When the program copies a value in that notation, it rounds it to the nearest fifth, while the buttons “10-&gt;60” truncate the places, so the two may differ by one in the last place.</translation>
     </message>
     <message>
         <source>                           Желаем успехов и ясного неба! Проект Velkaris.</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>  Меню окна (правая кнопка мыши) подставляет в поля данные наблюдений и сразу ведёт расчёт: Каллипп — весна 94 и лето 92 дня при годе в 365¼ дня (папирус «Искусство Евдокса»), Гиппарх — 94½ и 92½ дня (Птолемей, «Альмагест» III.4, изд. Гейберга 1898, с. 233–239), аль-Баттани — 93;35 и 93;2 дня при годе в 365;14,26 дня (Коперник, «О вращениях» III.16). Пункт «Сезоны года по современной теории…» подставляет весну, лето и год любого года от −1000 до 3000 (год 0 — это 1 год до н. э.) по формулам Ж. Меёса (J. Meeus, Astronomical Algorithms, 2-е изд., 1998, гл. 27), а «Модель по эпохам» показывает, как по этим сезонам меняются AlfaA и Eks2 от −1000 до 3000 года.</source>
-        <translation>  The window’s own menu (a right click) puts observed data into the fields and calculates at once: Callippus, a spring of 94 and a summer of 92 days in a year of 365¼ days (the “Art of Eudoxus” papyrus); Hipparchus, 94½ and 92½ days (Ptolemy, Almagest III.4, Heiberg’s edition of 1898, pp. 233–239); al-Battani, 93;35 and 93;2 days in a year of 365;14,26 days (Copernicus, De revolutionibus III.16). “Seasons of a year by modern theory…” puts in the spring, summer and year of any year from −1000 to 3000 (year 0 is 1 BC) by the formulas of J. Meeus (Astronomical Algorithms, 2nd ed., 1998, ch. 27), and “Model across the epochs” shows how AlfaA and Eks2 change with those seasons from −1000 to 3000.</translation>
+        <translation>  The context menu (right-click anywhere in the window) fills in the historical data and calculates at once: Callippus, a spring of 94 and a summer of 92 days in a year of 365¼ days (the “Art of Eudoxus” papyrus); Hipparchus, 94½ and 92½ days (Ptolemy, Almagest III.4, Heiberg’s edition of 1898, pp. 233–239); al-Battani, 93;35 and 93;2 days in a year of 365;14,26 days (Copernicus, De revolutionibus III.16). “Seasons of any year (modern theory)…” puts in the spring, summer and year of any year from −1000 to 3000 (year 0 is 1 BC) by the formulas of J. Meeus (Astronomical Algorithms, 2nd ed., 1998, ch. 27), and “The model over the centuries” shows how AlfaA and Eks2 change with those seasons from −1000 to 3000.</translation>
     </message>
     <message>
         <source>  Меню окна (правая кнопка мыши на окне) или клавиша F2 открывает «Ход вычисления». На вкладке «Вычисление программы» стоят все тринадцать величин в том порядке, в каком программа их считает, каждая со своей формулой и подставленными числами. На вкладке «По Птолемею» тот же путь пройден так, как его прошёл Птолемей (Альмагест III.4): шестидесятеричные числа с одним–четырьмя знаками после точки с запятой, округление или отсечение после каждого шага, хорды и дуги по его таблице хорд (Альмагест I.11, в переводе Дж. Тумера, 1984, по транскрипции Д. Г. Шраусера, 2023). Рядом стоят точные значения, а для данных Гиппарха и числа, которые печатает Альмагест: видно, чего стоят таблица и округление. Долгота апогея на этом пути — направление от T через O, от 0 до 360°, а AlfaA окна — линия апсид, от 0 до 180°: апогей или на 180° меньше. Если эксцентриситет при выбранной точности равен нулю, круг концентричен, апогей не определён, а наибольшее уравнение — нуль. Ход вычисления можно скопировать или сохранить в HTML или PDF.</source>
-        <translation>  The window’s own menu (a right click on the window) or the F2 key opens “Step by step”. Its tab “The program’s calculation” lists all thirteen values in the order in which the program computes them, each with its formula and the numbers put in. Its tab “As Ptolemy computed” takes the same road as Ptolemy took it (Almagest III.4): sexagesimal numbers with one to four places after the semicolon, rounded or cut after every step, chords and arcs from his table of chords (Almagest I.11, in G. J. Toomer’s translation, 1984, as transcribed by D. G. Schrausser, 2023). Beside them stand the exact values and, for Hipparchus’s data, the figures that the Almagest prints: one sees what the table and the rounding cost. The route gives the longitude of the apogee as the direction from T through O, from 0° to 360°, while the window’s AlfaA is the line of apsides, from 0° to 180°: the apogee, or 180° less. Where the eccentricity is zero at the chosen precision, the circle is concentric, the apogee is undefined and the greatest equation of anomaly is zero. The steps can be copied, or saved as HTML or PDF.</translation>
+        <translation>  The context menu (right-click anywhere in the window) or the F2 key opens “Worked solution”. Its tab “Exact calculation” lists all thirteen values in the order in which the program computes them, each with its formula and the numbers put in. Its tab “Ptolemy’s route (Almagest III.4)” follows Ptolemy’s own route: sexagesimal numbers with one to four places after the semicolon, rounded or truncated after every step, chords and arcs from his table of chords (Almagest I.11, in G. J. Toomer’s translation, 1984, as transcribed by D. G. Schrausser, 2023). Beside them stand the exact values and, for Hipparchus’s data, the figures that the Almagest prints: showing what the chord table and the rounding cost in accuracy. The route gives the longitude of the apogee as the direction from T through O, from 0° to 360°, while the window’s AlfaA is the line of apsides, from 0° to 180°: the apogee, or 180° less. Where the eccentricity is zero at the chosen precision, the circle is concentric, the apogee is undefined and the greatest equation of anomaly is zero. The steps can be copied, or saved as HTML or PDF.</translation>
     </message>
     <message>
         <source>  Окно «Солнце на дату…» (клавиша F3) и программа velkaris-calc (команды date, sun, suns, equinoxes и steps sun) ставят Солнце на любую дату: дату юлианского или григорианского календаря (по умолчанию юлианского до 15 октября 1582 года), египетскую дату «Альмагеста» в эрах Набонассара и Филиппа с часами после полудня по времени Александрии или юлианский день. Долготу Солнца по таблицам Птолемея («Альмагест» III.1–III.7: средняя долгота 330;45 в эпоху, движение 0;59,8,17,13,12,31 в день, апогей 65;30, эксцентриситет 2;30) и по модели любого расчёта они ставят рядом с видимой долготой по современной теории (Ж. Меёс, «Астрономические алгоритмы», гл. 7 и 25) с поправкой ΔT по формулам Ф. Эспенака и Ж. Меёса («Канон солнечных затмений за пять тысячелетий», НАСА, 2006). Окно показывает и шаги в арифметике Птолемея, и график разности каждой модели с современной теорией от −750 до 1600 года.</source>
@@ -351,7 +351,7 @@
     <name>velkaris::SeasonsYearDialog</name>
     <message>
         <source>Сезоны года по современной теории</source>
-        <translation>Seasons of a year by modern theory</translation>
+        <translation>Seasons of any year (modern theory)</translation>
     </message>
     <message>
         <source>Год</source>
@@ -374,19 +374,19 @@
     <name>velkaris::StepsWindow</name>
     <message>
         <source>Ход вычисления</source>
-        <translation>Step by step</translation>
+        <translation>Worked solution</translation>
     </message>
     <message>
         <source>Вкладки: вычисление программы, по Птолемею</source>
-        <translation>Tabs: the program’s calculation, as Ptolemy computed</translation>
+        <translation>Tabs: the exact calculation, Ptolemy’s route</translation>
     </message>
     <message>
         <source>&amp;Вычисление программы</source>
-        <translation>The program’s c&amp;alculation</translation>
+        <translation>Exact c&amp;alculation</translation>
     </message>
     <message>
         <source>По &amp;Птолемею</source>
-        <translation>As &amp;Ptolemy computed</translation>
+        <translation>&amp;Ptolemy’s route (Almagest III.4)</translation>
     </message>
     <message>
         <source>&amp;Сохранить…</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Шаги вычисления программы</source>
-        <translation>Steps of the program’s calculation</translation>
+        <translation>Steps of the exact calculation</translation>
     </message>
     <message>
         <source>Знаков после точки с запятой</source>
@@ -410,15 +410,15 @@
     </message>
     <message>
         <source>&amp;округлять до ближайшего</source>
-        <translation>&amp;round to the nearest</translation>
+        <translation>&amp;round</translation>
     </message>
     <message>
         <source>о&amp;тсекать</source>
-        <translation>c&amp;ut</translation>
+        <translation>tr&amp;uncate</translation>
     </message>
     <message>
         <source>Шаги по Птолемею</source>
-        <translation>Steps as Ptolemy computed</translation>
+        <translation>Steps of Ptolemy’s route</translation>
     </message>
     <message>
         <source>Последний расчёт не смог прочесть исходные данные: показать нечего.</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>&amp;округлять до ближайшего</source>
-        <translation>&amp;round to the nearest</translation>
+        <translation>&amp;round</translation>
     </message>
     <message>
         <source>отсек&amp;ать</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>Шаги по Птолемею</source>
-        <translation>Steps as Ptolemy computed</translation>
+        <translation>Steps of Ptolemy’s route</translation>
     </message>
     <message>
         <source>Истинная долгота модели минус видимая долгота по современной теории (Meeus) в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, полоса — от наименьшей до наибольшей разности.</source>

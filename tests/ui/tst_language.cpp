@@ -131,7 +131,7 @@ void LanguageTest::englishTranslatesTheTexts_data()
     QTest::newRow("a caption") << "velkaris::Form1" << "Рассчитать параметры для" << "Calculate for";
     QTest::newRow("a caption in Latin letters") << "velkaris::Form1" << "AlfaA" << "AlfaA";
     QTest::newRow("a legend that keeps its OA=1") << "velkaris::Form1" << "T- центр мира (Земля)       OA=1"
-                                                  << "T- world center (Earth)       OA=1";
+                                                  << "T: world centre (Earth)       OA=1";
     QTest::newRow("a menu item") << "velkaris::Form1" << "&Копировать все значения" << "&Copy all values";
     QTest::newRow("the message") << "FailureTrap" << "Введите правильно данные" << "Enter the data correctly";
     QTest::newRow("the message's title") << "FailureTrap" << "Dovan" << "Dovan";
