@@ -2,6 +2,7 @@
 
 #include "tests/support/guitest.h"
 
+#include "cli/tableinput.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
 #include "ui/seasonsyeardialog.h"
@@ -130,6 +131,7 @@ private slots:
     void tableForms();
     void tableSurvivesGarbage();
     void anomalyInBoundedMemory();
+    void tableInBoundedMemory();
     void console_data();
     void console();
     void windowAndCalcShowTheSameTexts_data();
@@ -709,8 +711,32 @@ void CalcTest::tableForms_data()
     QTest::newRow("UTF-16 BE, a lone surrogate at the end") << Utf16(classical + "\n", true) + "\xd8\x01" << 1
                                                             << row + FailedRow({}, oneField);
 
-    QTest::newRow("a quote left open") << QByteArray("days\t\"94,5\t92,5\t365,25\n") << 1
-                                       << FailedRow({}, "line 1: field 2 opens a quote that the line does not close");
+    QTest::newRow("a quote left open, to the end of the input")
+        << QByteArray("days\t\"94,5\t92,5\t365,25\n") + classical + "\n" << 1
+        << FailedRow({}, "line 1: field 2 opens a quote that is never closed");
+    // A quoted line break belongs to its cell; the record's first line numbers it.
+    const QString third = FailedRow({"days", "94,5"}, "line 3: SUMMER \"лето\" is not a valid number");
+    QTest::newRow("a quoted line break")
+        << QByteArray("days\t\"94,5\n\"\t92,5\t365,25\ndays\t94,5\tлето\t365,25\n") << 1
+        << withSpring("94,5?") + third;
+    QTest::newRow("a quoted CRLF, in a record that fails")
+        << QByteArray("days\t94,5\t\"ле\r\nто\"\t365,25\r\n") + classical << 1
+        << FailedRow({"days", "94,5"}, "line 1: SUMMER \"ле??то\" is not a valid number") + row;
+    QTest::newRow("CR line ends") << classical + "\r\rdays\t94,5\tлето\t365,25\r" + classical + "\r" << 1
+                                  << row + third + row;
+    QTest::newRow("UTF-16, CR line ends and a quoted one")
+        << Utf16("days\t\"94,5\r\"\t92,5\t365,25\rdays\t94,5\tлето\t365,25", true) << 1
+        << withSpring("94,5?") + third;
+    // A record longer than 1 MiB is read past; the records after it go on.
+    const QByteArray fill(kTableRecordLimit - classical.size(), '\t');
+    QTest::newRow("a record of 1 MiB") << classical + fill + "\r\n" + classical << 0 << row + row;
+    QTest::newRow("a record of 1 MiB and a byte") << classical + fill + "\t\r\n" + classical << 1
+        << FailedRow({}, "line 1: a record longer than 1 MiB") + row;
+    QTest::newRow("1 MiB of quoted line breaks")
+        << classical + "\ndays\t\"" + QByteArray(kTableRecordLimit, '\n') + "\"\t92,5\t365,25\n"
+               + "days\t94,5\tлето\t365,25\n" << 1
+        << row + FailedRow({}, "line 2: a record longer than 1 MiB")
+               + QString(third).replace("line 3", "line " + QString::number(3 + kTableRecordLimit));
     QTest::newRow("text after a closing quote") << QByteArray("days\t\"94,5\"0\t92,5\t365,25\n") << 1
                                                 << FailedRow({}, "line 1: field 2 goes on after its closing quote");
     QTest::newRow("a fifth cell that is not empty") << classical + "\t\t1\n" << 1
@@ -773,6 +799,22 @@ void CalcTest::anomalyInBoundedMemory()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QString("10000000\n")); // the header and 9999999 rows
+}
+
+// A line of 400 MB, more than twice the address space allowed, between two
+// good lines: read past in the memory of one record, and told as its line.
+void CalcTest::tableInBoundedMemory()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer reserves more address space than the limit");
+#endif
+    const Run run = Shell("set -o pipefail; ulimit -v 150000; line=$'days\\t94,5\\t92,5\\t365,25\\n'; "
+                          "{ printf %s \"$line\"; head -c 400000000 /dev/zero; printf '\\n%s' \"$line\"; } | "
+                          "$CALC table | cut -f 1,2,15");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString("mode\tspring_days\terror\ndays\t94,5\t\n\t\tline 2: a record longer than 1 MiB\n"
+                              "days\t94,5\t\n"));
+    QCOMPARE(run.status, 1);
 }
 
 void CalcTest::console_data()
