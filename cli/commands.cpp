@@ -94,8 +94,8 @@ const Command kCommands[] = {
      "year_days, then the model that days computes from them"},
     {"epochs", 0, kEpochsForms, 3, 3, false, 0, "epochs takes FROM TO STEP",
      [](const CommandLine &line) { return RunEpochs(line.words); },
-     "the same for FROM, FROM + STEP, ... up to TO, one tab-separated\n"
-     "row a year under a header line"},
+     "the same for FROM, FROM + STEP, ... up to TO (STEP 1 to 4000),\n"
+     "one tab-separated row a year under a header line"},
 };
 
 } // namespace

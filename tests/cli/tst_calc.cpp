@@ -1116,6 +1116,12 @@ void CalcTest::epochsStreamsItsRows()
     QCOMPARE(process.readAllStandardError(), QByteArray("velkaris-calc: write error: Broken pipe\n"));
     const Run full = Calc({"epochs", "-1000", "3000", "1"}, "C");
     QCOMPARE(full.status, 0);
+
+    // The longest step, the span of the years, and a year with an exponent.
+    const Run ends = Calc({"epochs", "-1000", "3000", "4000"});
+    QCOMPARE(ends.status, 0);
+    QCOMPARE(ends.out.split('\n', Qt::SkipEmptyParts).mid(1), (QStringList{rows[1], rows[4001]}));
+    QCOMPARE(Calc({"epoch", "1e3"}).out, Calc({"epoch", "1000"}).out);
 }
 
 void CalcTest::badKeysYearsAndSteps_data()
@@ -1144,12 +1150,27 @@ void CalcTest::badKeysYearsAndSteps_data()
         << "velkaris-calc: TO \"5000\" is outside the years -1000 to 3000\n";
     QTest::newRow("TO before FROM") << QStringList{"epochs", "100", "0", "10"} << 1
         << "velkaris-calc: TO \"0\" is before FROM \"100\"\n";
+    // A whole number too large for any type is outside its range too.
+    QTest::newRow("year beyond 32 bits") << QStringList{"epoch", "99999999999999999999"} << 1
+        << "velkaris-calc: YEAR \"99999999999999999999\" is outside the years -1000 to 3000\n";
+    QTest::newRow("year of 400 digits") << QStringList{"epoch", "-1" + QString(399, '0')} << 1
+        << "velkaris-calc: YEAR \"-100000000000000000000000000000000000000...\" is outside the years -1000 to 3000\n";
+    QTest::newRow("year with an exponent") << QStringList{"epoch", "1e20"} << 1
+        << "velkaris-calc: YEAR \"1e20\" is outside the years -1000 to 3000\n";
+    QTest::newRow("year of two signs") << QStringList{"epoch", "--", "--5"} << 1
+        << "velkaris-calc: YEAR \"--5\" is not a whole number\n";
     QTest::newRow("step of zero") << QStringList{"epochs", "0", "100", "0"} << 1
-        << "velkaris-calc: STEP \"0\" is not a whole number above 0\n";
+        << "velkaris-calc: STEP \"0\" is outside the steps 1 to 4000\n";
     QTest::newRow("negative step") << QStringList{"epochs", "0", "100", "-10"} << 1
-        << "velkaris-calc: STEP \"-10\" is not a whole number above 0\n";
+        << "velkaris-calc: STEP \"-10\" is outside the steps 1 to 4000\n";
+    QTest::newRow("step beyond 32 bits") << QStringList{"epochs", "0", "10", "2147483648"} << 1
+        << "velkaris-calc: STEP \"2147483648\" is outside the steps 1 to 4000\n";
+    QTest::newRow("step above the span of the years") << QStringList{"epochs", "0", "10", "4001"} << 1
+        << "velkaris-calc: STEP \"4001\" is outside the steps 1 to 4000\n";
     QTest::newRow("step with a fraction") << QStringList{"epochs", "0", "100", "2,5"} << 1
         << "velkaris-calc: STEP \"2,5\" is not a whole number\n";
+    QTest::newRow("step of letters") << QStringList{"epochs", "0", "100", "abc"} << 1
+        << "velkaris-calc: STEP \"abc\" is not a whole number\n";
     QTest::newRow("dataset without its key") << QStringList{"dataset"} << 2 << "velkaris-calc: dataset takes one KEY";
     QTest::newRow("datasets with a word") << QStringList{"datasets", "all"} << 2
                                           << "velkaris-calc: datasets takes no argument";
