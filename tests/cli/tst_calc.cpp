@@ -3,6 +3,7 @@
 #include "tests/support/guitest.h"
 
 #include "cli/tableinput.h"
+#include "core/model/fixedplaces.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
 #include "ui/seasonsyeardialog.h"
@@ -121,6 +122,8 @@ private slots:
     void stepsAsPtolemy_data();
     void stepsAsPtolemy();
     void stepsAsAWorkedSolution();
+    void placesOfTheRoute_data();
+    void placesOfTheRoute();
     void usage_data();
     void usage();
     void anomalyAndSeasons();
@@ -471,6 +474,32 @@ void CalcTest::stepsAsPtolemy()
         QCOMPARE(printed, QStringList({"autumn_days 89", "winter_days 90"}));
     } else {
         QVERIFY(printed.isEmpty());
+    }
+}
+
+void CalcTest::placesOfTheRoute_data()
+{
+    QTest::addColumn<int>("places");
+    QTest::newRow("1 place, the fewest") << 1;
+    QTest::newRow("2 places") << 2;
+    QTest::newRow("4 places, the most") << 4;
+}
+
+// --places N gives the route's values at N places: its first arcs, of one
+// rounding each, are the nearest at N places to the exact arcs beside them.
+void CalcTest::placesOfTheRoute()
+{
+    QFETCH(int, places);
+    const Run run = Calc({"--ptolemy", "--places", QString::number(places), "steps", "days", "94.5", "92.5", "365.25"},
+                         "C.UTF-8");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    for (int row : {1, 2}) {
+        const QStringList cells = lines[row].split('\t');
+        QCOMPARE(cells[2].section(';', 1).split(',').size(), places);
+        const FixedSexagesimal nearest = FixedFromDouble(cells[3].toDouble(), places, Rounding::Nearest);
+        QCOMPARE(cells[2], QString::fromStdString(FixedText(nearest)));
     }
 }
 
@@ -1171,6 +1200,10 @@ void CalcTest::badKeysYearsAndSteps_data()
         << "velkaris-calc: STEP \"2,5\" is not a whole number\n";
     QTest::newRow("step of letters") << QStringList{"epochs", "0", "100", "abc"} << 1
         << "velkaris-calc: STEP \"abc\" is not a whole number\n";
+    QTest::newRow("--places 0") << QStringList{"--ptolemy", "--places", "0", "steps", "days", "1", "2", "3"} << 2
+                                << "velkaris-calc: --places takes a whole number from 1 to 4";
+    QTest::newRow("--places 5") << QStringList{"--ptolemy", "--places", "5", "steps", "days", "1", "2", "3"} << 2
+                                << "velkaris-calc: --places takes a whole number from 1 to 4";
     QTest::newRow("dataset without its key") << QStringList{"dataset"} << 2 << "velkaris-calc: dataset takes one KEY";
     QTest::newRow("datasets with a word") << QStringList{"datasets", "all"} << 2
                                           << "velkaris-calc: datasets takes no argument";
