@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <QRadioButton>
@@ -110,6 +111,8 @@ private slots:
     void orbit_data();
     void orbit();
     void notationAndSeasons();
+    void notationInTheLocalesDigits_data();
+    void notationInTheLocalesDigits();
     void splitAndJoin_data();
     void splitAndJoin();
     void badInput_data();
@@ -234,6 +237,59 @@ void CalcTest::notationAndSeasons()
 
     const Run negative = Calc({"--notation", "angles", "92", "86", "365,25"});
     QVERIFY(negative.out.contains("eks2\t-0,05516918355\t-0;3,18,36,32,37\n"));
+}
+
+void CalcTest::notationInTheLocalesDigits_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    const QStringList ptolemy = {"angles", "93;9", "91;11", "365;14,48"};
+    QTest::newRow("--notation") << QStringList{"--notation", "--seasons"} + ptolemy << QByteArray() << 0;
+    QTest::newRow("a negative eccentricity") << QStringList{"--notation", "angles", "92", "86", "365;15"}
+                                             << QByteArray() << 0;
+    QTest::newRow("--notation table") << QStringList{"--notation", "table"}
+                                      << QByteArray("angles\t93;9\t91;11\t365;14,48\n") << 0;
+    QTest::newRow("steps") << QStringList{"steps"} + ptolemy << QByteArray() << 0;
+    QTest::newRow("anomaly") << QStringList{"--notation", "--step", "45", "anomaly", "--eks2", "0;2,30"}
+                             << QByteArray() << 0;
+}
+
+// In ar_EG every notation is written in the locale's digits and minus, as
+// split writes its places: split of the notation, as written or as the C
+// locale writes it, prints the very digits of its places.
+void CalcTest::notationInTheLocalesDigits()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    const Run arabic = Calc(args, "ar_EG.UTF-8", input), ascii = Calc(args, "C.UTF-8", input);
+    QCOMPARE(arabic.status, status);
+    QCOMPARE(ascii.status, status);
+    const QStringList arabicCells = arabic.out.split(QRegularExpression("[\t\n]"));
+    const QStringList asciiCells = ascii.out.split(QRegularExpression("[\t\n]"));
+    QCOMPARE(arabicCells.size(), asciiCells.size());
+    int notations = 0;
+    for (qsizetype i = 0; i < asciiCells.size(); ++i) {
+        // The table copies its input cells as given.
+        const bool copied = QString::fromUtf8(input).split(QRegularExpression("[\t\n]")).contains(asciiCells[i]);
+        if (!asciiCells[i].contains(';') || copied)
+            continue;
+        ++notations;
+        const QString &cell = arabicCells[i];
+        QVERIFY2(!cell.contains(QRegularExpression("[0-9]")), qPrintable(cell));
+        const Run ofArabic = Calc({"split", "--", cell}, "ar_EG.UTF-8");
+        const Run ofAscii = Calc({"split", "--", asciiCells[i]}, "ar_EG.UTF-8");
+        QCOMPARE(ofArabic.out, ofAscii.out);
+        // The places as split writes them, the minus once before the first.
+        QString places = ofArabic.out.trimmed();
+        if (cell.startsWith(QLocale("ar_EG").negativeSign()))
+            places.remove(QLocale("ar_EG").negativeSign());
+        QString written = QString(cell).replace(';', ' ').replace(',', ' ');
+        written.remove(QLocale("ar_EG").negativeSign());
+        QCOMPARE(places.section(' ', 0, written.count(' ')), written);
+    }
+    QVERIFY(notations > 1);
 }
 
 void CalcTest::splitAndJoin_data()
