@@ -34,6 +34,15 @@ struct NamedArgument {
         }
     }
 
+    // A whole number from `least` to `most` (the text read as
+    // TextToInt32 reads it: "1e3" is 1000), or nothing with `problem` set
+    // to the name, the text as Named quotes it, and why:
+    //   "abc", "1,5"      -> YEAR "abc" is not a whole number
+    //   "5000", "1e20"    -> YEAR "5000" is outside the years -1000 to 3000
+    // with `range` "the years". A text of digits alone, too long for any
+    // number, is outside the range too.
+    std::optional<int> readWhole(int least, int most, QStringView range, QString &problem) const;
+
     // The message that names the argument: NAME "TEXT" and `why`.
     QString problem(QStringView why) const { return Named(name, text).append(why); }
 };

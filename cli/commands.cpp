@@ -66,9 +66,11 @@ const Command kCommands[] = {
      "table, one row per line; a line that fails fills the error\n"
      "column (\"line 7: ...\") and the run goes on. It reads what\n"
      "spreadsheets save: UTF-8, or UTF-16 after its byte-order mark;\n"
-     "CRLF line ends; cells in double quotes (\"\" is a quote); empty\n"
-     "cells after the fourth. Empty lines and a first line whose\n"
-     "first cell is mode, in any case, are skipped"},
+     "LF, CRLF or CR line ends; cells in double quotes (\"\" is a\n"
+     "quote), which may hold tabs and line breaks; empty cells after\n"
+     "the fourth. Empty lines and a first line whose first cell is\n"
+     "mode, in any case, are skipped; a record longer than 1 MiB is\n"
+     "read past and named in its error column"},
     {"anomaly", kNotationOption | kStepOption | kEks2Option, kAnomalyForms, 4, 4, true, kEks2Option,
      "anomaly takes days or angles SPRING SUMMER YEAR, or --eks2 E alone",
      [](const CommandLine &line) { return RunAnomaly(line.words, {line.notation, line.eks2, line.step}); },
@@ -107,8 +109,8 @@ const Command kCommands[] = {
      "year_days, then the model that days computes from them"},
     {"epochs", 0, kEpochsForms, 3, 3, false, 0, "epochs takes FROM TO STEP",
      [](const CommandLine &line) { return RunEpochs(line.words); },
-     "the same for FROM, FROM + STEP, ... up to TO, one tab-separated\n"
-     "row a year under a header line"},
+     "the same for FROM, FROM + STEP, ... up to TO (STEP 1 to 4000),\n"
+     "one tab-separated row a year under a header line"},
     {"date", kCalendarOption, kDateForms, 1, 1, false, 0, "date takes one TEXT",
      [](const CommandLine &line) { return RunDate(line.words[0], line.calendar.value_or(Calendar::Default)); },
      "the instant TEXT in each form: jd, the Julian Day in UT; julian and\n"

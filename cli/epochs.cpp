@@ -4,7 +4,6 @@
 #include "cli/orbitreport.h"
 #include "cli/output.h"
 #include "core/model/epochmodel.h"
-#include "core/model/numbererror.h"
 #include "core/text/numbertext.h"
 #include "core/model/truncation.h"
 
@@ -27,22 +26,13 @@ double SeasonValue(const ModernSeasons &seasons, int i)
     return values[i];
 }
 
-// A whole number, or nothing with the reason in `error`.
-std::optional<int> ReadWhole(const char *name, const QString &text, QString &error)
-{
-    return NamedArgument{name, text}.read(TextToInt32, u" is not a whole number", error);
-}
+// The longest step of the years: from the first to the last in one.
+constexpr int kLongestYearStep = kLastSeasonsYear - kFirstSeasonsYear;
 
 // A year of the modern seasons, or nothing with the reason in `error`.
 std::optional<int> ReadYear(const char *name, const QString &text, QString &error)
 {
-    const std::optional<int> year = ReadWhole(name, text, error);
-    if (year && !InSeasonsRange(*year)) {
-        error = Named(name, text) + QStringLiteral(" is outside the years ") + Int32ToText(kFirstSeasonsYear)
-            + QStringLiteral(" to ") + Int32ToText(kLastSeasonsYear);
-        return std::nullopt;
-    }
-    return year;
+    return NamedArgument{name, text}.readWhole(kFirstSeasonsYear, kLastSeasonsYear, u"the years", error);
 }
 
 // The values of a model, in the order of its lines or columns.
@@ -82,11 +72,9 @@ int RunEpochs(const QStringList &words)
     const std::optional<int> to = ReadYear("TO", words[1], error);
     if (!to)
         return ReportFailure(error);
-    const std::optional<int> step = ReadWhole("STEP", words[2], error);
+    const std::optional<int> step = NamedArgument{"STEP", words[2]}.readWhole(1, kLongestYearStep, u"the steps", error);
     if (!step)
         return ReportFailure(error);
-    if (*step <= 0)
-        return ReportFailure(Named("STEP", words[2]) + QStringLiteral(" is not a whole number above 0"));
     if (*to < *from)
         return ReportFailure(Named("TO", words[1]) + QStringLiteral(" is before ") + Named("FROM", words[0]));
 

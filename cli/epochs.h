@@ -17,7 +17,8 @@ namespace velkaris {
 int RunEpoch(const QString &year);
 
 // `words`: FROM TO STEP, whole numbers, FROM <= TO, both in -1000..3000,
-// STEP above 0. A header line of the same keys after "year", then one
+// STEP from 1 to 4000, the span of the years. A number outside its range
+// says so, with the range: YEAR "5000" is outside the years -1000 to 3000. A header line of the same keys after "year", then one
 // tab-separated row for each year FROM, FROM + STEP, ... up to TO, each
 // written as soon as it is computed.
 int RunEpochs(const QStringList &words);

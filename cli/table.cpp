@@ -203,9 +203,18 @@ bool IsHeader(const TableCells &cells)
                       [](char a, char b) { return (a | 0x20) == b; });
 }
 
+// A size in bytes for a message: "1 MiB", "64 bytes".
+std::string SizeText(std::size_t bytes)
+{
+    constexpr std::size_t kMiB = std::size_t(1) << 20;
+    if (bytes % kMiB == 0)
+        return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
 } // namespace
 
-TableRun RunTable(std::FILE *in, CheckedWriter &out, const ReportOptions &options)
+TableRun RunTable(std::FILE *in, CheckedWriter &out, const ReportOptions &options, std::size_t recordLimit)
 {
     TableRun run;
     const FixedNumberLocale sameLocaleThroughout;
@@ -216,30 +225,34 @@ TableRun RunTable(std::FILE *in, CheckedWriter &out, const ReportOptions &option
         return run;
 
     Row row(columns);
-    TableLines lines(in);
+    TableRecords records(in, recordLimit);
     TableCells cells;
     std::string formatted;
-    std::string_view line;
+    TableRecord record;
     bool headerPossible = true;
-    for (std::size_t number = 1; lines.next(line); ++number) {
-        if (line.empty())
-            continue;
-        const bool split = cells.split(line);
-        if (std::exchange(headerPossible, false) && IsHeader(cells))
+    while (records.next(record)) {
+        if (record.text.empty() && !record.tooLong)
             continue;
         row.clear();
-        if (split)
-            ComputeRow(cells, number, options, row);
-        else
-            ErrorOfLine(row, number) += cells.problem();
+        if (record.tooLong) {
+            headerPossible = false;
+            ErrorOfLine(row, record.line) += "a record longer than " + SizeText(recordLimit);
+        } else {
+            const bool split = cells.split(record.text);
+            if (std::exchange(headerPossible, false) && IsHeader(cells))
+                continue;
+            if (split)
+                ComputeRow(cells, record.line, options, row);
+            else
+                ErrorOfLine(row, record.line) += cells.problem();
+        }
         run.allComputed = run.allComputed && !row.failed;
         formatted.clear();
         row.appendTo(formatted);
         if (!out.write(formatted))
-            break;
+            return run;
     }
-    if (!out.failed() && std::ferror(in))
-        run.readError = errno;
+    run.readError = records.error();
     return run;
 }
 

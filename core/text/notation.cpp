@@ -4,6 +4,8 @@
 #include "core/model/numbererror.h"
 #include "core/text/numbersymbols.h"
 
+#include <QByteArray>
+
 #include <charconv>
 #include <iterator>
 
@@ -200,6 +202,35 @@ void AppendNotation(std::string &out, const Sexagesimal &r)
     out.append(text, std::size_t(end - text));
 }
 
+namespace {
+
+// Whether the locale writes its numbers in ASCII digits and "-", as the
+// notation is first written: then it is kept as it is.
+bool WritesAsciiNotation(const NumberSymbols &s)
+{
+    return s.zeroUnit == u'0' && s.minus.size() == 1 && s.minus[0] == u'-';
+}
+
+// `ascii` at the end of `out` in UTF-8, its digits and minus the locale's
+// (its digits follow its zero in Unicode, as Int16ToText writes them).
+void AppendInLocale(std::string &out, std::string_view ascii, const NumberSymbols &s)
+{
+    const QByteArray minus = s.minus.toUtf8();
+    for (const char c : ascii) {
+        if (c >= '0' && c <= '9') {
+            const char32_t digit = s.zeroPoint + char32_t(c - '0');
+            const QByteArray utf8 = QString::fromUcs4(&digit, 1).toUtf8();
+            out.append(utf8.constData(), std::size_t(utf8.size()));
+        } else if (c == '-') {
+            out.append(minus.constData(), std::size_t(minus.size()));
+        } else {
+            out += c;
+        }
+    }
+}
+
+} // namespace
+
 bool AppendSexagesimalNotation(std::string &out, double value)
 {
     constexpr int kFifths = 5;
@@ -213,14 +244,36 @@ bool AppendSexagesimalNotation(std::string &out, double value)
     const int64_t perWhole = UnitsPerWhole(kFifths);
     if (fifths.units >= (kLargestWhole + 1) * perWhole || fifths.units <= -(kLargestWhole + 2) * perWhole)
         return false;
-    AppendFixedText(out, fifths, TrailingZeros::Dropped);
+    const NumberSymbols &s = CurrentNumberSymbols();
+    if (WritesAsciiNotation(s)) {
+        AppendFixedText(out, fifths, TrailingZeros::Dropped);
+    } else {
+        std::string ascii;
+        AppendFixedText(ascii, fifths, TrailingZeros::Dropped);
+        AppendInLocale(out, ascii, s);
+    }
     return true;
 }
 
 QString SexagesimalNotation(double value)
 {
     std::string notation;
-    return AppendSexagesimalNotation(notation, value) ? QString::fromLatin1(notation) : QString();
+    return AppendSexagesimalNotation(notation, value) ? QString::fromUtf8(notation) : QString();
+}
+
+QString LocaleNotation(std::string_view ascii)
+{
+    const NumberSymbols &s = CurrentNumberSymbols();
+    if (WritesAsciiNotation(s))
+        return QString::fromUtf8(ascii.data(), qsizetype(ascii.size()));
+    std::string text;
+    AppendInLocale(text, ascii, s);
+    return QString::fromStdString(text);
+}
+
+QString FixedNotation(FixedSexagesimal value, TrailingZeros zeros)
+{
+    return LocaleNotation(FixedText(value, zeros));
 }
 
 } // namespace velkaris

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/fixedplaces.h"
 #include "core/model/sexagesimal.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velkaris {
 
@@ -52,11 +54,14 @@ std::optional<NotationNumber> ReadNotation(QStringView text);
 // one leading minus and unsigned places: "-0;0,0,21,35,59".
 void AppendNotation(std::string &out, const Sexagesimal &record);
 
-// The notation of `value` as historians write it, at the end of `out`: the
-// value rounded to the nearest fifth (a half away from zero), its trailing
-// zero places dropped down to the minutes, in ASCII:
+// The notation of `value` as historians write it, at the end of `out` in
+// UTF-8: the value rounded to the nearest fifth (a half away from zero), its
+// trailing zero places dropped down to the minutes, in the locale's digits
+// and minus sign, as split writes its places (Int32ToText); ";" and "," in
+// every locale:
 //   1.15 -> "1;9"   0.986 -> "0;59,9,36"   65.42878366868 -> "65;25,43,37,16,21"
 //   94 -> "94;0"   -0.0001 -> "-0;0,0,21,36"   -1e-12 -> "0;0"
+//   65.42878366868 in ar_EG -> "٦٥;٢٥,٤٣,٣٧,١٦,٢١"
 // Read back, the text gives the value within half a fifth. False, and
 // nothing appended, when the whole part does not fit 32 bits, as the
 // notation reader takes it. (The converter's split cuts the places instead,
@@ -65,5 +70,15 @@ bool AppendSexagesimalNotation(std::string &out, double value);
 
 // The same as a text; empty when the whole part does not fit 32 bits.
 QString SexagesimalNotation(double value);
+
+// A notation written in ASCII digits ("-0;59,9", as FixedText and
+// AppendNotation write it) in the locale's digits and minus sign, as
+// AppendSexagesimalNotation writes it: "65;25,43" in ar_EG -> "٦٥;٢٥,٤٣".
+// Any other character is kept as it is.
+QString LocaleNotation(std::string_view ascii);
+
+// The value with its places, as FixedText writes it, in the locale's
+// digits and minus sign: 93;9,0 at 2 places, "٩٣;٩,٠" in ar_EG.
+QString FixedNotation(FixedSexagesimal value, TrailingZeros zeros = TrailingZeros::Kept);
 
 } // namespace velkaris

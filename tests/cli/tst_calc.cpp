@@ -2,6 +2,8 @@
 
 #include "tests/support/guitest.h"
 
+#include "cli/tableinput.h"
+#include "core/model/fixedplaces.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
 #include "ui/seasonsyeardialog.h"
@@ -9,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <QRadioButton>
@@ -108,6 +111,8 @@ private slots:
     void orbit_data();
     void orbit();
     void notationAndSeasons();
+    void notationInTheLocalesDigits_data();
+    void notationInTheLocalesDigits();
     void splitAndJoin_data();
     void splitAndJoin();
     void badInput_data();
@@ -120,6 +125,8 @@ private slots:
     void stepsAsPtolemy_data();
     void stepsAsPtolemy();
     void stepsAsAWorkedSolution();
+    void placesOfTheRoute_data();
+    void placesOfTheRoute();
     void usage_data();
     void usage();
     void anomalyAndSeasons();
@@ -130,6 +137,7 @@ private slots:
     void tableForms();
     void tableSurvivesGarbage();
     void anomalyInBoundedMemory();
+    void tableInBoundedMemory();
     void console_data();
     void console();
     void windowAndCalcShowTheSameTexts_data();
@@ -229,6 +237,59 @@ void CalcTest::notationAndSeasons()
 
     const Run negative = Calc({"--notation", "angles", "92", "86", "365,25"});
     QVERIFY(negative.out.contains("eks2\t-0,05516918355\t-0;3,18,36,32,37\n"));
+}
+
+void CalcTest::notationInTheLocalesDigits_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    const QStringList ptolemy = {"angles", "93;9", "91;11", "365;14,48"};
+    QTest::newRow("--notation") << QStringList{"--notation", "--seasons"} + ptolemy << QByteArray() << 0;
+    QTest::newRow("a negative eccentricity") << QStringList{"--notation", "angles", "92", "86", "365;15"}
+                                             << QByteArray() << 0;
+    QTest::newRow("--notation table") << QStringList{"--notation", "table"}
+                                      << QByteArray("angles\t93;9\t91;11\t365;14,48\n") << 0;
+    QTest::newRow("steps") << QStringList{"steps"} + ptolemy << QByteArray() << 0;
+    QTest::newRow("anomaly") << QStringList{"--notation", "--step", "45", "anomaly", "--eks2", "0;2,30"}
+                             << QByteArray() << 0;
+}
+
+// In ar_EG every notation is written in the locale's digits and minus, as
+// split writes its places: split of the notation, as written or as the C
+// locale writes it, prints the very digits of its places.
+void CalcTest::notationInTheLocalesDigits()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    const Run arabic = Calc(args, "ar_EG.UTF-8", input), ascii = Calc(args, "C.UTF-8", input);
+    QCOMPARE(arabic.status, status);
+    QCOMPARE(ascii.status, status);
+    const QStringList arabicCells = arabic.out.split(QRegularExpression("[\t\n]"));
+    const QStringList asciiCells = ascii.out.split(QRegularExpression("[\t\n]"));
+    QCOMPARE(arabicCells.size(), asciiCells.size());
+    int notations = 0;
+    for (qsizetype i = 0; i < asciiCells.size(); ++i) {
+        // The table copies its input cells as given.
+        const bool copied = QString::fromUtf8(input).split(QRegularExpression("[\t\n]")).contains(asciiCells[i]);
+        if (!asciiCells[i].contains(';') || copied)
+            continue;
+        ++notations;
+        const QString &cell = arabicCells[i];
+        QVERIFY2(!cell.contains(QRegularExpression("[0-9]")), qPrintable(cell));
+        const Run ofArabic = Calc({"split", "--", cell}, "ar_EG.UTF-8");
+        const Run ofAscii = Calc({"split", "--", asciiCells[i]}, "ar_EG.UTF-8");
+        QCOMPARE(ofArabic.out, ofAscii.out);
+        // The places as split writes them, the minus once before the first.
+        QString places = ofArabic.out.trimmed();
+        if (cell.startsWith(QLocale("ar_EG").negativeSign()))
+            places.remove(QLocale("ar_EG").negativeSign());
+        QString written = QString(cell).replace(';', ' ').replace(',', ' ');
+        written.remove(QLocale("ar_EG").negativeSign());
+        QCOMPARE(places.section(' ', 0, written.count(' ')), written);
+    }
+    QVERIFY(notations > 1);
 }
 
 void CalcTest::splitAndJoin_data()
@@ -469,6 +530,32 @@ void CalcTest::stepsAsPtolemy()
         QCOMPARE(printed, QStringList({"autumn_days 89", "winter_days 90"}));
     } else {
         QVERIFY(printed.isEmpty());
+    }
+}
+
+void CalcTest::placesOfTheRoute_data()
+{
+    QTest::addColumn<int>("places");
+    QTest::newRow("1 place, the fewest") << 1;
+    QTest::newRow("2 places") << 2;
+    QTest::newRow("4 places, the most") << 4;
+}
+
+// --places N gives the route's values at N places: its first arcs, of one
+// rounding each, are the nearest at N places to the exact arcs beside them.
+void CalcTest::placesOfTheRoute()
+{
+    QFETCH(int, places);
+    const Run run = Calc({"--ptolemy", "--places", QString::number(places), "steps", "days", "94.5", "92.5", "365.25"},
+                         "C.UTF-8");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    for (int row : {1, 2}) {
+        const QStringList cells = lines[row].split('\t');
+        QCOMPARE(cells[2].section(';', 1).split(',').size(), places);
+        const FixedSexagesimal nearest = FixedFromDouble(cells[3].toDouble(), places, Rounding::Nearest);
+        QCOMPARE(cells[2], QString::fromStdString(FixedText(nearest)));
     }
 }
 
@@ -714,8 +801,32 @@ void CalcTest::tableForms_data()
     QTest::newRow("UTF-16 BE, a lone surrogate at the end") << Utf16(classical + "\n", true) + "\xd8\x01" << 1
                                                             << row + FailedRow({}, oneField);
 
-    QTest::newRow("a quote left open") << QByteArray("days\t\"94,5\t92,5\t365,25\n") << 1
-                                       << FailedRow({}, "line 1: field 2 opens a quote that the line does not close");
+    QTest::newRow("a quote left open, to the end of the input")
+        << QByteArray("days\t\"94,5\t92,5\t365,25\n") + classical + "\n" << 1
+        << FailedRow({}, "line 1: field 2 opens a quote that is never closed");
+    // A quoted line break belongs to its cell; the record's first line numbers it.
+    const QString third = FailedRow({"days", "94,5"}, "line 3: SUMMER \"лето\" is not a valid number");
+    QTest::newRow("a quoted line break")
+        << QByteArray("days\t\"94,5\n\"\t92,5\t365,25\ndays\t94,5\tлето\t365,25\n") << 1
+        << withSpring("94,5?") + third;
+    QTest::newRow("a quoted CRLF, in a record that fails")
+        << QByteArray("days\t94,5\t\"ле\r\nто\"\t365,25\r\n") + classical << 1
+        << FailedRow({"days", "94,5"}, "line 1: SUMMER \"ле??то\" is not a valid number") + row;
+    QTest::newRow("CR line ends") << classical + "\r\rdays\t94,5\tлето\t365,25\r" + classical + "\r" << 1
+                                  << row + third + row;
+    QTest::newRow("UTF-16, CR line ends and a quoted one")
+        << Utf16("days\t\"94,5\r\"\t92,5\t365,25\rdays\t94,5\tлето\t365,25", true) << 1
+        << withSpring("94,5?") + third;
+    // A record longer than 1 MiB is read past; the records after it go on.
+    const QByteArray fill(kTableRecordLimit - classical.size(), '\t');
+    QTest::newRow("a record of 1 MiB") << classical + fill + "\r\n" + classical << 0 << row + row;
+    QTest::newRow("a record of 1 MiB and a byte") << classical + fill + "\t\r\n" + classical << 1
+        << FailedRow({}, "line 1: a record longer than 1 MiB") + row;
+    QTest::newRow("1 MiB of quoted line breaks")
+        << classical + "\ndays\t\"" + QByteArray(kTableRecordLimit, '\n') + "\"\t92,5\t365,25\n"
+               + "days\t94,5\tлето\t365,25\n" << 1
+        << row + FailedRow({}, "line 2: a record longer than 1 MiB")
+               + QString(third).replace("line 3", "line " + QString::number(3 + kTableRecordLimit));
     QTest::newRow("text after a closing quote") << QByteArray("days\t\"94,5\"0\t92,5\t365,25\n") << 1
                                                 << FailedRow({}, "line 1: field 2 goes on after its closing quote");
     QTest::newRow("a fifth cell that is not empty") << classical + "\t\t1\n" << 1
@@ -778,6 +889,22 @@ void CalcTest::anomalyInBoundedMemory()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QString("10000000\n")); // the header and 9999999 rows
+}
+
+// A line of 400 MB, more than twice the address space allowed, between two
+// good lines: read past in the memory of one record, and told as its line.
+void CalcTest::tableInBoundedMemory()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer reserves more address space than the limit");
+#endif
+    const Run run = Shell("set -o pipefail; ulimit -v 150000; line=$'days\\t94,5\\t92,5\\t365,25\\n'; "
+                          "{ printf %s \"$line\"; head -c 400000000 /dev/zero; printf '\\n%s' \"$line\"; } | "
+                          "$CALC table | cut -f 1,2,15");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString("mode\tspring_days\terror\ndays\t94,5\t\n\t\tline 2: a record longer than 1 MiB\n"
+                              "days\t94,5\t\n"));
+    QCOMPARE(run.status, 1);
 }
 
 void CalcTest::console_data()
@@ -1079,6 +1206,12 @@ void CalcTest::epochsStreamsItsRows()
     QCOMPARE(process.readAllStandardError(), QByteArray("velkaris-calc: write error: Broken pipe\n"));
     const Run full = Calc({"epochs", "-1000", "3000", "1"}, "C");
     QCOMPARE(full.status, 0);
+
+    // The longest step, the span of the years, and a year with an exponent.
+    const Run ends = Calc({"epochs", "-1000", "3000", "4000"});
+    QCOMPARE(ends.status, 0);
+    QCOMPARE(ends.out.split('\n', Qt::SkipEmptyParts).mid(1), (QStringList{rows[1], rows[4001]}));
+    QCOMPARE(Calc({"epoch", "1e3"}).out, Calc({"epoch", "1000"}).out);
 }
 
 void CalcTest::badKeysYearsAndSteps_data()
@@ -1107,12 +1240,31 @@ void CalcTest::badKeysYearsAndSteps_data()
         << "velkaris-calc: TO \"5000\" is outside the years -1000 to 3000\n";
     QTest::newRow("TO before FROM") << QStringList{"epochs", "100", "0", "10"} << 1
         << "velkaris-calc: TO \"0\" is before FROM \"100\"\n";
+    // A whole number too large for any type is outside its range too.
+    QTest::newRow("year beyond 32 bits") << QStringList{"epoch", "99999999999999999999"} << 1
+        << "velkaris-calc: YEAR \"99999999999999999999\" is outside the years -1000 to 3000\n";
+    QTest::newRow("year of 400 digits") << QStringList{"epoch", "-1" + QString(399, '0')} << 1
+        << "velkaris-calc: YEAR \"-100000000000000000000000000000000000000...\" is outside the years -1000 to 3000\n";
+    QTest::newRow("year with an exponent") << QStringList{"epoch", "1e20"} << 1
+        << "velkaris-calc: YEAR \"1e20\" is outside the years -1000 to 3000\n";
+    QTest::newRow("year of two signs") << QStringList{"epoch", "--", "--5"} << 1
+        << "velkaris-calc: YEAR \"--5\" is not a whole number\n";
     QTest::newRow("step of zero") << QStringList{"epochs", "0", "100", "0"} << 1
-        << "velkaris-calc: STEP \"0\" is not a whole number above 0\n";
+        << "velkaris-calc: STEP \"0\" is outside the steps 1 to 4000\n";
     QTest::newRow("negative step") << QStringList{"epochs", "0", "100", "-10"} << 1
-        << "velkaris-calc: STEP \"-10\" is not a whole number above 0\n";
+        << "velkaris-calc: STEP \"-10\" is outside the steps 1 to 4000\n";
+    QTest::newRow("step beyond 32 bits") << QStringList{"epochs", "0", "10", "2147483648"} << 1
+        << "velkaris-calc: STEP \"2147483648\" is outside the steps 1 to 4000\n";
+    QTest::newRow("step above the span of the years") << QStringList{"epochs", "0", "10", "4001"} << 1
+        << "velkaris-calc: STEP \"4001\" is outside the steps 1 to 4000\n";
     QTest::newRow("step with a fraction") << QStringList{"epochs", "0", "100", "2,5"} << 1
         << "velkaris-calc: STEP \"2,5\" is not a whole number\n";
+    QTest::newRow("step of letters") << QStringList{"epochs", "0", "100", "abc"} << 1
+        << "velkaris-calc: STEP \"abc\" is not a whole number\n";
+    QTest::newRow("--places 0") << QStringList{"--ptolemy", "--places", "0", "steps", "days", "1", "2", "3"} << 2
+                                << "velkaris-calc: --places takes a whole number from 1 to 4";
+    QTest::newRow("--places 5") << QStringList{"--ptolemy", "--places", "5", "steps", "days", "1", "2", "3"} << 2
+                                << "velkaris-calc: --places takes a whole number from 1 to 4";
     QTest::newRow("dataset without its key") << QStringList{"dataset"} << 2 << "velkaris-calc: dataset takes one KEY";
     QTest::newRow("datasets with a word") << QStringList{"datasets", "all"} << 2
                                           << "velkaris-calc: datasets takes no argument";

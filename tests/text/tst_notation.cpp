@@ -7,10 +7,12 @@
 #include "core/model/numbererror.h"
 #include "core/text/numbertext.h"
 #include "core/model/sexagesimal.h"
+#include "core/text/notation.h"
 
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +23,25 @@ using namespace velkaris;
 namespace {
 
 const char *const kLocales[] = {"ru_RU", "en_US"};
+
+// A notation written in ASCII ("-0;0,0,21,36") as split writes its places in
+// the locale in use: the whole part by Int32ToText, each place by
+// Int16ToText, after the locale's minus; ";" and "," as they are.
+QString AsSplitWritesIt(const QString &ascii)
+{
+    if (ascii.isEmpty())
+        return ascii;
+    const bool negative = ascii.startsWith('-');
+    const QStringList parts = ascii.mid(negative ? 1 : 0).split(';');
+    const qint64 whole = parts[0].toLongLong();
+    QString text = negative ? QLocale().negativeSign() : QString();
+    text += whole > 2147483647 ? Int32ToText(int32_t(-whole)).remove(QLocale().negativeSign())
+                               : Int32ToText(int32_t(whole));
+    QStringList places;
+    for (const QString &place : parts[1].split(','))
+        places << Int16ToText(int16_t(place.toInt()));
+    return text + ';' + places.join(',');
+}
 
 } // namespace
 
@@ -41,6 +62,7 @@ private slots:
     void placeFieldsReadNoNotation();
     void writes_data();
     void writes();
+    void fixedNotationInTheLocale();
     void writtenNotationReadsBackWithinHalfAFifth();
     void splitOfANotationTextShowsItsPlaces_data();
     void splitOfANotationTextShowsItsPlaces();
@@ -201,7 +223,9 @@ void NotationTest::writes_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("notation");
-    for (const char *locale : kLocales) {
+    // ASCII where the locale writes its numbers so (C, ru_RU, en_US), its
+    // own digits and minus elsewhere (ar_EG, sv_SE's U+2212).
+    for (const char *locale : {"C", "ru_RU", "en_US", "ar_EG", "sv_SE"}) {
         const auto row = [locale](const char *name, double value, const char *notation) {
             QTest::addRow("%s: %s", locale, name) << QString(locale) << value << QString(notation);
         };
@@ -232,28 +256,51 @@ void NotationTest::writes()
     QFETCH(QString, locale);
     QFETCH(double, value);
     QFETCH(QString, notation);
-    QLocale::setDefault(QLocale(locale)); // the notation is the same in any locale
-    QCOMPARE(SexagesimalNotation(value), notation);
+    QLocale::setDefault(QLocale(locale));
+    const QString written = AsSplitWritesIt(notation);
+    QCOMPARE(SexagesimalNotation(value), written);
+    std::string utf8 = "x";
+    QCOMPARE(AppendSexagesimalNotation(utf8, value), !notation.isEmpty());
+    QCOMPARE(QString::fromStdString(utf8), "x" + written);
+    if (!notation.isEmpty())
+        QCOMPARE(LocaleNotation(notation.toStdString()), written);
+    if (QLocale().zeroDigit() != "0")
+        QVERIFY(std::none_of(written.begin(), written.end(), [](QChar c) { return c >= '0' && c <= '9'; }));
+}
+
+void NotationTest::fixedNotationInTheLocale()
+{
+    const FixedSexagesimal arc{(93 * 60 + 9) * 60, 2}; // 93;9,0
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(FixedNotation(arc), QString("93;9,0"));
+    QCOMPARE(FixedNotation(arc, TrailingZeros::Dropped), QString("93;9"));
+    QLocale::setDefault(QLocale("ar_EG"));
+    QCOMPARE(FixedNotation(arc), QString("٩٣;٩,٠"));
+    QCOMPARE(FixedNotation(FixedSexagesimal{-59, 1}), QLocale().negativeSign() + "٠;٥٩");
+    QCOMPARE(FixedNotation(arc), AsSplitWritesIt(QString::fromStdString(FixedText(arc))));
 }
 
 void NotationTest::writtenNotationReadsBackWithinHalfAFifth()
 {
     // What is written reads back as a notation, and within half a fifth of
-    // the value; the text of a value so read is the same text again.
-    QLocale::setDefault(QLocale("ru_RU"));
-    Random random(0x2545F4914F6CDD1DULL);
-    const double halfAFifth = 0.5 / 777600000;
-    for (int i = 0; i < 100000; ++i) {
-        const double value = double(qint64(random.next() % 4000000001ULL) - 2000000000)
-            / double(1 + random.next() % 1000000);
-        const QString text = SexagesimalNotation(value);
-        QVERIFY2(!text.isEmpty(), qPrintable(Exact(value)));
-        const std::optional<NotationNumber> read = ReadNotation(text);
-        QVERIFY2(read, qPrintable(text));
-        // The read double itself is rounded: allow for a few of its units.
-        const double slack = 4 * std::fabs(value) * std::numeric_limits<double>::epsilon();
-        QVERIFY2(std::fabs(read->value - value) <= halfAFifth + slack, qPrintable(text + " of " + Exact(value)));
-        QCOMPARE(SexagesimalNotation(read->value), text);
+    // the value; the text of a value so read is the same text again: in
+    // ASCII, and in the locale's own digits.
+    for (const char *locale : {"ru_RU", "ar_EG"}) {
+        QLocale::setDefault(QLocale(locale));
+        Random random(0x2545F4914F6CDD1DULL);
+        const double halfAFifth = 0.5 / 777600000;
+        for (int i = 0; i < 100000; ++i) {
+            const double value = double(qint64(random.next() % 4000000001ULL) - 2000000000)
+                / double(1 + random.next() % 1000000);
+            const QString text = SexagesimalNotation(value);
+            QVERIFY2(!text.isEmpty(), qPrintable(Exact(value)));
+            const std::optional<NotationNumber> read = ReadNotation(text);
+            QVERIFY2(read, qPrintable(text));
+            // The read double itself is rounded: allow for a few of its units.
+            const double slack = 4 * std::fabs(value) * std::numeric_limits<double>::epsilon();
+            QVERIFY2(std::fabs(read->value - value) <= halfAFifth + slack, qPrintable(text + " of " + Exact(value)));
+            QCOMPARE(SexagesimalNotation(read->value), text);
+        }
     }
 }
 
