@@ -74,14 +74,14 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
     }
     const PtolemyRoute route = ComputePtolemyRoute(inputs, places, rule);
     for (const PtolemyStep &step : route.steps) {
-        const QString ptolemy = step.value ? QString::fromStdString(FixedText(*step.value))
+        const QString ptolemy = step.value ? FixedNotation(*step.value)
                                            : Text::tr("не определено: круг концентричен при этой точности");
         QStringList row = {QString::fromLatin1(step.info.key),
                            QCoreApplication::translate("PtolemyRoute", step.info.name), ptolemy,
                            step.exact ? DoubleToText(*step.exact) : QString()};
         if (set) {
             const char *printed = printedFigure(step.info.key);
-            row << (printed ? QString::fromUtf8(printed) : QString());
+            row << (printed ? LocaleNotation(printed) : QString());
         }
         table.rows.push_back(row);
     }
@@ -103,8 +103,7 @@ StepTable SunStepTable(double julianDay, const EccentricSunModel &model, int pla
     const SunRoute route = ComputeSunRoute(julianDay, model, places, rule);
     for (const SunRouteStep &step : route.steps) {
         table.rows.push_back({QString::fromLatin1(step.info.key), QCoreApplication::translate("SunRoute", step.info.name),
-                              QString::fromStdString(FixedText(step.value)),
-                              DoubleToText(TruncateForDisplay(step.exact))});
+                              FixedNotation(step.value), DoubleToText(TruncateForDisplay(step.exact))});
     }
     if (route.failure) {
         table.failedKey = QString::fromLatin1(route.failure->step.key);

@@ -251,6 +251,9 @@ void CalcTest::notationInTheLocalesDigits_data()
     QTest::newRow("--notation table") << QStringList{"--notation", "table"}
                                       << QByteArray("angles\t93;9\t91;11\t365;14,48\n") << 0;
     QTest::newRow("steps") << QStringList{"steps"} + ptolemy << QByteArray() << 0;
+    QTest::newRow("steps --ptolemy") << QStringList{"--ptolemy", "steps"} + ptolemy << QByteArray() << 0;
+    QTest::newRow("steps --ptolemy of a set") << QStringList{"--ptolemy", "--dataset", "hipparchus", "steps"}
+                                              << QByteArray() << 0;
     QTest::newRow("anomaly") << QStringList{"--notation", "--step", "45", "anomaly", "--eks2", "0;2,30"}
                              << QByteArray() << 0;
 }
