@@ -65,7 +65,7 @@
         <translation>The model over the centuries</translation>
     </message>
     <message>
-        <source>Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории (Meeus), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.</source>
+        <source>Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории (Ж. Меёс), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.</source>
         <translation>The longitude of the apogee AlfaA and the eccentricity Eks2 from the seasons of modern theory (Meeus), every %1 years from %2 to %3; the dots mark the historical values.</translation>
     </message>
     <message>
@@ -703,7 +703,7 @@
         <translation>Steps of Ptolemy’s route</translation>
     </message>
     <message>
-        <source>Истинная долгота модели минус видимая долгота по современной теории (Meeus) в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, полоса — от наименьшей до наибольшей разности.</source>
+        <source>Истинная долгота модели минус видимая долгота по современной теории (Ж. Меёс) в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, полоса — от наименьшей до наибольшей разности.</source>
         <translation>The model’s true longitude less the apparent longitude by modern theory (Meeus) at noon UT of every day of the year, from %1 to %2: the line is the yearly mean, the band runs from the least to the greatest difference.</translation>
     </message>
     <message>
@@ -767,7 +767,7 @@
         <translation>Current calculation</translation>
     </message>
     <message>
-        <source>Современная теория (Meeus): видимая долгота %1° (%2), ΔT %3 с, JDE %4.</source>
+        <source>Современная теория (Ж. Меёс): видимая долгота %1° (%2), ΔT %3 с, JDE %4.</source>
         <translation>Modern theory (Meeus): apparent longitude %1° (%2), ΔT %3 s, JDE %4.</translation>
     </message>
     <message>

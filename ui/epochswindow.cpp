@@ -42,7 +42,7 @@ EpochsWindow::EpochsWindow()
     setWindowIcon(ProgramIcon());
 
     auto *about = new QLabel(tr("Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории "
-                                "(Meeus), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.")
+                                "(Ж. Меёс), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.")
                                  .arg(Int32ToText(kEpochPlotStep), Int32ToText(kFirstSeasonsYear),
                                       Int32ToText(kLastSeasonsYear)),
                              this);

@@ -466,7 +466,7 @@ QWidget *SunWindow::stepsPage()
 QWidget *SunWindow::plotPage()
 {
     auto *page = new QWidget;
-    auto *about = new QLabel(tr("Истинная долгота модели минус видимая долгота по современной теории (Meeus) "
+    auto *about = new QLabel(tr("Истинная долгота модели минус видимая долгота по современной теории (Ж. Меёс) "
                                 "в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, "
                                 "полоса — от наименьшей до наибольшей разности.")
                                  .arg(Int32ToText(kFirstDriftYear), Int32ToText(kLastDriftYear)),
@@ -705,7 +705,7 @@ void SunWindow::fillLongitudes()
         names << tr("Текущий расчёт");
     }
     const SunsOnDate suns = SunsOn(julianDay_, models);
-    modernLine_->setText(tr("Современная теория (Meeus): видимая долгота %1° (%2), ΔT %3 с, JDE %4.")
+    modernLine_->setText(tr("Современная теория (Ж. Меёс): видимая долгота %1° (%2), ΔT %3 с, JDE %4.")
                              .arg(DegreesText(suns.modern.apparentLongitude),
                                   NotationText(suns.modern.apparentLongitude),
                                   DoubleToText(std::round(suns.deltaT)), DoubleToText(TruncateForDisplay(suns.julianEphemerisDay))));
