@@ -1,8 +1,5 @@
 #include "cli/tableinput.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include <QChar>
 
 #include <algorithm>
@@ -10,22 +7,6 @@
 #include <utility>
 
 namespace velkaris {
-
-namespace {
-
-// fread into a block of the reader's size, through a local block whose size
-// the compiler sees, so that a hardened build checks the read's bounds
-// (_FORTIFY_SOURCE cannot see the size of a member array through `this`).
-template <std::size_t N>
-std::size_t ReadChecked(char (&bytes)[N], std::FILE *in)
-{
-    char block[N];
-    const std::size_t size = std::fread(block, 1, sizeof block, in);
-    std::memcpy(bytes, block, size);
-    return size;
-}
-
-} // namespace
 
 namespace {
 
@@ -95,7 +76,7 @@ bool TableRecords::fill()
     if (encoding_ != Encoding::Utf8)
         return fillUtf16();
     errno = 0;
-    const std::size_t size = ReadChecked(bytes_, in_);
+    const std::size_t size = std::fread(bytes_, 1, sizeof bytes_, in_);
     noteError();
     atEnd_ = size == 0;
     next_ = bytes_;
