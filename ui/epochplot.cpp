@@ -1,5 +1,7 @@
 #include "ui/epochplot.h"
 
+#include "ui/plotaxis.h"
+
 #include "core/text/numbertext.h"
 
 #include <QDate>
@@ -23,41 +25,6 @@ constexpr int kYearTick = 500;
 constexpr double kMarkRadius = 4;
 constexpr double kPointerReach = 8; // how near the pointer must be to a mark
 
-// The value of the tick k * mantissa * 10^exponent: the whole number of
-// units exactly, scaled by a power of ten in one rounding, so that its text
-// is the decimal itself (0.034, not 0.034000000000000004).
-double TickValue(long long k, int mantissa, int exponent)
-{
-    const double units = double(k * mantissa);
-    return exponent < 0 ? units / std::pow(10.0, -exponent) : units * std::pow(10.0, exponent);
-}
-
-// Four to seven ticks over [low, high], at multiples of 1, 2 or 5 times a
-// power of ten, with their texts.
-void PlaceTicks(double low, double high, std::vector<long long> &multiples, std::vector<double> &ticks,
-                QStringList &labels)
-{
-    const double raw = (high - low) / 6;
-    int exponent = int(std::floor(std::log10(raw)));
-    int mantissa = 0;
-    for (int m : {1, 2, 5}) {
-        if (m * std::pow(10.0, exponent) >= raw) {
-            mantissa = m;
-            break;
-        }
-    }
-    if (mantissa == 0) {
-        mantissa = 1;
-        ++exponent;
-    }
-    const double step = TickValue(1, mantissa, exponent);
-    for (auto k = (long long)std::ceil(low / step); k <= (long long)std::floor(high / step); ++k) {
-        multiples.push_back(k);
-        ticks.push_back(TickValue(k, mantissa, exponent));
-        labels << DoubleToText(ticks.back());
-    }
-}
-
 } // namespace
 
 EpochPlot::EpochPlot(EpochSeries series, QWidget *parent)
@@ -75,7 +42,10 @@ EpochPlot::EpochPlot(EpochSeries series, QWidget *parent)
         const double room = (*high - *low) * 0.08;
         axis.low = *low - room;
         axis.high = *high + room;
-        PlaceTicks(axis.low, axis.high, axis.multiples, axis.ticks, axis.labels);
+        AxisTicks ticks = PlaceTicks(axis.low, axis.high);
+        axis.multiples = std::move(ticks.multiples);
+        axis.ticks = std::move(ticks.values);
+        axis.labels = std::move(ticks.labels);
     };
     std::vector<double> alfaA, eks2;
     for (const EpochModel &row : rows_) {
@@ -110,7 +80,7 @@ QString EpochPlot::cursorText() const
 {
     const EpochModel &row = rows_[std::size_t(cursor_)];
     return tr("Год %1: AlfaA %2°, Eks2 %3")
-        .arg(Int32ToText(row.year), DoubleToText(row.alfaA()), DoubleToText(row.eks2()));
+        .arg(InProse(Int32ToText(row.year)), DoubleToText(row.alfaA()), DoubleToText(row.eks2()));
 }
 
 QString EpochPlot::MarkText(const EpochMark &mark)
@@ -307,7 +277,7 @@ void EpochPlot::drawPanel(QPainter &painter, const QRectF &area, const Axis &axi
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + tick));
         if (withYearLabels) {
             painter.drawText(QRectF(x - line * 3, area.bottom() + tick, line * 6, line), Qt::AlignCenter,
-                             Int32ToText(year));
+                             InProse(Int32ToText(year)));
         }
     }
     if (withYearLabels) {

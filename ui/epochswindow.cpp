@@ -1,4 +1,5 @@
 #include "ui/epochswindow.h"
+#include "ui/plotaxis.h"
 
 #include "core/model/datasets.h"
 #include "core/model/epochmodel.h"
@@ -43,8 +44,8 @@ EpochsWindow::EpochsWindow()
 
     auto *about = new QLabel(tr("Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории "
                                 "(Ж. Меёс), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.")
-                                 .arg(Int32ToText(kEpochPlotStep), Int32ToText(kFirstSeasonsYear),
-                                      Int32ToText(kLastSeasonsYear)),
+                                 .arg(Int32ToText(kEpochPlotStep), InProse(Int32ToText(kFirstSeasonsYear)),
+                                      InProse(Int32ToText(kLastSeasonsYear))),
                              this);
     about->setWordWrap(true);
     plot_ = new EpochPlot(EpochSeriesOfTheModel(), this);

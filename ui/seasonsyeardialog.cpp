@@ -1,4 +1,5 @@
 #include "ui/seasonsyeardialog.h"
+#include "ui/plotaxis.h"
 
 #include "core/model/equinoxes.h"
 #include "core/text/numbertext.h"
@@ -75,7 +76,7 @@ SeasonsYearDialog::SeasonsYearDialog(QWidget *parent) : QDialog(parent)
     yearField_->setValue(std::clamp(QDate::currentDate().year(), kFirstSeasonsYear, kLastSeasonsYear));
     yearField_->setAccessibleName(tr("Год"));
     auto *range = new QLabel(tr("от %1 до %2; год 0 — это 1 год до н. э.")
-                                 .arg(Int32ToText(kFirstSeasonsYear), Int32ToText(kLastSeasonsYear)),
+                                 .arg(InProse(Int32ToText(kFirstSeasonsYear)), InProse(Int32ToText(kLastSeasonsYear))),
                              this);
     yearField_->setAccessibleDescription(range->text());
 
@@ -127,7 +128,7 @@ void SeasonsYearDialog::accept()
         return;
     }
     refusal_->setText(tr("«%1» — не год: введите целый год от %2 до %3.")
-                          .arg(yearField_->text(), Int32ToText(kFirstSeasonsYear), Int32ToText(kLastSeasonsYear)));
+                          .arg(yearField_->text(), InProse(Int32ToText(kFirstSeasonsYear)), InProse(Int32ToText(kLastSeasonsYear))));
     refusal_->show();
     // The line wraps: at the dialog's width it may need more height than the
     // dialog has, which Qt does not give a top-level window by itself.

@@ -1,5 +1,7 @@
 #include "ui/sunplot.h"
 
+#include "ui/plotaxis.h"
+
 #include "core/text/numbertext.h"
 
 #include <QHelpEvent>
@@ -21,14 +23,6 @@ namespace {
 constexpr int kYearTick = 250;
 constexpr int kCursorStartYear = 137; // the year of Ptolemy's own observations
 
-// The value of the tick k * mantissa * 10^exponent, scaled by a power of ten
-// in one rounding, so that its text is the decimal itself (as the epoch
-// plot places its ticks).
-double TickValue(long long k, int mantissa, int exponent)
-{
-    const double units = double(k * mantissa);
-    return exponent < 0 ? units / std::pow(10.0, -exponent) : units * std::pow(10.0, exponent);
-}
 
 } // namespace
 
@@ -56,26 +50,10 @@ void SunPlot::setSeries(std::vector<SunDriftSeries> series)
     const double room = std::max(high - low, 0.1) * 0.06;
     low_ = low - room;
     high_ = high + room;
-    // Four to seven ticks, at multiples of 1, 2 or 5 times a power of ten.
-    const double raw = (high_ - low_) / 6;
-    int exponent = int(std::floor(std::log10(raw)));
-    int mantissa = 0;
-    for (int m : {1, 2, 5}) {
-        if (m * std::pow(10.0, exponent) >= raw) {
-            mantissa = m;
-            break;
-        }
-    }
-    if (mantissa == 0) {
-        mantissa = 1;
-        ++exponent;
-    }
-    const double step = TickValue(1, mantissa, exponent);
-    for (auto k = (long long)std::ceil(low_ / step); k <= (long long)std::floor(high_ / step); ++k) {
-        multiples_.push_back(k);
-        ticks_.push_back(TickValue(k, mantissa, exponent));
-        labels_ << DoubleToText(ticks_.back());
-    }
+    AxisTicks ticks = PlaceTicks(low_, high_);
+    multiples_ = std::move(ticks.multiples);
+    ticks_ = std::move(ticks.values);
+    labels_ = std::move(ticks.labels);
     setCursorYear(cursorYear_);
     setAccessibleDescription(cursorText());
     update();
@@ -108,13 +86,13 @@ QString SunPlot::cursorText() const
         const YearDrift &year = one.years[row];
         // To a thousandth of a degree, about four seconds of arc: what a
         // pointer on the plot can tell.
-        const auto shown = [](double degrees) { return DoubleToText(std::round(degrees * 1000) / 1000); };
+        const auto shown = [](double degrees) { return InProse(DoubleToText(std::round(degrees * 1000) / 1000)); };
         parts << tr("%1 — среднее %2°, наименьшее %3°, наибольшее %4°")
                      .arg(one.name, shown(year.mean), shown(year.least), shown(year.greatest));
     }
     if (parts.isEmpty())
         return {};
-    return tr("Год %1: %2").arg(Int32ToText(cursorYear_), parts.join(QStringLiteral("; ")));
+    return tr("Год %1: %2").arg(InProse(Int32ToText(cursorYear_)), parts.join(QStringLiteral("; ")));
 }
 
 // The panel, with room on the left for the values' labels and the axis'
@@ -285,7 +263,7 @@ void SunPlot::drawAxes(QPainter &painter, const QRectF &area) const
         painter.setPen(ticks);
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + tick));
         painter.drawText(QRectF(x - line * 3, area.bottom() + tick, line * 6, line), Qt::AlignCenter,
-                         Int32ToText(year));
+                         InProse(Int32ToText(year)));
     }
     painter.drawText(QRectF(area.left(), area.bottom() + tick + line, area.width(), line * 1.25), Qt::AlignCenter,
                      tr("Год"));

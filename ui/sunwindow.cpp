@@ -1,4 +1,5 @@
 #include "ui/sunwindow.h"
+#include "ui/plotaxis.h"
 
 #include "core/model/calendar.h"
 #include "core/model/fixedplaces.h"
@@ -71,10 +72,10 @@ QString ReasonOf(DateFault fault, Form form, int eraYears = 0)
     case DateFault::YearOutOfRange:
         if (form == Form::Egyptian) {
             return SunWindow::tr("Нет такого года: годы эры — от %1 до %2.")
-                .arg(Int32ToText(kFirstNabonassarYear - eraYears), Int32ToText(kLastNabonassarYear - eraYears));
+                .arg(InProse(Int32ToText(kFirstNabonassarYear - eraYears)), InProse(Int32ToText(kLastNabonassarYear - eraYears)));
         }
         return SunWindow::tr("Нет такого года: годы календаря — от %1 до %2.")
-            .arg(Int32ToText(kFirstCalendarYear), Int32ToText(kLastCalendarYear));
+            .arg(InProse(Int32ToText(kFirstCalendarYear)), InProse(Int32ToText(kLastCalendarYear)));
     case DateFault::MonthOutOfRange: return SunWindow::tr("Нет такого месяца.");
     case DateFault::DayOutOfRange: return SunWindow::tr("В этом месяце нет такого дня.");
     case DateFault::EpagomenalDayBeyondFive: return SunWindow::tr("Эпагоменальных дней только пять.");
@@ -469,7 +470,7 @@ QWidget *SunWindow::plotPage()
     auto *about = new QLabel(tr("Истинная долгота модели минус видимая долгота по современной теории (Ж. Меёс) "
                                 "в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, "
                                 "полоса — от наименьшей до наибольшей разности.")
-                                 .arg(Int32ToText(kFirstDriftYear), Int32ToText(kLastDriftYear)),
+                                 .arg(InProse(Int32ToText(kFirstDriftYear)), InProse(Int32ToText(kLastDriftYear))),
                              page);
     about->setWordWrap(true);
     plot_ = new SunPlot(page);

@@ -417,7 +417,8 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear()
     QCOMPARE(calculated.size(), 0);
     QCOMPARE(TextOf(form_, "Text5"), before);
     QCOMPARE(YearField(dialog)->text(), typed);
-    const QString range = Int32ToText(kFirstSeasonsYear) + " до " + Int32ToText(kLastSeasonsYear);
+    // In prose, the minus sign U+2212.
+    const QString range = Int32ToText(kFirstSeasonsYear).replace('-', QChar(0x2212)) + " до " + Int32ToText(kLastSeasonsYear);
     QCOMPARE(RefusalOf(dialog), "«" + typed + "» — не год: введите целый год от " + range + ".");
     QCOMPARE(YearField(dialog)->accessibleDescription(), RefusalOf(dialog));
     // All of the line shows, wrapped at the dialog's width.
@@ -625,7 +626,8 @@ void EpochsTest::pointerFindsTheNearestRow()
     QMouseEvent move(QEvent::MouseMove, point, plot->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(plot, &move);
     QCOMPARE(plot->cursorRow(), nearest);
-    QVERIFY(CursorLineOf(epochs).startsWith(QString("Год %1: ").arg(Int32ToText(series.rows[std::size_t(nearest)].year))));
+    QVERIFY(CursorLineOf(epochs).startsWith(
+                 QString("Год %1: ").arg(Int32ToText(series.rows[std::size_t(nearest)].year).replace('-', QChar(0x2212)))));
 }
 
 void EpochsTest::keysMoveTheCursor()

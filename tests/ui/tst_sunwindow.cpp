@@ -266,12 +266,12 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing_data()
     QTest::newRow("the sixth epagomenal day") << "egyptian" << QList<int>{2, 5, 1, 12, 2, 6} << ""
                                               << "Эпагоменальных дней только пять.";
     QTest::newRow("Egyptian year out of range") << "egyptian" << QList<int>{0, 3751} << ""
-                                                << "Нет такого года: годы эры — от -3968 до 3750.";
+                                                << "Нет такого года: годы эры — от −3968 до 3750.";
     QTest::newRow("September 31") << "civil" << QList<int>{2, 31} << "" << "В этом месяце нет такого дня.";
     QTest::newRow("removed by the reform") << "civil" << QList<int>{0, 1582, 1, 10, 2, 10} << ""
                                            << "Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября.";
     QTest::newRow("civil year out of range") << "civil" << QList<int>{0, 3001} << ""
-                                             << "Нет такого года: годы календаря — от -4712 до 3000.";
+                                             << "Нет такого года: годы календаря — от −4712 до 3000.";
     QTest::newRow("no number") << "jd" << QList<int>{} << "17695x9" << "Это не число.";
     QTest::newRow("before JD 0") << "jd" << QList<int>{} << "-1"
                                  << "Момент вне лет программы: от юлианского дня 0 до конца 3000 года.";
@@ -476,9 +476,11 @@ void SunWindowTest::plotCursorNamesTheYear()
     const auto textOf = [&years](int year) {
         const YearDrift &drift = years[std::size_t(year + 750)];
         // To the thousandth of a degree.
-        const auto shown = [](double degrees) { return DoubleToText(std::round(degrees * 1000) / 1000); };
+        const auto shown = [](double degrees) {
+            return DoubleToText(std::round(degrees * 1000) / 1000).replace('-', QChar(0x2212));
+        };
         return QString("Год %1: Таблицы Птолемея — среднее %2°, наименьшее %3°, наибольшее %4°")
-            .arg(year)
+            .arg(QString::number(year).replace('-', QChar(0x2212)))
             .arg(shown(drift.mean), shown(drift.least), shown(drift.greatest));
     };
     const QPointF at = plot->pointOf(1000, 0);
