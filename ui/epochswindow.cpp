@@ -85,14 +85,10 @@ bool EpochsWindow::saveTo(const QString &path)
 
 void EpochsWindow::chooseFileAndSave()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить график"),
-                                                QDir::home().filePath(QStringLiteral("velkaris-epochs.png")),
-                                                tr("Рисунки PNG (*.png)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".png");
-    saveTo(path);
+    const QString path =
+        ChoosePngPath(this, tr("Сохранить график"), QStringLiteral("velkaris-epochs.png"), tr("Рисунки PNG (*.png)"));
+    if (!path.isEmpty())
+        saveTo(path);
 }
 
 } // namespace velkaris

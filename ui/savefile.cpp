@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QWidget>
@@ -39,6 +41,14 @@ bool SaveFileOrSay(QWidget *window, const QString &path, const std::function<boo
         return true;
     QMessageBox::warning(window, window->windowTitle(), failure);
     return false;
+}
+
+QString ChoosePngPath(QWidget *window, const QString &title, const QString &name, const QString &filter)
+{
+    QString path = QFileDialog::getSaveFileName(window, title, QDir::home().filePath(name), filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    return path;
 }
 
 } // namespace velkaris

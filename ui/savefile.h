@@ -28,4 +28,9 @@ namespace velkaris {
 //   SaveFileOrSay(this, path, [&](QIODevice &file) { return picture.save(&file, "PNG"); });
 bool SaveFileOrSay(QWidget *window, const QString &path, const std::function<bool(QIODevice &file)> &write);
 
+// Asks where to save a PNG picture, with the dialog's title and filter and
+// the file `name` in the home folder to begin with; the path chosen, with
+// ".png" added where it has no suffix, or empty when the user cancels.
+QString ChoosePngPath(QWidget *window, const QString &title, const QString &name, const QString &filter);
+
 } // namespace velkaris

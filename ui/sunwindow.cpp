@@ -783,14 +783,10 @@ bool SunWindow::saveTo(const QString &path)
 
 void SunWindow::chooseFileAndSave()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить график"),
-                                                QDir::home().filePath(QStringLiteral("velkaris-sun.png")),
-                                                tr("Рисунки PNG (*.png)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".png");
-    saveTo(path);
+    const QString path =
+        ChoosePngPath(this, tr("Сохранить график"), QStringLiteral("velkaris-sun.png"), tr("Рисунки PNG (*.png)"));
+    if (!path.isEmpty())
+        saveTo(path);
 }
 
 } // namespace velkaris
