@@ -137,7 +137,7 @@ std::optional<SunModelArguments> ModelAt(const QStringList &arguments, qsizetype
             continue;
         if (i + 1 + kind.words >= arguments.size())
             return std::nullopt;
-        SunModelArguments model{kind.kind, arguments.mid(i + 2, kind.words)};
+        SunModelArguments model{kind.kind, arguments.mid(i + 2, kind.words), QString::fromLatin1(kind.name)};
         i += 1 + kind.words;
         return model;
     }

@@ -22,6 +22,7 @@ struct SunModelArguments {
     };
     Kind kind = Kind::Days;
     QStringList words; // after the kind, as given
+    QString kindName;  // the kind as given: "eccentric"
 };
 
 // sun --equinox KIND TEXT: the equinox or solstice that fixes the model.

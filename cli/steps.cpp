@@ -41,15 +41,15 @@ int RunSunSteps(const CommandLine &line)
     const std::optional<InstantOfText> instant = ReadInstantArgument("TEXT", line.words[1], calendar, problem);
     if (!instant)
         return ReportFailure(problem);
-    EccentricSunModel model = PtolemySunModel();
-    QString modelName; // Ptolemy's tables, named by the solution
-    if (line.model) {
-        const std::optional<EccentricSunModel> fixed = ReadSunModel(line, calendar, problem);
-        if (!fixed)
-            return ReportFailure(problem);
-        model = *fixed;
-        modelName = QStringLiteral("--model ") + line.model->words.join(u' ');
-    }
+    const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
+    if (!models)
+        return ReportFailure(problem);
+    // The last of them: the model of --model, or else Ptolemy's tables,
+    // which the solution names itself.
+    const EccentricSunModel &model = models->back();
+    const QString modelName = line.model
+        ? QStringLiteral("--model ") + line.model->kindName + u' ' + line.model->words.join(u' ')
+        : QString();
     const WorkedSolution solution = SunSolution(instant->julianDay, model, line.words[1], modelName, line.places,
                                                 line.cut ? Rounding::Cut : Rounding::Nearest);
     return WriteSolution(solution, line.format);

@@ -119,6 +119,18 @@ std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar 
     }
 }
 
+std::optional<std::vector<EccentricSunModel>> SunModels(const CommandLine &line, Calendar calendar, QString &problem)
+{
+    std::vector<EccentricSunModel> models = {PtolemySunModel()};
+    if (line.model) {
+        const std::optional<EccentricSunModel> model = ReadSunModel(line, calendar, problem);
+        if (!model)
+            return std::nullopt;
+        models.push_back(*model);
+    }
+    return models;
+}
+
 namespace {
 
 void AppendValueLine(std::string &out, const char *key, double value, bool notation)
@@ -158,14 +170,10 @@ int RunSun(const CommandLine &line)
     const std::optional<InstantOfText> instant = ReadInstantArgument("TEXT", line.words[0], calendar, problem);
     if (!instant)
         return ReportFailure(problem);
-    std::vector<EccentricSunModel> models = {PtolemySunModel()};
-    if (line.model) {
-        const std::optional<EccentricSunModel> model = ReadSunModel(line, calendar, problem);
-        if (!model)
-            return ReportFailure(problem);
-        models.push_back(*model);
-    }
-    const SunsOnDate suns = SunsOn(instant->julianDay, models);
+    const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
+    if (!models)
+        return ReportFailure(problem);
+    const SunsOnDate suns = SunsOn(instant->julianDay, *models);
     std::string out;
     AppendValueLine(out, "jd_ut", suns.julianDay, false);
     AppendValueLine(out, "delta_t", suns.deltaT, false);

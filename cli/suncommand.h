@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace velkaris {
 
@@ -14,6 +15,10 @@ struct CommandLine;
 // The model of --model fixed by the instant of --equinox, read in
 // `calendar`, or nothing with `problem` saying why, naming the argument.
 std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar calendar, QString &problem);
+
+// Ptolemy's tables, then the model of --model when there is one; nothing
+// with `problem` saying why when that model does not read.
+std::optional<std::vector<EccentricSunModel>> SunModels(const CommandLine &line, Calendar calendar, QString &problem);
 
 // velkaris-calc sun: the Sun at an instant by Ptolemy's tables, by modern
 // theory, and by a model of --model fixed by the instant of --equinox.

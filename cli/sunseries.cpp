@@ -24,19 +24,6 @@ namespace velkaris {
 
 namespace {
 
-// The models of the command: Ptolemy's tables, and the model of --model.
-std::optional<std::vector<EccentricSunModel>> ModelsOf(const CommandLine &line, Calendar calendar, QString &problem)
-{
-    std::vector<EccentricSunModel> models = {PtolemySunModel()};
-    if (line.model) {
-        const std::optional<EccentricSunModel> model = ReadSunModel(line, calendar, problem);
-        if (!model)
-            return std::nullopt;
-        models.push_back(*model);
-    }
-    return models;
-}
-
 void AppendCell(std::string &out, double value, bool notation)
 {
     const double shown = TruncateForDisplay(value);
@@ -66,7 +53,7 @@ int RunSuns(const CommandLine &line)
         return ReportFailure(problem);
     if (!(*step > 0))
         return ReportFailure(Named("STEP", line.words[2]) + QStringLiteral(" is not a step of more than 0 days"));
-    const std::optional<std::vector<EccentricSunModel>> models = ModelsOf(line, calendar, problem);
+    const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
     if (!models)
         return ReportFailure(problem);
 
@@ -131,7 +118,7 @@ int RunEquinoxes(const CommandLine &line)
     const std::optional<int> year = ReadSeasonsYear("YEAR", line.words[0], problem);
     if (!year)
         return ReportFailure(problem);
-    const std::optional<std::vector<EccentricSunModel>> models = ModelsOf(line, calendar, problem);
+    const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
     if (!models)
         return ReportFailure(problem);
     std::vector<std::array<ModelSeasonInstant, 4>> seasons;

@@ -112,6 +112,7 @@ private slots:
     void refusals();
     void stepsOfTheSun_data();
     void stepsOfTheSun();
+    void stepsOfTheSunByAModel();
     void equinoxesOfAYear();
     void sunsStreamsItsRows();
     void sunsOfAMillionInstantsInBoundedMemory();
@@ -427,6 +428,22 @@ void SunCommandTest::stepsOfTheSun()
     }
     QCOMPARE(got, expected);
     QCOMPARE(lines.value("daily_motion").value(1), QString("0;59,8,17,13,12,31"));
+}
+
+void SunCommandTest::stepsOfTheSunByAModel()
+{
+    // A model fixed at the autumn equinox by the instant itself: its true
+    // longitude there is 180 exactly, and 180;0 at two places.
+    const QStringList model = {"--model", "eccentric", "2;30", "65;30", "365;14,48", "--equinox", "autumn",
+                               "Nabonassar 880 Athyr 7 2h"};
+    const Run run = Calc(model + QStringList{"--places", "2", "steps", "sun", "Nabonassar 880 Athyr 7 2h"});
+    QCOMPARE(run.status, 0);
+    const QMap<QString, QStringList> lines = Lines(run.out);
+    QCOMPARE(lines.value("true_longitude").value(1), QString("180;0,0"));
+    QCOMPARE(lines.value("epoch_longitude").value(1), QString("330;44,39"));
+    const Run solution = Calc(model + QStringList{"--format", "markdown", "steps", "sun", "Nabonassar 880 Athyr 7 2h"});
+    QCOMPARE(solution.status, 0);
+    QVERIFY2(solution.out.contains("модель: --model eccentric 2;30 65;30 365;14,48."), qPrintable(solution.out));
 }
 
 void SunCommandTest::equinoxesOfAYear()
