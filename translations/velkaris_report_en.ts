@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>Дуга весны 1-2, град</source>
-        <translation>Arc of spring 1-2, deg</translation>
+        <translation>Arc of spring 1-2, degrees</translation>
     </message>
     <message>
         <source>Дуга лета 2-3, град</source>
-        <translation>Arc of summer 2-3, deg</translation>
+        <translation>Arc of summer 2-3, degrees</translation>
     </message>
     <message>
         <source>Alfa+ = дуга 1C, град</source>
-        <translation>Alfa+ = arc 1C, deg</translation>
+        <translation>Alfa+, arc 1-C, degrees</translation>
     </message>
     <message>
         <source>Alfa- = дуга d2, град</source>
-        <translation>Alfa- = arc d2, deg</translation>
+        <translation>Alfa-, arc d-2, degrees</translation>
     </message>
     <message>
         <source>sin(Alfa+) = 1K = O-E</source>
@@ -45,15 +45,15 @@
     </message>
     <message>
         <source>AlfaA = угол 1TA, град</source>
-        <translation>AlfaA = angle 1TA, deg</translation>
+        <translation>AlfaA, angle 1TA, degrees</translation>
     </message>
     <message>
         <source>Eks2 = эксцентриситет T-O</source>
-        <translation>Eks2 = eccentricity T-O</translation>
+        <translation>Eks2, eccentricity T-O</translation>
     </message>
     <message>
         <source>Eks = половина Eks2</source>
-        <translation>Eks = half of Eks2</translation>
+        <translation>Eks, half of Eks2</translation>
     </message>
     <message>
         <source>весна° = весна × 360° / год</source>

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "core/model/truncation.h"
+#include "core/report/orbitsteps.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
@@ -108,10 +109,13 @@ void Form1::wireButtons()
 }
 
 // The fields are named after their captions when they are built; here the
-// decimal value, the buttons that say too little by their texts, and the
-// diagram.
+// fields of the calculation by the full names of their quantities (the
+// captions are as short as their boxes: "Alfa+ = 1C ="), the decimal value,
+// the buttons that say too little by their texts, and the diagram.
 void Form1::nameControlsForScreenReaders()
 {
+    for (std::size_t i = 0; i < orbitFields_.size(); ++i)
+        orbitFields_[i]->setAccessibleName(OrbitStepName(OrbitField(i)));
     Text2->setAccessibleName(tr("Десятичное значение"));
     for (const SplitButton &split : kSplitButtons) {
         const QLineEdit *field = FindControl<QLineEdit>(controls_, split.field);

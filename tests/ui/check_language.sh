@@ -16,17 +16,17 @@ program=$2
 # One row a case: the environment, the program's arguments, and the first
 # text box as it must read: its name and its text.
 cases=(
-    "LANG=en_US.UTF-8||Spring, d	94.5"
-    "LANG=en_GB.UTF-8||Spring, d	94.5"
+    "LANG=en_US.UTF-8||Spring, days	94.5"
+    "LANG=en_GB.UTF-8||Spring, days	94.5"
     "LANG=ru_RU.UTF-8||Весна, дни	94,5"
     "LANG=de_DE.UTF-8||Весна, дни	94,5"
     "LANG=C.UTF-8||Весна, дни	94.5"
     "LANGUAGE=ru LC_ALL=en_US.UTF-8||Весна, дни	94.5"
-    "LANGUAGE=en LANG=ru_RU.UTF-8||Spring, d	94,5"
-    "LC_MESSAGES=en_US.UTF-8 LANG=ru_RU.UTF-8||Spring, d	94,5"
-    "LANG=ru_RU.UTF-8|--language en|Spring, d	94,5"
+    "LANGUAGE=en LANG=ru_RU.UTF-8||Spring, days	94,5"
+    "LC_MESSAGES=en_US.UTF-8 LANG=ru_RU.UTF-8||Spring, days	94,5"
+    "LANG=ru_RU.UTF-8|--language en|Spring, days	94,5"
     "LANG=en_US.UTF-8|--language ru|Весна, дни	94.5"
-    "LANGUAGE=de:en LANG=de_DE.UTF-8|--language en|Spring, d	94,5"
+    "LANGUAGE=de:en LANG=de_DE.UTF-8|--language en|Spring, days	94,5"
 )
 failed=0
 for row in "${cases[@]}"; do

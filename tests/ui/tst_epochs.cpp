@@ -291,7 +291,7 @@ void EpochsTest::dataSetFromTheKeyboard()
     QTest::keyClick(Control(form_, "Command18"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList copied = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QVERIFY2(copied.value(1).startsWith(Control(form_, "Text5")->accessibleName() + '\t'), qPrintable(copied.value(1)));
-    QCOMPARE(copied.constLast(), "Eks\t" + TextOf(form_, "Text1") + '\t' + copied.constLast().section('\t', 2));
+    QCOMPARE(copied.constLast(), "Eks = половина Eks2\t" + TextOf(form_, "Text1") + '\t' + copied.constLast().section('\t', 2));
     QCOMPARE(copied.size(), 14);
     const char *const fields[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text20", "Text21"};
     for (int i = 0; i < 7; ++i)

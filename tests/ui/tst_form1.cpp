@@ -311,10 +311,14 @@ void Form1Test::textBoxesTakeLongTexts()
 
 void Form1Test::textBoxesHaveAccessibleNames()
 {
+    // The fields of the calculation by the full names of their quantities,
+    // not by their short captions (" дней в году", "Alfa+ = 1C ="); the
+    // converter's places by their captions.
     QCOMPARE(Control(form_, "Text5")->accessibleName(), QString("Весна, дни"));
-    QCOMPARE(Control(form_, "Text7")->accessibleName(), QString("дней в году"));
+    QCOMPARE(Control(form_, "Text7")->accessibleName(), QString("Длина года, дни"));
+    QCOMPARE(Control(form_, "Text10")->accessibleName(), QString("Alfa+ = дуга 1C, град"));
     QCOMPARE(Control(form_, "Text12")->accessibleName(), QString("части"));
-    QCOMPARE(Control(form_, "Text1")->accessibleName(), QString("Eks"));
+    QCOMPARE(Control(form_, "Text1")->accessibleName(), QString("Eks = половина Eks2"));
     for (QLineEdit *box : form_->findChildren<QLineEdit *>())
         QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
 }
@@ -426,9 +430,9 @@ void Form1Test::buttonsHaveTheirOwnAccessibleNames()
         return button ? button->text(what) : QString();
     };
     QCOMPARE(told("Command4", QAccessible::Name), QString("10->60: Весна, дни"));
-    QCOMPARE(told("Command17", QAccessible::Name), QString("10->60: дней в году"));
-    QCOMPARE(told("Command13", QAccessible::Name), QString("10->60: AlfaA"));
-    QCOMPARE(told("Command14", QAccessible::Name), QString("10->60: Eks2"));
+    QCOMPARE(told("Command17", QAccessible::Name), QString("10->60: Длина года, дни"));
+    QCOMPARE(told("Command13", QAccessible::Name), QString("10->60: AlfaA = угол 1TA, град"));
+    QCOMPARE(told("Command14", QAccessible::Name), QString("10->60: Eks2 = эксцентриситет T-O"));
     QCOMPARE(told("Command1", QAccessible::Name), QString("10->60: Десятичное значение"));
     QVERIFY(told("Command4", QAccessible::Description).contains("«Весна, дни»"));
     QCOMPARE(told("Command5", QAccessible::Name), QString("60->10"));
@@ -546,9 +550,9 @@ void Form1Test::copiesAllValuesAsATable()
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines[0], QString("Величина\tЗначение\tШестидесятеричная запись"));
     QCOMPARE(lines[1], QString("Весна, дни\t94,5\t94;30"));
-    QCOMPARE(lines[3], QString("дней в году\t365,25\t365;15"));
-    QCOMPARE(lines[11], QString("AlfaA\t65,42878366868\t65;25,43,37,16,21"));
-    QCOMPARE(lines[13], QString("Eks\t0,02068372291\t0;1,14,27,41,3"));
+    QCOMPARE(lines[3], QString("Длина года, дни\t365,25\t365;15"));
+    QCOMPARE(lines[11], QString("AlfaA = угол 1TA, град\t65,42878366868\t65;25,43,37,16,21"));
+    QCOMPARE(lines[13], QString("Eks = половина Eks2\t0,02068372291\t0;1,14,27,41,3"));
     for (const QString &line : lines)
         QCOMPARE(line.count('\t'), 2);
 

@@ -137,7 +137,7 @@ void LanguageTest::englishTranslatesTheTexts_data()
     QTest::newRow("the message's title") << "FailureTrap" << "Dovan" << "Dovan";
     QTest::newRow("the help's title") << "velkaris::Form3" << "Справка по работе программы Velkaris1"
                                       << "Help on using Velkaris1";
-    QTest::newRow("a step's name") << "OrbitSteps" << "Дуга весны 1-2, град" << "Arc of spring 1-2, deg";
+    QTest::newRow("a step's name") << "OrbitSteps" << "Дуга весны 1-2, град" << "Arc of spring 1-2, degrees";
     QTest::newRow("a formula") << "OrbitSteps" << "Alfa+ = (весна + лето − 180°) / 2"
                                << "Alfa+ = (spring + summer − 180°) / 2";
     QTest::newRow("a step of Ptolemy's route") << "PtolemyRoute" << "Долгота апогея" << "Longitude of the apogee";
