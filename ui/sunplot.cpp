@@ -173,7 +173,8 @@ QSize SunPlot::sizeHint() const
 QSize SunPlot::minimumSizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.averageCharWidth() * 45, metrics.height() * 12};
+    // Low enough that the window "Солнце на дату" fits a screen 500 pixels high.
+    return {metrics.averageCharWidth() * 45, metrics.height() * 6};
 }
 
 QColor SunPlot::colourOf(std::size_t series) const

@@ -12,6 +12,7 @@
 #include "core/text/fieldtext.h"
 #include "core/text/numbertext.h"
 #include "i18n/interfacelanguage.h"
+#include "ui/fitscreen.h"
 #include "ui/programicon.h"
 #include "ui/savefile.h"
 #include "ui/steptablemodel.h"
@@ -143,6 +144,7 @@ SunWindow::SunWindow()
     setObjectName(QStringLiteral("SunWindow"));
     setWindowTitle(tr("Солнце на дату"));
     setWindowIcon(ProgramIcon());
+    FitToScreenWhenShown(this);
 
     steps_ = new StepTableModel(this);
     tabs_ = new QTabWidget(this);
