@@ -236,7 +236,6 @@ void CaptionsTest::edgeCaptionsStandInside()
     // their first letter starts inside them, clear of the edge.
     QFETCH(bool, help);
     QFETCH(QString, name);
-    QFETCH(InterfaceLanguage, language);
     QVERIFY(InstallRowsLanguage());
     QLocale::setDefault(QLocale("ru_RU"));
     OpenedWindow<Form1> form;
