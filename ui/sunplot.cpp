@@ -173,8 +173,7 @@ QSize SunPlot::sizeHint() const
 QSize SunPlot::minimumSizeHint() const
 {
     const QFontMetrics metrics(font());
-    // Low enough that the window "Солнце на дату" fits a screen 500 pixels high.
-    return {metrics.averageCharWidth() * 45, metrics.height() * 6};
+    return {metrics.averageCharWidth() * 45, metrics.height() * 12};
 }
 
 QColor SunPlot::colourOf(std::size_t series) const
