@@ -291,6 +291,10 @@
         <source>Солнце &amp;на дату…</source>
         <translation>Sun o&amp;n a date…</translation>
     </message>
+    <message>
+        <source>Ве&amp;рнуть прежние значения</source>
+        <translation>&amp;Restore the previous values</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::Form3</name>

@@ -36,6 +36,11 @@ namespace {
 // Labels and text boxes of one line are 255 and 285 twips high.
 constexpr int kOneLineHeight = 285;
 
+// A caption at the window's left edge starts a pixel inside its box: its
+// first letter ("В", "V") would otherwise touch the edge, and lose there
+// the pixels that smooth its stroke. The box keeps its designed place.
+constexpr int kEdgeCaptionIndent = 15; // a pixel: "Весна, дни" has one to spare
+
 QWidget *CreateControl(const ControlRow &row, QWidget *parent, const char *context)
 {
     const QString text = QCoreApplication::translate(context, row.text);
@@ -97,6 +102,8 @@ QHash<QString, QWidget *> BuildControls(QWidget *window, std::span<const Control
         QWidget *control = CreateControl(row, parent ? parent : window, context);
         control->setObjectName(row.name);
         control->setGeometry(twips.rect(row.left, row.top, row.width, row.height));
+        if (row.kind == ControlKind::Label && row.left == 0 && control->parentWidget() == window)
+            control->setContentsMargins(twips.x(kEdgeCaptionIndent), 0, 0, 0);
         controls.insert(row.name, control);
     }
     for (const ControlRow &row : rows) {

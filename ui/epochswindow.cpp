@@ -6,6 +6,7 @@
 #include "core/model/equinoxes.h"
 #include "core/text/numbertext.h"
 #include "ui/epochplot.h"
+#include "ui/fitscreen.h"
 #include "ui/programicon.h"
 #include "ui/savefile.h"
 #include "ui/windowkeys.h"
@@ -41,6 +42,7 @@ EpochsWindow::EpochsWindow()
     setObjectName(QStringLiteral("EpochsWindow"));
     setWindowTitle(tr("Модель по эпохам"));
     setWindowIcon(ProgramIcon());
+    FitToScreenWhenShown(this);
 
     auto *about = new QLabel(tr("Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории "
                                 "(Ж. Меёс), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.")

@@ -40,6 +40,9 @@ constexpr const char *kPlaceFieldNames[] = {"Text12", "Text13", "Text14", "Text1
 static_assert(std::size(kOrbitFieldNames) == int(OrbitField::Eks) + 1);
 static_assert(std::size(kPlaceFieldNames) == int(SexagesimalPlace::Fifths) + 1);
 
+// How many data sets and years back "Вернуть прежние значения" reaches.
+constexpr qsizetype kBeforeChoicesKept = 20;
+
 } // namespace
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
@@ -151,6 +154,7 @@ void Form1::addWindowMenu()
         .lastCalculation = [this]() -> const std::optional<CalculationRecord> & { return last_; },
         .valuesAsTable = [this] { return valuesAsTable(); },
         .fillDaysAndCalculate = [this](const OrbitInputs &days) { fillDaysAndCalculate(days); },
+        .restoreBeforeChoice = [this] { restoreBeforeChoice(); },
         .showHelp = [this] { Command3_Click(); },
         .quit = [this] { Command2_Click(); },
     });
@@ -326,11 +330,37 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 // locale writes it, selects "дни" and calculates as Command18 does.
 void Form1::fillDaysAndCalculate(const OrbitInputs &days)
 {
+    FieldsBefore before{.texts = {}, .days = Option11->isChecked(), .calculation = last_};
+    for (std::size_t i = 0; i < orbitFields_.size(); ++i)
+        before.texts[i] = orbitFields_[i]->text();
+    beforeChoices_.append(std::move(before));
+    if (beforeChoices_.size() > kBeforeChoicesKept)
+        beforeChoices_.removeFirst();
+    windowMenu_->setCanRestore(true);
+
     const std::array<OrbitField, 3> fields = InputFields(SeasonMode::Days);
     for (std::size_t i = 0; i < fields.size(); ++i)
         write(fieldOf(fields[i]), DoubleToText(days.values[i]));
     Option11->setChecked(true);
     Command18_Click();
+}
+
+// "Вернуть прежние значения": the fields of the orbit, the mode and the
+// calculation that they showed come back as they were before the last data
+// set or year, each choice further back at each use; nothing is calculated
+// again. The copy of all values and the steps follow the calculation
+// brought back.
+void Form1::restoreBeforeChoice()
+{
+    if (beforeChoices_.isEmpty())
+        return;
+    const FieldsBefore before = beforeChoices_.takeLast();
+    for (std::size_t i = 0; i < orbitFields_.size(); ++i)
+        write(orbitFields_[i], before.texts[i]);
+    (before.days ? Option11 : Option12)->setChecked(true);
+    last_ = before.calculation;
+    windowMenu_->setCanRestore(!beforeChoices_.isEmpty());
+    windowMenu_->calculationDone();
 }
 
 void Form1::keepTabStopOnSelectedOption()

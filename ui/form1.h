@@ -5,6 +5,7 @@
 #include "ui/calculationrecord.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -85,6 +86,16 @@ private:
     void addNotationCopy(QLineEdit *field);
     // Writes the inputs, in days, into the fields of days mode and calculates.
     void fillDaysAndCalculate(const OrbitInputs &days);
+    // Brings back the window as it was before the last data set or year.
+    void restoreBeforeChoice();
+
+    // What a data set or a year replaces: the texts of the fields of the
+    // orbit, the mode and the calculation that they show.
+    struct FieldsBefore {
+        OrbitFieldArray<QString> texts;
+        bool days = true;
+        std::optional<CalculationRecord> calculation;
+    };
 
     QHash<QString, QWidget *> controls_;
     // Resolved once, when the window is built.
@@ -102,6 +113,7 @@ private:
     QPointer<Form3> helpWindow_; // made when "About" is first clicked
     WindowMenu *windowMenu_ = nullptr;
     std::optional<CalculationRecord> last_;
+    QList<FieldsBefore> beforeChoices_; // the latest last, twenty at most
 
     double ConverterValue = 0; // the value being split, and its remainder
     double JoinedValue = 0;    // the result of the last join

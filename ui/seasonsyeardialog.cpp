@@ -3,6 +3,7 @@
 
 #include "core/model/equinoxes.h"
 #include "core/text/numbertext.h"
+#include "ui/fitscreen.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -69,6 +70,7 @@ SeasonsYearDialog::SeasonsYearDialog(QWidget *parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("SeasonsYearDialog"));
     setWindowTitle(tr("Сезоны года по современной теории"));
+    FitToScreenWhenShown(this);
 
     yearField_ = new YearBox(this);
     yearField_->setObjectName(QStringLiteral("YearField"));

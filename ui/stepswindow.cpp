@@ -3,6 +3,7 @@
 #include "core/text/numbertext.h"
 #include "core/model/ptolemyroute.h"
 #include "core/report/workedsolution.h"
+#include "ui/fitscreen.h"
 #include "ui/programicon.h"
 #include "ui/savefile.h"
 #include "ui/steptablemodel.h"
@@ -74,6 +75,7 @@ StepsWindow::StepsWindow()
     setObjectName(QStringLiteral("StepsWindow"));
     setWindowTitle(tr("Ход вычисления"));
     setWindowIcon(ProgramIcon());
+    FitToScreenWhenShown(this);
 
     inputsLine_ = new QLabel(this);
     inputsLine_->setWordWrap(true);

@@ -13,6 +13,7 @@
 #include "core/text/fieldtext.h"
 #include "core/text/numbertext.h"
 #include "i18n/interfacelanguage.h"
+#include "ui/fitscreen.h"
 #include "ui/programicon.h"
 #include "ui/savefile.h"
 #include "ui/steptablemodel.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -127,6 +129,16 @@ QString EventName(SolarEvent event)
     return {};
 }
 
+// A scroll area without a frame that asks for room for the whole of its
+// page, at each width, as the page alone would; QScrollArea asks for less.
+class WholePageScroll : public QScrollArea
+{
+public:
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+    bool hasHeightForWidth() const override { return widget() && widget()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return widget() ? widget()->heightForWidth(width) : -1; }
+};
+
 QSpinBox *NewSpin(int low, int high, const QString &name, QWidget *parent)
 {
     auto *spin = new QSpinBox(parent);
@@ -144,6 +156,7 @@ SunWindow::SunWindow()
     setObjectName(QStringLiteral("SunWindow"));
     setWindowTitle(tr("Солнце на дату"));
     setWindowIcon(ProgramIcon());
+    FitToScreenWhenShown(this);
 
     steps_ = new StepTableModel(this);
     tabs_ = new QTabWidget(this);
@@ -495,7 +508,15 @@ QWidget *SunWindow::plotPage()
 
     connect(plot_, &SunPlot::cursorMoved, this, [this] { cursorLine_->setText(plot_->cursorText()); });
     connect(saveButton_, &QPushButton::clicked, this, &SunWindow::chooseFileAndSave);
-    return page;
+
+    // On a short screen the page scrolls rather than squeeze the plot flat;
+    // where there is room it looks as it would without.
+    auto *scroll = new WholePageScroll;
+    scroll->setObjectName(QStringLiteral("SunPlotPage"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
 }
 
 double SunWindow::JulianDayOfCivil(const CivilFields &fields)
@@ -753,7 +774,7 @@ void SunWindow::fillSteps()
 // moment, computed once for each model.
 void SunWindow::fillPlot(bool hidden)
 {
-    if (!hidden && tabs_->currentWidget() != plot_->parentWidget())
+    if (!hidden && !tabs_->currentWidget()->isAncestorOf(plot_))
         return;
     if (!ptolemyDrift_)
         ptolemyDrift_ = DriftByYear(PtolemySunModel(), kFirstDriftYear, kLastDriftYear);

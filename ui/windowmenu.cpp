@@ -50,6 +50,13 @@ WindowMenu::WindowMenu(QWidget *window, WindowMenuHost host)
     copyAllValuesAction_ = AddWindowKey(window_, Qt::CTRL | Qt::SHIFT | Qt::Key_C, [this] { copyAllValues(); },
                                         QCoreApplication::translate("velkaris::Form1", "&Копировать все значения"));
     copyAllValuesAction_->setEnabled(false); // until a calculation has read something
+    // Not Ctrl+Z, Ctrl+Shift+Z or Alt+Backspace: a text box takes those for
+    // its own undo and redo. Ctrl+Shift with a letter a text box neither
+    // takes nor types, so while the item is off the key does nothing there.
+    restoreAction_ = AddWindowKey(window_, Qt::CTRL | Qt::SHIFT | Qt::Key_R, [this] { host_.restoreBeforeChoice(); },
+                                  QCoreApplication::translate("velkaris::Form1", "Ве&рнуть прежние значения"));
+    restoreAction_->setObjectName(QStringLiteral("RestoreBeforeChoice"));
+    restoreAction_->setEnabled(false); // until a data set or a year has filled the fields
     helpAction_ = AddWindowKey(window_, Qt::Key_F1, [this] { host_.showHelp(); },
                                QCoreApplication::translate("velkaris::Form1", "С&правка"));
     quitAction_ = AddWindowKey(window_, Qt::CTRL | Qt::Key_Q, [this] { host_.quit(); },
@@ -74,6 +81,7 @@ QMenu *WindowMenu::makeMenu()
     menu->addAction(QCoreApplication::translate("velkaris::Form1", "&Сезоны года по современной теории…"), this,
                     &WindowMenu::openYearDialog)
         ->setObjectName(QStringLiteral("ModernSeasons"));
+    menu->addAction(restoreAction_);
     menu->addAction(QCoreApplication::translate("velkaris::Form1", "Модель по &эпохам"), this,
                     &WindowMenu::openEpochsWindow)
         ->setObjectName(QStringLiteral("EpochsModel"));
@@ -106,6 +114,11 @@ void WindowMenu::calculationDone()
         stepsWindow_->follow(last);
     if (sunWindow_)
         sunWindow_->follow(last);
+}
+
+void WindowMenu::setCanRestore(bool can)
+{
+    restoreAction_->setEnabled(can);
 }
 
 void WindowMenu::copyAllValues()

@@ -30,6 +30,9 @@ struct WindowMenuHost {
     std::function<QString()> valuesAsTable;
     // Writes the inputs, in days, into the fields of days mode and calculates.
     std::function<void(const OrbitInputs &days)> fillDaysAndCalculate;
+    // Brings the fields back as they were before the last data set or year
+    // filled them ("Вернуть прежние значения", Ctrl+Shift+R).
+    std::function<void()> restoreBeforeChoice;
     std::function<void()> showHelp; // "С&правка", F1
     std::function<void()> quit;     // "&Выход", Ctrl+Q
 };
@@ -37,7 +40,7 @@ struct WindowMenuHost {
 // The main window's own menu, "WindowMenu", and the windows opened from it:
 // "Ход вычисления…" (F2), "Копировать все значения" (Ctrl+Shift+C), the
 // data sets ("Данные наблюдений"), the dialog of a year, "Модель по эпохам",
-// "Солнце на дату…" (F3),
+// "Вернуть прежние значения" (Ctrl+Shift+R), "Солнце на дату…" (F3),
 // "Справка" (F1) and "Выход" (Ctrl+Q). Its keys are the window's from the
 // start; the menu itself is made, as a child of the window, when it is
 // first popped up. Each window of the menu opens once at most.
@@ -55,6 +58,10 @@ public:
     // is on once it has read something, and "Ход вычисления" shows it.
     void calculationDone();
 
+    // There is, or there is no longer, a choice to take back: "Вернуть
+    // прежние значения" and its key are on or off.
+    void setCanRestore(bool can);
+
 private:
     QMenu *makeMenu();
     void addDataSetsMenu(QMenu *menu);
@@ -69,6 +76,7 @@ private:
     QAction *stepsAction_ = nullptr;
     QAction *sunAction_ = nullptr;
     QAction *copyAllValuesAction_ = nullptr;
+    QAction *restoreAction_ = nullptr;
     QAction *helpAction_ = nullptr;
     QAction *quitAction_ = nullptr;
     QMenu *menu_ = nullptr;

@@ -11,6 +11,8 @@
 #include "ui/programlook.h"
 
 #include <QFontInfo>
+#include <QImage>
+#include <QtMath>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +115,8 @@ private slots:
     void resultTextsFit();
     void helpWindowTextsFit_data() { addLanguageRows(); }
     void helpWindowTextsFit();
+    void edgeCaptionsStandInside_data();
+    void edgeCaptionsStandInside();
     void optionsLieInsideTheirFrame_data() { addLanguageRows(); }
     void optionsLieInsideTheirFrame();
     void designedFontHoldsUnderTheDesktopsFont_data() { addLanguageRows(); }
@@ -207,6 +211,65 @@ void CaptionsTest::helpWindowTextsFit()
     QVERIFY2(IsInLanguage(contact->text(), language), qPrintable(contact->text()));
     const int needed = contact->heightForWidth(contact->width());
     QVERIFY2(needed <= contact->height(), qPrintable(QString::number(needed)));
+}
+
+void CaptionsTest::edgeCaptionsStandInside_data()
+{
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<InterfaceLanguage>("language");
+    const std::pair<bool, const char *> labels[] = {
+        {false, "Label5"}, {false, "Label8"}, {false, "Label10"}, {true, "Label1"},
+    };
+    for (const auto &[code, language] : kLanguages) {
+        for (const auto &[help, name] : labels) {
+            QTest::addRow("%s %s %s", help ? "Form3" : "Form1", name, code)
+                << help << QString(name) << language;
+        }
+    }
+}
+
+void CaptionsTest::edgeCaptionsStandInside()
+{
+    // The captions at the window's left edge (the help window's contact
+    // line, "Весна, дни" and those under it) keep their place there, and
+    // their first letter starts inside them, clear of the edge.
+    QFETCH(bool, help);
+    QFETCH(QString, name);
+    QVERIFY(InstallRowsLanguage());
+    QLocale::setDefault(QLocale("ru_RU"));
+    OpenedWindow<Form1> form;
+    OpenedWindow<Form3> helpWindow;
+    QWidget *window = help ? static_cast<QWidget *>(helpWindow.get()) : form.get();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *label = qobject_cast<QLabel *>(Control(window, name));
+    QVERIFY(label);
+    QCOMPARE(label->x(), 0);
+    QVERIFY(!label->text().isEmpty());
+
+    // Where the font puts the ink of the first letter.
+    const QRect letter = label->fontMetrics().boundingRect(label->text().at(0));
+    const int inkLeft = label->contentsRect().left() + letter.left();
+    QVERIFY2(inkLeft >= label->contentsRect().left() && inkLeft >= 1,
+             qPrintable(QString("\"%1\" starts at x = %2, its room at %3")
+                            .arg(label->text()).arg(inkLeft).arg(label->contentsRect().left())));
+
+    // Where it is drawn: nothing but the background in the label's first
+    // column of pixels.
+    const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = label->palette().color(label->backgroundRole()).rgb();
+    const int firstColumn = qFloor(drawn.devicePixelRatio()); // device pixels wholly in the first
+    bool anyInk = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) == background)
+                continue;
+            anyInk = true;
+            QVERIFY2(x >= firstColumn, qPrintable(QString("ink at %1,%2 of \"%3\"").arg(x).arg(y).arg(label->text())));
+        }
+    }
+    QVERIFY(anyInk);
 }
 
 void CaptionsTest::optionsLieInsideTheirFrame()

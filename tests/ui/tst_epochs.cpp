@@ -182,6 +182,9 @@ private slots:
     void yearDialogRefusesWhatIsNoYear_data();
     void yearDialogRefusesWhatIsNoYear();
     void yearDialogEscapeChangesNothing();
+    void restoreBringsBackTheFieldsBeforeAChoice_data();
+    void restoreBringsBackTheFieldsBeforeAChoice();
+    void restoreGoesBackChoiceByChoice();
     void newWindowsFollowTheUsersFont();
     void epochsWindowOpensOnceFromTheKeyboard();
     void plotShowsTheCurvesAndTheSets();
@@ -195,6 +198,7 @@ private slots:
 
 private:
     EpochsWindow *openEpochs();
+    bool chooseInMenu(const QString &choice);
     QPointer<Form1> form_;
 };
 
@@ -232,7 +236,7 @@ void EpochsTest::menuHasTheSetsAndTheModernSeasons()
     for (QAction *action : menu->actions())
         items << (action->isSeparator() ? "|" : action->text());
     QCOMPARE(items, (QStringList{"&Ход вычисления…", "&Копировать все значения", "|", "&Данные наблюдений",
-                                 "&Сезоны года по современной теории…", "Модель по &эпохам", "Солнце &на дату…", "|", "С&правка",
+                                 "&Сезоны года по современной теории…", "Ве&рнуть прежние значения", "Модель по &эпохам", "Солнце &на дату…", "|", "С&правка",
                                  "&Выход"}));
     auto *sets = menu->findChild<QMenu *>("DataSetsMenu");
     QVERIFY(sets);
@@ -449,6 +453,143 @@ void EpochsTest::yearDialogEscapeChangesNothing()
     QTRY_VERIFY(!dialog);
     QCOMPARE(calculated.size(), 0);
     QCOMPARE(TextOf(form_, "Text5"), before);
+}
+
+// A data set by its key ("hipparchus"), or a year ("2000") typed in the
+// dialog of a year; the main window is active again afterwards.
+bool EpochsTest::chooseInMenu(const QString &choice)
+{
+    bool isYear = false;
+    choice.toInt(&isYear);
+    if (isYear) {
+        QPointer<SeasonsYearDialog> dialog = OpenYearDialog(form_);
+        if (!dialog)
+            return false;
+        YearField(dialog)->clear();
+        TypeYear(dialog, choice);
+        ChooseYear(dialog, Choose::Enter);
+        if (!QTest::qWaitFor([&dialog] { return !dialog; }))
+            return false;
+    } else {
+        QAction *item = MenuItem(form_, qPrintable(choice));
+        if (!item)
+            return false;
+        item->trigger();
+    }
+    form_->activateWindow();
+    return QTest::qWaitForWindowActive(form_);
+}
+
+namespace {
+
+// "Вернуть прежние значения", which stands in the window's menu (as
+// menuHasTheSetsAndTheModernSeasons finds) and holds its key for the window.
+QAction *RestoreItem(Form1 *form)
+{
+    return form->findChild<QAction *>("RestoreBeforeChoice");
+}
+
+// What the main window shows of the orbit: the texts of its thirteen
+// fields, its mode and the values that "Копировать все значения" copies.
+struct ShownOrbit {
+    QStringList texts;
+    bool days = true;
+    QString values;
+    bool operator==(const ShownOrbit &) const = default;
+};
+
+ShownOrbit ShownIn(Form1 *form)
+{
+    ShownOrbit shown;
+    for (const char *field : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text16", "Text17",
+                              "Text18", "Text20", "Text21", "Text1"})
+        shown.texts << TextOf(form, field);
+    shown.days = form->findChild<QRadioButton *>("Option11")->isChecked();
+    shown.values = form->valuesAsTable();
+    return shown;
+}
+
+// How QCOMPARE prints it (found by its argument's type, hence Qt's name).
+char *toString(const ShownOrbit &shown)
+{
+    return QTest::toString(QString("%1; %2; %3").arg(shown.texts.join(' '), shown.days ? "days" : "angles",
+                                                     QString(shown.values).replace('\n', " / ")));
+}
+
+} // namespace
+
+void EpochsTest::restoreBringsBackTheFieldsBeforeAChoice_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("daysBefore");
+    QTest::addColumn<bool>("calculatedBefore");
+    for (const char *choice : {"hipparchus", "2000"}) {
+        QTest::addRow("%s over angles, calculated", choice) << QString(choice) << false << true;
+        QTest::addRow("%s over angles, typed", choice) << QString(choice) << false << false;
+        QTest::addRow("%s over days, calculated", choice) << QString(choice) << true << true;
+    }
+}
+
+// "Вернуть прежние значения" is off until a data set or a year has filled
+// the fields; then Ctrl+Shift+R, typed in a text box, brings back the fields,
+// the mode and the values of the calculation as they were, and calculates
+// nothing.
+void EpochsTest::restoreBringsBackTheFieldsBeforeAChoice()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, daysBefore);
+    QFETCH(bool, calculatedBefore);
+    QAction *restore = RestoreItem(form_);
+    QVERIFY(restore);
+    QVERIFY(!restore->isEnabled());
+
+    QTest::mouseClick(form_->findChild<QRadioButton *>(daysBefore ? "Option11" : "Option12"), Qt::LeftButton);
+    const QStringList typed = daysBefore ? QStringList{"Text5", "Text6", "Text7"} : QStringList{"Text8", "Text9", "Text7"};
+    const QStringList numbers{"93,5", "91,25", "365"};
+    for (int i = 0; i < 3; ++i)
+        SetText(form_, qPrintable(typed[i]), InLocale(numbers[i]));
+    if (calculatedBefore) {
+        MessageBoxCloser closer;
+        Click(form_, "Command18");
+        QVERIFY(closer.seen().isEmpty());
+    }
+    const ShownOrbit before = ShownIn(form_);
+    QTest::keyClick(Control(form_, "Text5"), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(ShownIn(form_), before); // nothing to take back yet
+
+    QVERIFY(chooseInMenu(choice));
+    QVERIFY(restore->isEnabled());
+    QVERIFY(!(ShownIn(form_) == before));
+
+    QSignalSpy calculated(form_.data(), &Form1::calculated);
+    QTest::keyClick(Control(form_, "Text5"), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(ShownIn(form_), before);
+    QCOMPARE(calculated.size(), 0);
+    QVERIFY(!restore->isEnabled());
+}
+
+// Each use goes one choice further back, to the window as it was before any.
+void EpochsTest::restoreGoesBackChoiceByChoice()
+{
+    const ShownOrbit first = ShownIn(form_);
+    QVERIFY(chooseInMenu("callippus"));
+    const ShownOrbit second = ShownIn(form_);
+    QVERIFY(chooseInMenu("1000"));
+    QVERIFY(chooseInMenu("battani"));
+    const ShownOrbit fourth = ShownIn(form_);
+    QAction *restore = RestoreItem(form_);
+    QVERIFY(restore);
+
+    restore->trigger();
+    QVERIFY(!(ShownIn(form_) == fourth));
+    QVERIFY(restore->isEnabled());
+    restore->trigger();
+    QCOMPARE(ShownIn(form_), second);
+    restore->trigger();
+    QCOMPARE(ShownIn(form_), first);
+    QVERIFY(!restore->isEnabled());
+    restore->trigger(); // off: nothing changes
+    QCOMPARE(ShownIn(form_), first);
 }
 
 void EpochsTest::newWindowsFollowTheUsersFont()

@@ -104,7 +104,10 @@ SunPlot *PlotOf(QWidget *sun)
 void ShowPlot(QWidget *sun)
 {
     auto *tabs = Field<QTabWidget>(sun, "SunTabs");
-    tabs->setCurrentWidget(PlotOf(sun)->parentWidget());
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(PlotOf(sun)))
+            tabs->setCurrentIndex(i);
+    }
 }
 
 } // namespace
