@@ -2,6 +2,7 @@
 // line, printing exactly the texts that the window shows.
 
 #include "cli/commandline.h"
+#include "cli/commandparser.h"
 #include "cli/output.h"
 #include "cli/run.h"
 #include "i18n/interfacelanguage.h"

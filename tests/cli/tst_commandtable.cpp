@@ -3,6 +3,7 @@
 // of the man page in the source tree.
 
 #include "cli/commandline.h"
+#include "cli/commandparser.h"
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "core/model/datasets.h"

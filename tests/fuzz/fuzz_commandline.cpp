@@ -6,6 +6,7 @@
 #include "fuzzcheck.h"
 
 #include "cli/commandline.h"
+#include "cli/commandparser.h"
 
 #include <QByteArray>
 #include <QStringList>
