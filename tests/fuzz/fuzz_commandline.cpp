@@ -31,17 +31,24 @@ bool IsRunnable(const CommandLine &line)
     const QString &c = line.command;
     const qsizetype n = line.words.size();
     const bool orbit = IsOneOf(c, {"days", "angles"});
+    const bool sunSteps = c == u"steps" && n == 2 && line.words[0] == u"sun";
+    const bool sun = IsOneOf(c, {"sun", "suns", "equinoxes"}) || sunSteps;
     if ((line.seasons || line.anomaly) && !orbit && c != u"table")
         return false;
-    if (line.notation && !orbit && !IsOneOf(c, {"table", "anomaly", "seasons"}))
+    if (line.notation && !orbit && !IsOneOf(c, {"table", "anomaly", "seasons", "sun", "suns"}))
         return false;
     if ((line.eks2 || line.step) && c != u"anomaly")
         return false;
     if ((line.ptolemy || line.format != CommandLine::Format::Tsv) && c != u"steps")
         return false;
-    if ((line.cut || line.places != 1) && !line.ptolemy)
+    if ((line.cut || line.places != 1) && !line.ptolemy && !sunSteps)
         return false;
     if (line.places < 1 || line.places > 4)
+        return false;
+    // The Sun's options with the Sun's commands; --model and --equinox together.
+    if (line.calendar && !sun && c != u"date")
+        return false;
+    if ((line.model || line.equinox) && (!sun || !line.model || !line.equinox))
         return false;
     // A data set only where --dataset KEY names one, in place of the words.
     if (line.dataSet && (!IsOneOf(c, {"days", "steps"}) || line.words.size() != (c == u"steps" ? 4 : 3)))
@@ -49,10 +56,12 @@ bool IsRunnable(const CommandLine &line)
     if (c == u"anomaly")
         return line.eks2 ? n == 0 : n == 4 && IsOneOf(line.words[0], {"days", "angles"});
     if (c == u"steps")
-        return n == 4 && IsOneOf(line.words[0], {"days", "angles"});
+        return sunSteps || (n == 4 && IsOneOf(line.words[0], {"days", "angles"}));
     return (orbit && n == 3) || (c == u"split" && n == 1) || (c == u"join" && n == 6)
         || (c == u"table" && n <= 1) || (c == u"seasons" && (n == 2 || n == 3))
-        || (c == u"datasets" && n == 0) || (c == u"dataset" && n == 1) || (c == u"epoch" && n == 1) || (c == u"epochs" && n == 3);
+        || (c == u"datasets" && n == 0) || (c == u"dataset" && n == 1) || (c == u"epoch" && n == 1)
+        || (c == u"epochs" && n == 3) || (c == u"date" && n == 1) || (c == u"sun" && n == 1)
+        || (c == u"suns" && n == 3) || (c == u"equinoxes" && n == 1);
 }
 
 } // namespace
