@@ -1,4 +1,5 @@
 #include "ui/stepswindow.h"
+#include "ui/routechoices.h"
 
 #include "core/text/numbertext.h"
 #include "core/model/ptolemyroute.h"
@@ -136,33 +137,18 @@ QWidget *StepsWindow::programPage()
 QWidget *StepsWindow::ptolemyPage()
 {
     auto *page = new QWidget;
-    placesChoice_ = new QComboBox(page);
-    for (int places = kPtolemyMinPlaces; places <= kPtolemyMaxPlaces; ++places)
-        placesChoice_->addItem(Int16ToText(int16_t(places)), places);
-    placesChoice_->setCurrentIndex(kPtolemyDefaultPlaces - kPtolemyMinPlaces);
-    placesChoice_->setAccessibleName(tr("Знаков после точки с запятой"));
-    auto *placesLabel = new QLabel(tr("&Знаков после точки с запятой:"), page);
-    placesLabel->setBuddy(placesChoice_);
-    auto *nearest = new QRadioButton(tr("&округлять до ближайшего"), page);
-    auto *cut = new QRadioButton(tr("о&тсекать"), page);
-    nearest->setChecked(true);
-    roundingChoice_ = new QButtonGroup(this);
-    roundingChoice_->addButton(nearest, int(Rounding::Nearest));
-    roundingChoice_->addButton(cut, int(Rounding::Cut));
+    const RouteChoices choices =
+        MakeRouteChoices(page, this, {tr("&Знаков после точки с запятой:"), tr("Знаков после точки с запятой"),
+                                      tr("&округлять до ближайшего"), tr("о&тсекать")});
+    placesChoice_ = choices.places;
+    roundingChoice_ = choices.rounding;
     ptolemyView_ = NewStepView(ptolemySteps_, tr("Шаги по Птолемею"), page);
     ptolemyFailure_ = NewNoteLine(page);
     apsidesLine_ = NewNoteLine(page);
     apsidesLine_->setObjectName(QStringLiteral("ApsidesLine"));
 
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(placesLabel);
-    choices->addWidget(placesChoice_);
-    choices->addSpacing(placesLabel->fontMetrics().averageCharWidth() * 2);
-    choices->addWidget(nearest);
-    choices->addWidget(cut);
-    choices->addStretch();
     auto *layout = new QVBoxLayout(page);
-    layout->addLayout(choices);
+    layout->addLayout(choices.row);
     layout->addWidget(apsidesLine_);
     layout->addWidget(ptolemyView_);
     layout->addWidget(ptolemyFailure_);

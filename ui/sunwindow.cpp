@@ -1,4 +1,5 @@
 #include "ui/sunwindow.h"
+#include "ui/routechoices.h"
 #include "ui/plotaxis.h"
 
 #include "core/model/calendar.h"
@@ -433,22 +434,11 @@ QWidget *SunWindow::longitudesPage()
 QWidget *SunWindow::stepsPage()
 {
     auto *page = new QWidget;
-    placesChoice_ = new QComboBox(page);
-    placesChoice_->setObjectName(QStringLiteral("Places"));
-    for (int places = kPtolemyMinPlaces; places <= kPtolemyMaxPlaces; ++places)
-        placesChoice_->addItem(Int16ToText(int16_t(places)), places);
-    placesChoice_->setCurrentIndex(kPtolemyDefaultPlaces - kPtolemyMinPlaces);
-    placesChoice_->setAccessibleName(tr("Знаков после точки с запятой"));
-    auto *placesLabel = new QLabel(tr("&Знаков после точки с запятой:"), page);
-    placesLabel->setBuddy(placesChoice_);
-    auto *nearest = new QRadioButton(tr("&округлять до ближайшего"), page);
-    nearest->setObjectName(QStringLiteral("RoundNearest"));
-    auto *cut = new QRadioButton(tr("отсек&ать"), page);
-    cut->setObjectName(QStringLiteral("Truncate"));
-    nearest->setChecked(true);
-    roundingChoice_ = new QButtonGroup(this);
-    roundingChoice_->addButton(nearest, int(Rounding::Nearest));
-    roundingChoice_->addButton(cut, int(Rounding::Cut));
+    const RouteChoices choices =
+        MakeRouteChoices(page, this, {tr("&Знаков после точки с запятой:"), tr("Знаков после точки с запятой"),
+                                      tr("&округлять до ближайшего"), tr("отсек&ать")});
+    placesChoice_ = choices.places;
+    roundingChoice_ = choices.rounding;
     stepsView_ = new QTableView(page);
     stepsView_->setObjectName(QStringLiteral("SunSteps"));
     stepsView_->setModel(steps_);
@@ -460,15 +450,8 @@ QWidget *SunWindow::stepsPage()
     stepsView_->horizontalHeader()->setStretchLastSection(true);
     stepsFailure_ = NewWhyLine(page);
 
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(placesLabel);
-    choices->addWidget(placesChoice_);
-    choices->addSpacing(placesLabel->fontMetrics().averageCharWidth() * 2);
-    choices->addWidget(nearest);
-    choices->addWidget(cut);
-    choices->addStretch();
     auto *layout = new QVBoxLayout(page);
-    layout->addLayout(choices);
+    layout->addLayout(choices.row);
     layout->addWidget(stepsView_, 1);
     layout->addWidget(stepsFailure_);
 
