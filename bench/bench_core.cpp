@@ -132,9 +132,10 @@ private slots:
         const QString text = QStringLiteral("Nabonassar 880 Athyr 7 2h");
         double r = 0;
         QBENCHMARK {
-            const double jd = ReadInstantText(text).julianDay;
-            r += CalendarInstantText(jd, Calendar::Julian).size() + CalendarInstantText(jd, Calendar::Gregorian).size();
-            r += PtolemySunAt(jd).trueLongitude + ModernSunAtUt(jd).apparentLongitude;
+            const Instant instant = ReadInstantText(text).instant;
+            r += CalendarInstantText(instant, Calendar::Julian).size()
+                + CalendarInstantText(instant, Calendar::Gregorian).size();
+            r += PtolemySunAt(instant.julianDay).trueLongitude + ModernSunAtUt(instant.julianDay).apparentLongitude;
         }
         QVERIFY(r != 0);
     }

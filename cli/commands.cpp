@@ -126,15 +126,18 @@ const Command kCommands[] = {
      "--model the same model_ lines for the model"},
     {"suns", kNotationOption | kCalendarOption | kSunModelOption, kSunsForms, 3, 3, false, 0,
      "suns takes FROM TO STEP", RunSuns,
-     "the same for the instants FROM, FROM + STEP, ... up to TO (STEP in\n"
-     "days), one tab-separated row an instant under a header line of\n"
-     "sun's keys, each row written as it is computed"},
+     "the same for the instants FROM, FROM + STEP, ... up to TO (FROM at\n"
+     "most TO, STEP in days, at most 100000000 rows), one tab-separated\n"
+     "row an instant under a header line of sun's keys, each row written\n"
+     "as it is computed"},
     {"equinoxes", kCalendarOption | kSunModelOption, kEquinoxesForms, 1, 1, false, 0, "equinoxes takes one YEAR",
      RunEquinoxes,
-     "the instants at which Ptolemy's tables, and the model of --model,\n"
-     "put the true Sun at 0, 90, 180 and 270 degrees in YEAR (-1000 to\n"
-     "3000), beside the modern ones in UT: KEY<TAB>JD<TAB>DATE, and the\n"
-     "differences in hours, KEY<TAB>HOURS"},
+     "the instants of the civil year YEAR (-1000 to 3000) at which\n"
+     "Ptolemy's tables, and the model of --model, put the true Sun at 0,\n"
+     "90, 180 and 270 degrees, beside the modern ones in UT:\n"
+     "KEY<TAB>JD<TAB>DATE, and the differences in hours, KEY<TAB>HOURS;\n"
+     "none where a model has no such instant in the year, KEY_2 for a\n"
+     "second one"},
 };
 
 } // namespace

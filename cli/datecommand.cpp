@@ -26,21 +26,15 @@ int RunDate(const QString &text, Calendar calendar)
     const std::optional<InstantOfText> instant = ReadInstantArgument("TEXT", text, calendar, problem);
     if (!instant)
         return ReportFailure(problem);
-    const double jd = instant->julianDay;
+    const Instant &at = instant->instant;
     std::string out;
     out += "jd\t";
-    AppendNumberText(out, TruncateForDisplay(jd));
+    AppendNumberText(out, TruncateForDisplay(at.julianDay));
     out += '\n';
-    AppendTextLine(out, "julian", CalendarInstantText(jd, Calendar::Julian));
-    QString gregorian;
-    try {
-        gregorian = CalendarInstantText(jd, Calendar::Gregorian);
-    } catch (const DateError &) {
-        // Before the Gregorian calendar's first year: no date to write.
-    }
-    AppendTextLine(out, "gregorian", gregorian);
-    AppendTextLine(out, "nabonassar", EgyptianInstantText(jd, EgyptianEra::Nabonassar));
-    AppendTextLine(out, "philip", EgyptianInstantText(jd, EgyptianEra::Philip));
+    AppendTextLine(out, "julian", CalendarInstantText(at, Calendar::Julian));
+    AppendTextLine(out, "gregorian", CalendarInstantText(at, Calendar::Gregorian));
+    AppendTextLine(out, "nabonassar", EgyptianInstantText(at, EgyptianEra::Nabonassar));
+    AppendTextLine(out, "philip", EgyptianInstantText(at, EgyptianEra::Philip));
     return WriteStandardOutputNow(out);
 }
 

@@ -56,7 +56,8 @@ constexpr std::string_view kOptionsHelp =
     "  --model MODEL  sun: a simple-eccentric model beside Ptolemy's, from\n"
     "              days|angles SPRING SUMMER YEAR or dataset KEY (the window's\n"
     "              apogee and eccentricity, with its year), or eccentric E APOGEE\n"
-    "              YEAR (E in parts of 60, the apogee in degrees, the year in days)\n"
+    "              YEAR (E in parts of 60, the apogee in degrees below 1000000 in\n"
+    "              size, the year 1 to 10000 days)\n"
     "  --equinox KIND TEXT  sun --model: the instant TEXT of the equinox or\n"
     "              solstice that begins KIND, spring, summer, autumn or winter,\n"
     "              at which the model's true Sun is at 0, 90, 180 or 270 degrees\n"
@@ -74,7 +75,9 @@ constexpr std::string_view kOptionsHelp =
     "of the era of Nabonassar or Philip with its hours after noon at Alexandria,\n"
     "Nabonassar 880 Athyr 7 2h or Philip 456 Athyr 7 2h 30m (the months by name,\n"
     "English or Russian, Epagomenal for the five days, or by number 1 to 13); or\n"
-    "a Julian Day in UT, JD 1769539.0.\n"
+    "a Julian Day in UT, JD 1769539.0. Instants run from JD -0.5 (-4712-01-01\n"
+    "00:00 Julian) to JD 2817152.5 (3001-01-01 00:00 Gregorian), the end excluded,\n"
+    "in every calendar.\n"
     "\n";
 
 constexpr std::string_view kExitStatus =

@@ -1,27 +1,19 @@
 #include "cli/instantargument.h"
 
 #include "cli/arguments.h"
+#include "cli/output.h"
 
 namespace velkaris {
 
 namespace {
-
-QString Years(int first, int last)
-{
-    return QString::number(first) + QStringLiteral(" to ") + QString::number(last);
-}
 
 QString WhyNoDate(DateFault fault, std::optional<InstantForm> form)
 {
     const bool egyptian = form == InstantForm::EgyptianDate;
     switch (fault) {
     case DateFault::YearOutOfRange:
-        if (egyptian)
-            return QStringLiteral(" is outside the years ") + Years(kFirstNabonassarYear, kLastNabonassarYear)
-                + QStringLiteral(" of Nabonassar (")
-                + Years(kFirstNabonassarYear - kPhilipYearOffset, kLastNabonassarYear - kPhilipYearOffset)
-                + QStringLiteral(" of Philip)");
-        return QStringLiteral(" is outside the years ") + Years(kFirstCalendarYear, kLastCalendarYear);
+    case DateFault::InstantOutOfRange:
+        return QStringLiteral(" is outside ") + InstantRangeText();
     case DateFault::MonthOutOfRange:
         return egyptian ? QStringLiteral(" has no month of that number: 1 to 13, 13 the epagomenal days")
                         : QStringLiteral(" has no month of that number: 1 to 12");
@@ -36,13 +28,18 @@ QString WhyNoDate(DateFault fault, std::optional<InstantForm> form)
     case DateFault::HoursOutOfRange:
         return egyptian ? QStringLiteral(" has hours after noon outside 0h to 24h")
                         : QStringLiteral(" has a time outside 00:00 to 23:59:59");
-    case DateFault::InstantOutOfRange:
-        break;
     }
-    return QStringLiteral(" is before JD 0 or after the end of 3000");
+    return {};
 }
 
 } // namespace
+
+QString InstantRangeText()
+{
+    return QStringLiteral("the instants from JD ") + QString::fromStdString(Utf8Text(kFirstJulianDay))
+        + QStringLiteral(" (-4712-01-01 00:00 Julian) to JD ") + QString::fromStdString(Utf8Text(kEndJulianDay))
+        + QStringLiteral(" (3001-01-01 00:00 Gregorian), the end excluded");
+}
 
 QString WhyNoInstant(const InstantTextError &failure)
 {

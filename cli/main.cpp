@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include <fcntl.h>
@@ -68,7 +69,14 @@ int main(int argc, char *argv[])
     std::setlocale(LC_ALL, "C");
     velkaris::InstallInterfaceLanguage(velkaris::ChooseInterfaceLanguage(QLocale::system().uiLanguages()),
                                        velkaris::Catalogues::Program);
-    const int status = velkaris::Run(velkaris::ParseCommandLine(arguments));
+    int status = velkaris::kFailure;
+    try {
+        status = velkaris::Run(velkaris::ParseCommandLine(arguments));
+    } catch (const std::exception &failure) {
+        // A failure that no command caught is still a message and a status,
+        // never an abort.
+        status = velkaris::ReportFailure(QStringLiteral("internal error: ") + QString::fromUtf8(failure.what()));
+    }
     if (velkaris::CloseStandardOutput())
         return velkaris::kFailure;
     return status;

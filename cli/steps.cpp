@@ -50,7 +50,7 @@ int RunSunSteps(const CommandLine &line)
     const QString modelName = line.model
         ? QStringLiteral("--model ") + line.model->kindName + u' ' + line.model->words.join(u' ')
         : QString();
-    const WorkedSolution solution = SunSolution(instant->julianDay, model, line.words[1], modelName, line.places,
+    const WorkedSolution solution = SunSolution(instant->instant, model, line.words[1], modelName, line.places,
                                                 line.cut ? Rounding::Cut : Rounding::Nearest);
     return WriteSolution(solution, line.format);
 }

@@ -31,6 +31,7 @@ struct ModelFigures {
     double eccentricity = 0;
     double year = 0;
     std::optional<QString> eccentricityText; // E of eccentric
+    std::optional<QString> apogeeText;       // APOGEE of eccentric
     std::optional<QString> yearText;         // YEAR of days, angles and eccentric
 };
 
@@ -49,7 +50,7 @@ std::optional<ModelFigures> FiguresOfOrbit(SeasonMode mode, const QStringList &w
             eks2 = field.value;
     }
     const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(alfaA, eks2);
-    return ModelFigures{model.apogee, model.eccentricity, *report.inputs[2], std::nullopt, words[2]};
+    return ModelFigures{model.apogee, model.eccentricity, *report.inputs[2], std::nullopt, std::nullopt, words[2]};
 }
 
 std::optional<ModelFigures> FiguresOf(const SunModelArguments &arguments, QString &problem)
@@ -68,7 +69,7 @@ std::optional<ModelFigures> FiguresOf(const SunModelArguments &arguments, QStrin
             OrbitModelOf({SeasonMode::Days, {set->spring.days, set->summer.days, set->year.days}});
         const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(fields[std::size_t(OrbitField::AlfaA)],
                                                                     fields[std::size_t(OrbitField::Eks2)]);
-        return ModelFigures{model.apogee, model.eccentricity, set->year.days, std::nullopt, std::nullopt};
+        return ModelFigures{model.apogee, model.eccentricity, set->year.days, std::nullopt, std::nullopt, std::nullopt};
     }
     case SunModelArguments::Kind::Eccentric:
         break;
@@ -82,7 +83,7 @@ std::optional<ModelFigures> FiguresOf(const SunModelArguments &arguments, QStrin
             return std::nullopt;
         values[i] = *value;
     }
-    return ModelFigures{values[1], values[0], values[2], words[0], words[2]};
+    return ModelFigures{values[1], values[0], values[2], words[0], words[1], words[2]};
 }
 
 } // namespace
@@ -98,7 +99,7 @@ std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar 
         return std::nullopt;
     try {
         return FixedSunModel(figures->apogee, figures->eccentricity, figures->year, line.equinox->event,
-                             DaysSincePtolemyEpoch(equinox->julianDay));
+                             DaysSincePtolemyEpoch(equinox->instant));
     } catch (const SunModelError &failure) {
         switch (failure.fault) {
         case SunModelFault::EccentricityOutOfRange:
@@ -107,9 +108,16 @@ std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar 
                 : QStringLiteral("the model's eccentricity, ") + QString::fromStdString(Utf8Text(figures->eccentricity))
                     + QStringLiteral(" parts, is not below 60 parts");
             break;
-        case SunModelFault::YearNotPositive:
-            problem = Named("YEAR", figures->yearText.value_or(QString()))
-                + QStringLiteral(" is not a year of more than 0 days");
+        case SunModelFault::YearOutOfRange:
+            problem = (figures->yearText ? Named("YEAR", *figures->yearText)
+                                         : QStringLiteral("the data set's year, ")
+                               + QString::fromStdString(Utf8Text(figures->year)) + QStringLiteral(" days,"))
+                + QStringLiteral(" is not a year of 1 to 10000 days");
+            break;
+        case SunModelFault::ApogeeTooLarge:
+            problem = figures->apogeeText
+                ? Named("APOGEE", *figures->apogeeText) + QStringLiteral(" is not an apogee below 1000000 degrees in size")
+                : QStringLiteral("the model's apogee is not below 1000000 degrees in size");
             break;
         case SunModelFault::NotFinite:
             problem = QStringLiteral("the model's figures are not finite numbers");
@@ -173,7 +181,7 @@ int RunSun(const CommandLine &line)
     const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
     if (!models)
         return ReportFailure(problem);
-    const SunsOnDate suns = SunsOn(instant->julianDay, *models);
+    const SunsOnDate suns = SunsOn(instant->instant, *models);
     std::string out;
     AppendValueLine(out, "jd_ut", suns.julianDay, false);
     AppendValueLine(out, "delta_t", suns.deltaT, false);

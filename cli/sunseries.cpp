@@ -16,6 +16,8 @@
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@
 namespace velkaris {
 
 namespace {
+
+// The most rows that suns writes in one run.
+constexpr double kMostSunRows = 1e8;
 
 void AppendCell(std::string &out, double value, bool notation)
 {
@@ -53,6 +58,21 @@ int RunSuns(const CommandLine &line)
         return ReportFailure(problem);
     if (!(*step > 0))
         return ReportFailure(Named("STEP", line.words[2]) + QStringLiteral(" is not a step of more than 0 days"));
+    const double first = from->instant.julianDay;
+    const double last = to->instant.julianDay;
+    if (first > last)
+        return ReportFailure(Named("FROM", line.words[0]) + QStringLiteral(" is after ") + Named("TO", line.words[1]));
+    // A step below the spacing of the doubles at the far end of the range
+    // would give the same instant again and again.
+    const double farthest = std::max(std::fabs(first), std::fabs(last));
+    if (!(farthest + *step > farthest))
+        return ReportFailure(Named("STEP", line.words[2])
+                             + QStringLiteral(" is too small to advance the instant at JD ")
+                             + QString::fromStdString(Utf8Text(farthest)));
+    const double rows = std::floor((last - first) / *step) + 1;
+    if (rows > kMostSunRows)
+        return ReportFailure(QStringLiteral("FROM, TO and STEP would give ") + QString::fromStdString(Utf8Text(rows))
+                             + QStringLiteral(" rows, more than the 100000000 that suns writes"));
     const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
     if (!models)
         return ReportFailure(problem);
@@ -75,21 +95,20 @@ int RunSuns(const CommandLine &line)
     AppendHeader(out, columns);
     if (WriteStandardOutput(out))
         return kFailure;
-    // Counted from FROM, so that no error gathers over many steps.
+    // Counted from FROM, so that no error gathers over many steps. FROM is
+    // the instant as typed; the others are Julian Days.
     for (long long i = 0;; ++i) {
-        const double julianDay = from->julianDay + double(i) * *step;
-        if (julianDay > to->julianDay)
+        const double julianDay = first + double(i) * *step;
+        if (julianDay > last)
             break;
+        out.clear();
         SunsOnDate suns;
         try {
-            suns = SunsOn(julianDay, *models);
+            suns = SunsOn(i == 0 ? from->instant : InstantAtJulianDay(julianDay), *models);
         } catch (const NumberError &) {
-            if (WriteStandardOutput(out))
-                return kFailure;
             return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(julianDay))
-                                 + QStringLiteral(" lies beyond the years of the calendars"));
+                                 + QStringLiteral(" gives no finite numbers"));
         }
-        out.clear();
         AppendNumberText(out, TruncateForDisplay(suns.julianDay));
         AppendCell(out, suns.deltaT, false);
         AppendCell(out, suns.julianEphemerisDay, false);
@@ -121,9 +140,9 @@ int RunEquinoxes(const CommandLine &line)
     const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
     if (!models)
         return ReportFailure(problem);
-    std::vector<std::array<ModelSeasonInstant, 4>> seasons;
+    std::vector<std::array<ModelSeasonsOfEvent, 4>> seasons;
     for (const EccentricSunModel &model : *models)
-        seasons.push_back(*ModelSeasonsOfYear(*year, model));
+        seasons.push_back(*ModelSeasonsOfYear(*year, model, calendar));
 
     const char *const events[] = {"march_equinox", "june_solstice", "september_equinox", "december_solstice"};
     const char *const prefixes[] = {"ptolemy", "model"};
@@ -133,16 +152,27 @@ int RunEquinoxes(const CommandLine &line)
         out += '\t';
         AppendNumberText(out, TruncateForDisplay(julianDay));
         out += '\t';
-        AppendUtf8(out, CalendarInstantText(julianDay, calendar));
+        AppendUtf8(out, CalendarInstantText(InstantAtJulianDay(julianDay), calendar));
         out += '\n';
     };
     for (std::size_t e = 0; e < 4; ++e) {
         instantLine(std::string("modern_") + events[e], seasons[0][e].modern);
         for (std::size_t m = 0; m < seasons.size(); ++m) {
-            instantLine(std::string(prefixes[m]) + '_' + events[e], seasons[m][e].model);
-            out += std::string(prefixes[m]) + "_minus_modern_" + events[e] + '\t';
-            AppendNumberText(out, TruncateForDisplay(seasons[m][e].differenceHours));
-            out += '\n';
+            const std::string prefix(prefixes[m]);
+            const std::vector<ModelSeasonInstant> &instants = seasons[m][e].model;
+            if (instants.empty()) {
+                out += prefix + '_' + events[e] + "\tnone\n";
+                out += prefix + "_minus_modern_" + events[e] + "\tnone\n";
+            }
+            // A model whose year is shorter than the civil year meets the
+            // event more than once in it: the second is KEY_2, and so on.
+            for (std::size_t i = 0; i < instants.size(); ++i) {
+                const std::string suffix = i == 0 ? std::string() : '_' + std::to_string(i + 1);
+                instantLine(prefix + '_' + events[e] + suffix, instants[i].julianDay);
+                out += prefix + "_minus_modern_" + events[e] + suffix + '\t';
+                AppendNumberText(out, TruncateForDisplay(instants[i].differenceHours));
+                out += '\n';
+            }
         }
     }
     return WriteStandardOutputNow(out);

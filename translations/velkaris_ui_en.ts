@@ -483,14 +483,6 @@
 <context>
     <name>velkaris::SunWindow</name>
     <message>
-        <source>Нет такого года: годы эры — от %1 до %2.</source>
-        <translation>No such year: the years of the era run from %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Нет такого года: годы календаря — от %1 до %2.</source>
-        <translation>No such year: the years of the calendar run from %1 to %2.</translation>
-    </message>
-    <message>
         <source>Нет такого месяца.</source>
         <translation>No such month.</translation>
     </message>
@@ -509,10 +501,6 @@
     <message>
         <source>Часы — от 0 до 24.</source>
         <translation>The hours run from 0 to 24.</translation>
-    </message>
-    <message>
-        <source>Момент вне лет программы: от юлианского дня 0 до конца 3000 года.</source>
-        <translation>The instant is outside the program’s years: from Julian Day 0 to the end of 3000.</translation>
     </message>
     <message>
         <source>весеннее равноденствие (0°)</source>
@@ -755,10 +743,6 @@
         <translation>No model: the calculation’s eccentricity is not below 60 parts.</translation>
     </message>
     <message>
-        <source>Нет модели: год расчёта не больше нуля.</source>
-        <translation>No model: the calculation’s year is not above zero.</translation>
-    </message>
-    <message>
         <source>Нет модели: числа расчёта не конечны.</source>
         <translation>No model: the calculation’s figures are not finite.</translation>
     </message>
@@ -817,6 +801,14 @@
     <message>
         <source>Взять для события момент, показанный выше</source>
         <translation>Take the instant shown above for the event</translation>
+    </message>
+    <message>
+        <source>Момент вне допустимого интервала: от JD %1 (1 января −4712 года, юлианский) до JD %2 (1 января 3001 года, григорианский), не включая его.</source>
+        <translation>The instant is outside the range: from JD %1 (−4712 January 1, Julian) to JD %2 (3001 January 1, Gregorian), the end excluded.</translation>
+    </message>
+    <message>
+        <source>Нет модели: год расчёта — не от 1 до 10000 дней.</source>
+        <translation>No model: the calculation’s year is not 1 to 10000 days.</translation>
     </message>
 </context>
 </TS>

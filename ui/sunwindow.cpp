@@ -65,28 +65,21 @@ constexpr double kJulianDayShown = 1e5;
 // range can be typed and is told why.
 constexpr int kTypedYearReach = 9999;
 
-enum class Form { Civil, Egyptian, JulianDay };
-
-// Why the form makes no instant; `eraYears` is how many years of
-// Nabonassar come before those of the era of an Egyptian date.
-QString ReasonOf(DateFault fault, Form form, int eraYears = 0)
+// Why the form makes no instant.
+QString ReasonOf(DateFault fault)
 {
     switch (fault) {
     case DateFault::YearOutOfRange:
-        if (form == Form::Egyptian) {
-            return SunWindow::tr("Нет такого года: годы эры — от %1 до %2.")
-                .arg(InProse(Int32ToText(kFirstNabonassarYear - eraYears)), InProse(Int32ToText(kLastNabonassarYear - eraYears)));
-        }
-        return SunWindow::tr("Нет такого года: годы календаря — от %1 до %2.")
-            .arg(InProse(Int32ToText(kFirstCalendarYear)), InProse(Int32ToText(kLastCalendarYear)));
+    case DateFault::InstantOutOfRange:
+        return SunWindow::tr("Момент вне допустимого интервала: от JD %1 (1 января −4712 года, юлианский) "
+                             "до JD %2 (1 января 3001 года, григорианский), не включая его.")
+            .arg(InProse(DoubleToText(kFirstJulianDay)), InProse(DoubleToText(kEndJulianDay)));
     case DateFault::MonthOutOfRange: return SunWindow::tr("Нет такого месяца.");
     case DateFault::DayOutOfRange: return SunWindow::tr("В этом месяце нет такого дня.");
     case DateFault::EpagomenalDayBeyondFive: return SunWindow::tr("Эпагоменальных дней только пять.");
     case DateFault::DayRemovedByReform:
         return SunWindow::tr("Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября.");
     case DateFault::HoursOutOfRange: return SunWindow::tr("Часы — от 0 до 24.");
-    case DateFault::InstantOutOfRange:
-        return SunWindow::tr("Момент вне лет программы: от юлианского дня 0 до конца 3000 года.");
     }
     return {};
 }
@@ -184,9 +177,9 @@ SunWindow::SunWindow()
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { fillPlot(false); });
     AddWindowKey(this, Qt::Key_Escape, [this] { close(); });
 
-    julianDay_ = JulianDayOfEgyptian(kFirstShownDate, kFirstShownHours);
-    eventDay_ = julianDay_;
-    ShowCivil(eventInstant_, eventDay_);
+    instant_ = InstantOfEgyptianDate(kFirstShownDate, kFirstShownHours);
+    eventAt_ = instant_;
+    ShowCivil(eventInstant_, eventAt_);
     follow(std::nullopt);
     showInstant(nullptr);
 
@@ -378,13 +371,13 @@ QWidget *SunWindow::modelPart()
         if (writing_)
             return;
         try {
-            eventDay_ = JulianDayOfCivil(eventInstant_);
+            eventAt_ = InstantOfCivil(eventInstant_);
             writing_ = true;
-            ShowCivil(eventInstant_, eventDay_);
+            ShowCivil(eventInstant_, eventAt_);
             writing_ = false;
             modelEdited();
         } catch (const DateError &error) {
-            ShowWhy(eventInstant_.why, ReasonOf(error.fault, Form::Civil));
+            ShowWhy(eventInstant_.why, ReasonOf(error.fault));
         }
     };
     for (QSpinBox *spin : {eventInstant_.year, eventInstant_.month, eventInstant_.day})
@@ -394,17 +387,17 @@ QWidget *SunWindow::modelPart()
         // Another calendar writes the same instant in its own days.
         writing_ = true;
         try {
-            ShowCivil(eventInstant_, eventDay_);
+            ShowCivil(eventInstant_, eventAt_);
         } catch (const DateError &error) {
-            ShowWhy(eventInstant_.why, ReasonOf(error.fault, Form::Civil));
+            ShowWhy(eventInstant_.why, ReasonOf(error.fault));
         }
         writing_ = false;
     });
     connect(sameInstant_, &QPushButton::clicked, this, [this] {
-        eventDay_ = julianDay_;
+        eventAt_ = instant_;
         writing_ = true;
         eventInstant_.calendar->setCurrentIndex(civil_.calendar->currentIndex());
-        ShowCivil(eventInstant_, eventDay_);
+        ShowCivil(eventInstant_, eventAt_);
         writing_ = false;
         modelEdited();
     });
@@ -502,25 +495,26 @@ QWidget *SunWindow::plotPage()
     return scroll;
 }
 
-double SunWindow::JulianDayOfCivil(const CivilFields &fields)
+Instant SunWindow::InstantOfCivil(const CivilFields &fields)
 {
     const CalendarDate date{fields.year->value(), fields.month->value(), fields.day->value()};
     const double hours = fields.time->time().msecsSinceStartOfDay() / 3600000.0;
-    return JulianDayOf(date, hours, Calendar(fields.calendar->currentData().toInt()));
+    return InstantOfCalendarDate(date, hours, Calendar(fields.calendar->currentData().toInt()));
 }
 
 // The instant in the fields' calendar, to the nearest second of the day.
-void SunWindow::ShowCivil(CivilFields &fields, double julianDay)
+void SunWindow::ShowCivil(CivilFields &fields, const Instant &instant)
 {
     const auto calendar = Calendar(fields.calendar->currentData().toInt());
-    const CalendarInstant instant = CalendarInstantOf(julianDay, calendar);
-    fields.year->setValue(instant.date.year);
-    fields.month->setValue(instant.date.month);
-    fields.day->setValue(instant.date.day);
-    const int seconds = std::min(int(std::lround(instant.hours * 3600)), 24 * 3600 - 1);
+    const ClockTime time = TimeOnClock(instant, DayStart::MidnightUT);
+    const CalendarDate date = DateOfDayNumber(time.day, calendar);
+    fields.year->setValue(date.year);
+    fields.month->setValue(date.month);
+    fields.day->setValue(date.day);
+    const int seconds = std::min(int(std::lround(time.hours * 3600)), 24 * 3600 - 1);
     fields.time->setTime(QTime::fromMSecsSinceStartOfDay(seconds * 1000));
     const bool julian = calendar == Calendar::Julian
-                        || (calendar == Calendar::Default && DayOfInstant(julianDay) < kGregorianReformDay);
+                        || (calendar == Calendar::Default && time.day < kGregorianReformDay);
     fields.calendarInUse->setText(julian ? tr("(юлианский)") : tr("(григорианский)"));
     ShowWhy(fields.why, {});
 }
@@ -538,11 +532,11 @@ void SunWindow::civilEdited()
     if (writing_)
         return;
     try {
-        julianDay_ = JulianDayOfCivil(civil_);
-        ShowCivil(civil_, julianDay_); // for the calendar in use
+        instant_ = InstantOfCivil(civil_);
+        ShowCivil(civil_, instant_); // for the calendar in use
         showInstant(civil_.year);
     } catch (const DateError &error) {
-        ShowWhy(civil_.why, ReasonOf(error.fault, Form::Civil));
+        ShowWhy(civil_.why, ReasonOf(error.fault));
     }
 }
 
@@ -553,11 +547,10 @@ void SunWindow::egyptianEdited()
     const EgyptianDate date{EgyptianEra(era_->currentData().toInt()), egyptianYear_->value(),
                             egyptianMonth_->currentIndex(), egyptianDay_->value()};
     try {
-        julianDay_ = JulianDayOfEgyptian(date, egyptianHours_->value());
+        instant_ = InstantOfEgyptianDate(date, egyptianHours_->value());
         showInstant(era_);
     } catch (const DateError &error) {
-        const int eraYears = NabonassarYear(date.era, 1) - 1;
-        ShowWhy(egyptianWhy_, ReasonOf(error.fault, Form::Egyptian, eraYears));
+        ShowWhy(egyptianWhy_, ReasonOf(error.fault));
     }
 }
 
@@ -573,13 +566,11 @@ void SunWindow::julianDayEdited()
         return;
     }
     try {
-        DayOfInstant(julianDay);
-        CalendarInstantOf(julianDay, Calendar::Julian);
+        instant_ = InstantAtJulianDay(julianDay);
     } catch (const DateError &error) {
-        ShowWhy(julianDayWhy_, ReasonOf(error.fault, Form::JulianDay));
+        ShowWhy(julianDayWhy_, ReasonOf(error.fault));
         return;
     }
-    julianDay_ = julianDay;
     showInstant(nullptr);
 }
 
@@ -590,9 +581,9 @@ void SunWindow::calendarChosen()
         return;
     writing_ = true;
     try {
-        ShowCivil(civil_, julianDay_);
+        ShowCivil(civil_, instant_);
     } catch (const DateError &error) {
-        ShowWhy(civil_.why, ReasonOf(error.fault, Form::Civil));
+        ShowWhy(civil_.why, ReasonOf(error.fault));
     }
     writing_ = false;
 }
@@ -602,17 +593,19 @@ void SunWindow::eraChosen()
     if (writing_)
         return;
     writing_ = true;
-    showEgyptian(julianDay_);
+    showEgyptian(instant_);
     writing_ = false;
 }
 
-void SunWindow::showEgyptian(double julianDay)
+void SunWindow::showEgyptian(const Instant &instant)
 {
-    const EgyptianInstant instant = EgyptianInstantOf(julianDay, EgyptianEra(era_->currentData().toInt()));
-    egyptianYear_->setValue(instant.date.year);
-    egyptianMonth_->setCurrentIndex(instant.date.month);
-    egyptianDay_->setValue(instant.date.day);
-    egyptianHours_->setValue(std::min(instant.hours, egyptianHours_->maximum()));
+    const ClockTime time = TimeOnClock(instant, DayStart::NoonAlexandria);
+    const EgyptianDate date =
+        EgyptianDateOfDays(time.day - kNabonassarEpochDay, EgyptianEra(era_->currentData().toInt()));
+    egyptianYear_->setValue(date.year);
+    egyptianMonth_->setCurrentIndex(date.month);
+    egyptianDay_->setValue(date.day);
+    egyptianHours_->setValue(std::min(time.hours, egyptianHours_->maximum()));
     ShowWhy(egyptianWhy_, {});
 }
 
@@ -621,14 +614,14 @@ void SunWindow::showInstant(const QWidget *except)
     writing_ = true;
     if (except != civil_.year) {
         try {
-            ShowCivil(civil_, julianDay_);
+            ShowCivil(civil_, instant_);
         } catch (const DateError &error) { // a Gregorian date before the calendar's first year
-            ShowWhy(civil_.why, ReasonOf(error.fault, Form::Civil));
+            ShowWhy(civil_.why, ReasonOf(error.fault));
         }
     }
     if (except != era_)
-        showEgyptian(julianDay_);
-    julianDayField_->setText(DoubleToText(std::round(julianDay_ * kJulianDayShown) / kJulianDayShown));
+        showEgyptian(instant_);
+    julianDayField_->setText(DoubleToText(std::round(instant_.julianDay * kJulianDayShown) / kJulianDayShown));
     ShowWhy(julianDayWhy_, {});
     writing_ = false;
     fillResults();
@@ -675,16 +668,19 @@ void SunWindow::modelEdited()
         const ApogeeAndEccentricity figures = ApogeeAndEccentricityOf(value(OrbitField::AlfaA), value(OrbitField::Eks2));
         try {
             chosenModel_ = FixedSunModel(figures.apogee, figures.eccentricity, value(OrbitField::YearDays),
-                                         SolarEvent(event_->currentData().toInt()), DaysSincePtolemyEpoch(eventDay_));
+                                         SolarEvent(event_->currentData().toInt()), DaysSincePtolemyEpoch(eventAt_));
         } catch (const SunModelError &error) {
             switch (error.fault) {
             case SunModelFault::EccentricityOutOfRange:
                 ShowWhy(modelWhy_, tr("Нет модели: эксцентриситет расчёта не меньше 60 частей."));
                 break;
-            case SunModelFault::YearNotPositive:
-                ShowWhy(modelWhy_, tr("Нет модели: год расчёта не больше нуля."));
+            case SunModelFault::YearOutOfRange:
+                ShowWhy(modelWhy_, tr("Нет модели: год расчёта — не от 1 до 10000 дней."));
                 break;
-            case SunModelFault::NotFinite: ShowWhy(modelWhy_, tr("Нет модели: числа расчёта не конечны.")); break;
+            case SunModelFault::ApogeeTooLarge: // the calculation's apogee is reduced to [0°, 360°)
+            case SunModelFault::NotFinite:
+                ShowWhy(modelWhy_, tr("Нет модели: числа расчёта не конечны."));
+                break;
             }
         }
     }
@@ -709,7 +705,7 @@ void SunWindow::fillLongitudes()
         models.push_back(*chosenModel_);
         names << tr("Текущий расчёт");
     }
-    const SunsOnDate suns = SunsOn(julianDay_, models);
+    const SunsOnDate suns = SunsOn(instant_, models);
     modernLine_->setText(tr("Современная теория (Ж. Меёс): видимая долгота %1° (%2), ΔT %3 с, JDE %4.")
                              .arg(DegreesText(suns.modern.apparentLongitude),
                                   NotationText(suns.modern.apparentLongitude),
@@ -746,7 +742,7 @@ void SunWindow::fillSteps()
         ShowWhy(stepsFailure_, {});
         return;
     }
-    const StepTable table = SunStepTable(julianDay_, *chosenModel_, placesChoice_->currentData().toInt(),
+    const StepTable table = SunStepTable(instant_, *chosenModel_, placesChoice_->currentData().toInt(),
                                          Rounding(roundingChoice_->checkedId()));
     steps_->setTable(table);
     ShowWhy(stepsFailure_, FailureLine(table));

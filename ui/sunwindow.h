@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/eccentricsun.h"
+#include "core/model/instant.h"
 #include "core/model/sundrift.h"
 #include "ui/calculationrecord.h"
 
@@ -52,7 +53,7 @@ public:
     void follow(const std::optional<CalculationRecord> &calculation);
 
     // The instant shown, a Julian Day in UT.
-    double julianDay() const { return julianDay_; }
+    double julianDay() const { return instant_.julianDay; }
     // Shows the instant in the three forms, as an edit of one would.
     void setJulianDay(double julianDay);
 
@@ -84,8 +85,8 @@ private:
     QWidget *plotPage();
     void makeCivilFields(CivilFields &fields, const QString &name, QWidget *parent);
     // The instant of the fields; throws DateError.
-    static double JulianDayOfCivil(const CivilFields &fields);
-    static void ShowCivil(CivilFields &fields, double julianDay);
+    static Instant InstantOfCivil(const CivilFields &fields);
+    static void ShowCivil(CivilFields &fields, const Instant &instant);
 
     void civilEdited();
     void egyptianEdited();
@@ -94,7 +95,7 @@ private:
     void eraChosen();
     // Writes the instant into every form but `except` (null for all).
     void showInstant(const QWidget *except);
-    void showEgyptian(double julianDay);
+    void showEgyptian(const Instant &instant);
     void modelEdited();
     void fillResults();
     void fillLongitudes();
@@ -102,8 +103,8 @@ private:
     void fillPlot(bool hidden);
     void chooseFileAndSave();
 
-    double julianDay_ = 0;
-    double eventDay_ = 0; // the instant of the event that fixes the model, JD in UT
+    Instant instant_;
+    Instant eventAt_; // the instant of the event that fixes the model
     std::optional<CalculationRecord> calculation_;
     std::optional<EccentricSunModel> chosenModel_;
     bool writing_ = false; // the window writes its fields: their signals are not edits

@@ -92,27 +92,28 @@ int64_t DayNumberOf(CalendarDate date, Calendar calendar)
         throw DateError(DateFault::MonthOutOfRange);
     if (date.day < 1 || date.day > DaysInMonth(date.year, date.month, calendar))
         throw DateError(DateFault::DayOutOfRange);
-    if (calendar != Calendar::Default)
-        return ProlepticDayNumber(date, calendar == Calendar::Gregorian);
-    if (!BeforeReform(date))
-        return ProlepticDayNumber(date, true);
-    const int64_t julian = ProlepticDayNumber(date, false);
-    if (julian >= kGregorianReformDay)
-        throw DateError(DateFault::DayRemovedByReform);
-    return julian;
+    int64_t day = 0;
+    if (calendar != Calendar::Default) {
+        day = ProlepticDayNumber(date, calendar == Calendar::Gregorian);
+    } else if (!BeforeReform(date)) {
+        day = ProlepticDayNumber(date, true);
+    } else {
+        day = ProlepticDayNumber(date, false);
+        if (day >= kGregorianReformDay)
+            throw DateError(DateFault::DayRemovedByReform);
+    }
+    if (day < kFirstInstantDay || day > kLastInstantDay)
+        throw DateError(DateFault::InstantOutOfRange);
+    return day;
 }
 
 CalendarDate DateOfDayNumber(int64_t dayNumber, Calendar calendar)
 {
     const bool gregorian = calendar == Calendar::Gregorian
         || (calendar == Calendar::Default && dayNumber >= kGregorianReformDay);
-    // Far outside the years the arithmetic could overflow; the years refuse them anyway.
-    if (dayNumber < -1000000 || dayNumber > 4000000)
-        throw DateError(DateFault::YearOutOfRange);
-    const CalendarDate date = ProlepticDate(dayNumber, gregorian);
-    if (!InYears(date.year))
-        throw DateError(DateFault::YearOutOfRange);
-    return date;
+    if (dayNumber < kFirstInstantDay || dayNumber > kLastInstantDay)
+        throw DateError(DateFault::InstantOutOfRange);
+    return ProlepticDate(dayNumber, gregorian);
 }
 
 double JulianDayOf(CalendarDate date, double hours, Calendar calendar)
@@ -123,12 +124,16 @@ double JulianDayOf(CalendarDate date, double hours, Calendar calendar)
     return double(day) - 0.5 + hours / 24;
 }
 
+bool InInstantRange(double julianDay)
+{
+    return julianDay >= kFirstJulianDay && julianDay < kEndJulianDay; // false for NaN
+}
+
 int64_t DayOfInstant(double julianDay)
 {
-    const double day = std::floor(julianDay + 0.5);
-    if (!std::isfinite(julianDay) || day < double(kFirstInstantDay) || day > double(kLastInstantDay))
+    if (!InInstantRange(julianDay))
         throw DateError(DateFault::InstantOutOfRange);
-    return int64_t(day);
+    return int64_t(std::floor(julianDay + 0.5));
 }
 
 CalendarInstant CalendarInstantOf(double julianDay, Calendar calendar)

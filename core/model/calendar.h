@@ -15,13 +15,13 @@ namespace velkaris {
 // What is wrong with a date, an instant or a model's figure; the reader of a
 // text names the argument from it.
 enum class DateFault {
-    YearOutOfRange,        // outside the calendar's years (kFirstCalendarYear..kLastCalendarYear)
+    YearOutOfRange,        // outside the years that hold an instant (kFirstCalendarYear..kLastCalendarYear)
     MonthOutOfRange,       // not 1..12, or an Egyptian month not 0..12
     DayOutOfRange,         // 0, or beyond the month's days
     EpagomenalDayBeyondFive,
     DayRemovedByReform,    // 1582 October 5 to 14 in the default calendar
     HoursOutOfRange,       // not 0 <= hours < 24
-    InstantOutOfRange,     // a Julian Day before JD 0 or after the end of 3000, or not finite
+    InstantOutOfRange,     // outside kFirstJulianDay..kEndJulianDay, or not finite
 };
 
 class DateError : public NumberError
@@ -46,15 +46,26 @@ struct CalendarDate {
     friend bool operator==(const CalendarDate &, const CalendarDate &) = default;
 };
 
-// The years of every calendar, both included: from the year of JD 0 to 3000.
-inline constexpr int kFirstCalendarYear = -4712;
+// The instants that Velkaris computes, in every calendar and every command:
+// from JD -0.5, -4712 January 1 0h (Julian), to JD 2817152.5, 3001 January
+// 1 0h (Gregorian), the end excluded.
+inline constexpr double kFirstJulianDay = -0.5;
+inline constexpr double kEndJulianDay = 2817152.5;
+
+// Finite and kFirstJulianDay <= julianDay < kEndJulianDay.
+bool InInstantRange(double julianDay);
+
+// The years in which a date can fall within the instants, in some
+// calendar: the Gregorian date of JD -0.5 is -4713 November 24. A date of
+// these years is then checked against the range of the instants.
+inline constexpr int kFirstCalendarYear = -4713;
 inline constexpr int kLastCalendarYear = 3000;
 
 // The first Gregorian day, 1582 October 15; the day before it is Julian
 // 1582 October 4.
 inline constexpr int64_t kGregorianReformDay = 2299161;
 
-// The days of the instants: JD 0 is noon of its day, -4712 January 1
+// The days of the instants: JD 0 is noon of the first, -4712 January 1
 // (Julian); the last is 3000 December 31 (Gregorian).
 inline constexpr int64_t kFirstInstantDay = 0;
 inline constexpr int64_t kLastInstantDay = 2817152;
@@ -71,13 +82,15 @@ int DaysInMonth(int year, int month, Calendar calendar);
 // The day number of the date (Meeus 7.1 in whole days).
 //   1957 October 4, Default -> 2436116        333 January 27, Default -> 1842713
 //   -4712 January 1, Julian -> 0              1582 October 15, Default -> 2299161
-// Throws DateError: YearOutOfRange, MonthOutOfRange, DayOutOfRange, and
-// DayRemovedByReform for 1582 October 5..14 in the Default calendar.
+// Throws DateError: YearOutOfRange, MonthOutOfRange, DayOutOfRange,
+// DayRemovedByReform for 1582 October 5..14 in the Default calendar, and
+// InstantOutOfRange for a day outside kFirstInstantDay..kLastInstantDay
+// (Julian 3000 December 31, Gregorian -4713 November 23).
 int64_t DayNumberOf(CalendarDate date, Calendar calendar);
 
 // The date of the day number, in the calendar: 2299160, Default -> 1582
 // October 4; 2299160, Gregorian -> 1582 October 14.
-// Throws DateError YearOutOfRange when the date's year is not in the calendar's years.
+// Throws DateError InstantOutOfRange outside kFirstInstantDay..kLastInstantDay.
 CalendarDate DateOfDayNumber(int64_t dayNumber, Calendar calendar);
 
 // A date with the hours after its midnight, 0 <= hours < 24.
@@ -94,12 +107,11 @@ double JulianDayOf(CalendarDate date, double hours, Calendar calendar);
 
 // The date and hours of the instant, in the calendar: 2436116.31 -> 1957
 // October 4, 19.44 h (to the double's rounding).
-// Throws DateError InstantOutOfRange when the instant is not finite or its
-// day is outside kFirstInstantDay..kLastInstantDay, and YearOutOfRange when
-// its date's year is outside the calendar's years (a Gregorian date of JD 0).
+// Throws DateError InstantOutOfRange when the instant is not in the range.
 CalendarInstant CalendarInstantOf(double julianDay, Calendar calendar);
 
-// The day number of the instant's day, floor(julianDay + 0.5), checked as CalendarInstantOf.
+// The day number of the instant's day, floor(julianDay + 0.5). Throws
+// DateError InstantOutOfRange when the instant is not in the range.
 int64_t DayOfInstant(double julianDay);
 
 } // namespace velkaris

@@ -27,8 +27,10 @@ void CheckModel(double apogee, double eccentricity, double yearDays, double days
         throw SunModelError(SunModelFault::NotFinite);
     if (!(eccentricity >= 0 && eccentricity < kRadius))
         throw SunModelError(SunModelFault::EccentricityOutOfRange);
-    if (!(yearDays > 0))
-        throw SunModelError(SunModelFault::YearNotPositive);
+    if (!(yearDays >= kShortestModelYear && yearDays <= kLongestModelYear))
+        throw SunModelError(SunModelFault::YearOutOfRange);
+    if (!(std::fabs(apogee) < kLargestApogee))
+        throw SunModelError(SunModelFault::ApogeeTooLarge);
 }
 
 } // namespace

@@ -14,8 +14,17 @@ namespace velkaris {
 enum class SunModelFault {
     NotFinite,
     EccentricityOutOfRange, // not 0 <= e < 60 parts
-    YearNotPositive,
+    YearOutOfRange,         // not kShortestModelYear..kLongestModelYear days
+    ApogeeTooLarge,         // |apogee| >= kLargestApogee degrees
 };
+
+// The years of a model, in days: below a day the mean motion is no yearly
+// motion, and beyond ten thousand days no Sun's.
+inline constexpr double kShortestModelYear = 1;
+inline constexpr double kLongestModelYear = 1e4;
+// An apogee in degrees must be below this in size, so that its reduction
+// to [0, 360) keeps the places of its fraction that the results show.
+inline constexpr double kLargestApogee = 1e6;
 
 class SunModelError : public NumberError
 {
@@ -61,7 +70,7 @@ double TrueLongitudeOfEvent(SolarEvent event);
 //   2;30, 65;30, 365;14,48, the autumn equinox at Nabonassar 880 Athyr 7 2 h
 //   -> mean longitude 182;10,22 there and 330;44,39 at the epoch.
 // Throws SunModelError: NotFinite, EccentricityOutOfRange (not 0 <= e < 60),
-// YearNotPositive.
+// YearOutOfRange, ApogeeTooLarge.
 EccentricSunModel FixedSunModel(double apogee, double eccentricity, double yearDays,
                                 SolarEvent event, double days);
 

@@ -1,36 +1,43 @@
 #pragma once
 
+#include "core/model/calendar.h"
 #include "core/model/eccentricsun.h"
 #include "core/model/equinoxdata.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace velkaris {
 
 // The equinoxes and solstices of a year by a model of the Sun: the instants
-// at which its true longitude is 0, 90, 180 and 270 degrees, beside the
-// modern instants of the year (Meeus, chapter 27, in UT by ΔT).
+// of the civil year at which its true longitude is 0, 90, 180 and 270
+// degrees, beside the modern instants of the year (Meeus, chapter 27, in UT
+// by ΔT).
 
 struct ModelSeasonInstant {
+    double julianDay = 0;       // UT
+    double differenceHours = 0; // less the modern instant of the event
+};
+
+struct ModelSeasonsOfEvent {
     SolarEvent event = SolarEvent::MarchEquinox;
-    double model = 0;  // Julian Day (UT) at which the model's true longitude is the event's
     double modern = 0; // Julian Day (UT) of the modern instant
-    double differenceHours = 0; // model - modern
+    // Each instant of the civil year at which the model's true longitude is
+    // the event's, in time order: none where the model's year is longer
+    // than the civil year and passes it by, two or more where it is shorter.
+    std::vector<ModelSeasonInstant> model;
 };
 
 // The four events of the year (kFirstSeasonsYear to kLastSeasonsYear) by the
-// model, each the model's instant nearest the modern one; nothing for a year
-// outside that range. The model's instant is found to a millionth of a
-// second or so: its true longitude there differs from the event's by less
-// than 1e-9 degrees.
+// model, in the civil year of `calendar` from its January 1, 0h UT, to the
+// next, within the range of the instants; nothing for a year outside that
+// range. The model's instants are exact to the doubles' rounding: where its
+// mean longitude is the one that puts the true Sun at the event's longitude
+// (MeanLongitudeForTrue).
 //   132, Ptolemy's tables: the September equinox at JD 1769538.9944..., about
 //   8 minutes before Nabonassar 880 Athyr 7, 2 hours after noon
-std::optional<std::array<ModelSeasonInstant, 4>> ModelSeasonsOfYear(int year, const EccentricSunModel &model);
-
-// The Julian Day (UT) nearest `start` at which the model's true longitude is
-// `longitude` degrees. Throws NumberError where there is none to find (a
-// model whose numbers are not finite).
-double InstantOfTrueLongitude(const EccentricSunModel &model, double longitude, double start);
+std::optional<std::array<ModelSeasonsOfEvent, 4>> ModelSeasonsOfYear(int year, const EccentricSunModel &model,
+                                                                     Calendar calendar = Calendar::Default);
 
 } // namespace velkaris

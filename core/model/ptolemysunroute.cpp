@@ -99,7 +99,7 @@ FixedSexagesimal EquationFromTable(std::span<const SunEquationRow> table, FixedS
     return result;
 }
 
-SunRoute ComputeSunRoute(double julianDay, const EccentricSunModel &model, int places, Rounding rule)
+SunRoute ComputeSunRoute(const Instant &instant, const EccentricSunModel &model, int places, Rounding rule)
 {
     if (places < kPtolemyMinPlaces || places > kPtolemyMaxPlaces)
         qFatal("the Sun's route is not kept to %d places", places);
@@ -113,21 +113,20 @@ SunRoute ComputeSunRoute(double julianDay, const EccentricSunModel &model, int p
         route.steps.push_back({kSteps[step], value, exact});
     };
     try {
-        const double t = DaysSincePtolemyEpoch(julianDay);
-        const double wholeDays = std::floor(t);
-        if (!std::isfinite(t) || std::abs(wholeDays) > 1e12)
-            throw FixedError(FixedFailure::TooLarge);
+        const PtolemyTime time = PtolemyTimeOf(instant);
+        const double t = DaysSincePtolemyEpoch(instant);
+        // The values in doubles are the model's own, as the Sun on a date has them.
+        const SunPlace exact = SunPlaceOf(model, t);
         running = Days;
-        done(Days, FixedFromWhole(int64_t(wholeDays), places), wholeDays);
+        done(Days, FixedFromWhole(time.days, places), double(time.days));
         running = Hours;
-        const double hours = (t - wholeDays) * 24;
-        done(Hours, FixedFromDouble(hours, places, Rounding::Nearest), hours);
+        done(Hours, FixedFromDouble(time.hours, places, Rounding::Nearest), time.hours);
 
         running = DailyMotion;
         done(DailyMotion, FixedFromDouble(model.meanMotion, kMotionPlaces, Rounding::Nearest), model.meanMotion);
         running = Motion;
         // daily * (days * 24 + hours) / 24, the hours in units of the places.
-        const int64_t hourUnits = int64_t(wholeDays) * 24 * UnitsPerWhole(places) + v[Hours].units;
+        const int64_t hourUnits = time.days * 24 * UnitsPerWhole(places) + v[Hours].units;
         done(Motion, LessCircles(FixedTimesRatio(v[DailyMotion], hourUnits, 24 * UnitsPerWhole(places), places, rule)),
              LessCircles(model.meanMotion * t));
 
@@ -135,27 +134,23 @@ SunRoute ComputeSunRoute(double julianDay, const EccentricSunModel &model, int p
         const double epoch = LessCircles(model.referenceMeanLongitude - model.meanMotion * model.referenceDay);
         done(EpochLongitude, LessCircles(FixedFromDouble(epoch, places, Rounding::Nearest)), epoch);
         running = MeanLongitude;
-        done(MeanLongitude, LessCircles(FixedSum(v[EpochLongitude], v[Motion])),
-             LessCircles(x[EpochLongitude] + x[Motion]));
+        done(MeanLongitude, LessCircles(FixedSum(v[EpochLongitude], v[Motion])), exact.meanLongitude);
         running = Apogee;
         done(Apogee, FixedFromDouble(model.apogee, places, Rounding::Nearest), model.apogee);
         running = Anomaly;
-        done(Anomaly, LessCircles(FixedDifference(v[MeanLongitude], v[Apogee])),
-             LessCircles(x[MeanLongitude] - x[Apogee]));
+        done(Anomaly, LessCircles(FixedDifference(v[MeanLongitude], v[Apogee])), exact.meanAnomaly);
 
         running = Equation;
         // Negative beyond 180 degrees of anomaly, where it is added.
         const double eks2 = model.eccentricity / 60;
-        const double exactEquation = EquationOfCentre(eks2, x[Anomaly]);
         done(Equation, FixedFromDouble(EquationOfCentre(eks2, FixedToDouble(v[Anomaly])), places, rule),
-             exactEquation);
+             exact.equation);
         running = TrueLongitude;
-        done(TrueLongitude, LessCircles(FixedDifference(v[MeanLongitude], v[Equation])),
-             LessCircles(x[MeanLongitude] - exactEquation));
+        done(TrueLongitude, LessCircles(FixedDifference(v[MeanLongitude], v[Equation])), exact.trueLongitude);
 
         running = TableEquation;
         const std::vector<SunEquationRow> table = SunEquationTable(model.eccentricity, places, rule);
-        done(TableEquation, EquationFromTable(table, v[Anomaly], rule), exactEquation);
+        done(TableEquation, EquationFromTable(table, v[Anomaly], rule), exact.equation);
         running = TableTrueLongitude;
         done(TableTrueLongitude, LessCircles(FixedDifference(v[MeanLongitude], v[TableEquation])),
              x[TrueLongitude]);

@@ -2,6 +2,7 @@
 
 #include "core/model/eccentricsun.h"
 #include "core/model/fixedplaces.h"
+#include "core/model/instant.h"
 #include "core/model/ptolemyroute.h"
 
 #include <optional>
@@ -23,8 +24,9 @@ namespace velkaris {
 // Every step of the Sun's route in its order:
 //   days: the whole days since Ptolemy's epoch (noon of Nabonassar 1 Thoth 1
 //     at Alexandria), floor(t)
-//   hours: the hours beyond them, 0 to 24, rounded to the nearest at the
-//     route's places whatever the rule (they stand for a figure)
+//   hours: the hours after noon beyond them, 0 to 24, as the instant gives
+//     them, rounded to the nearest at the route's places whatever the rule
+//     (they stand for a figure)
 //   daily_motion: the mean motion a day, to six places: 0;59,8,17,13,12,31
 //     for Ptolemy's tables
 //   motion: daily_motion * (days + hours / 24), less whole circles
@@ -43,7 +45,8 @@ std::span<const PtolemyStepInfo> SunRouteSteps();
 struct SunRouteStep {
     PtolemyStepInfo info;
     FixedSexagesimal value; // at the route's places; daily_motion at six
-    double exact = 0;       // in doubles; days and hours as the route has them
+    double exact = 0;       // in doubles; days and hours as the route has them; the
+                            // mean, anomaly, equation and true longitude SunPlaceOf's
 };
 
 struct SunRoute {
@@ -53,14 +56,14 @@ struct SunRoute {
     std::optional<PtolemyStepFailure> failure;
 };
 
-// The Sun's route at the Julian Day (UT) by the model, at `places`
+// The Sun's route at the instant by the model, at `places`
 // (kPtolemyMinPlaces to kPtolemyMaxPlaces; another count is a fault of the
 // caller) with `rule`.
 //   Nabonassar 880 Athyr 7, 2 hours after noon, Ptolemy's tables, 1 place,
 //   Nearest: days 320901, hours 2;0, motion 211;26, mean 182;11, anomaly
 //   116;41, equation 2;10, true 180;1 (exactly 211;25,43, 182;10,43,
 //   116;40,43, 2;10,22, 180;0,21)
-SunRoute ComputeSunRoute(double julianDay, const EccentricSunModel &model, int places, Rounding rule);
+SunRoute ComputeSunRoute(const Instant &instant, const EccentricSunModel &model, int places, Rounding rule);
 
 // One row of the table of the equation: the anomaly (6, 12, ... 90, then
 // 93, 96, ... 180) and the equation there at the table's places.

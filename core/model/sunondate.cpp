@@ -1,17 +1,16 @@
 #include "core/model/sunondate.h"
 
 #include "core/model/deltat.h"
-#include "core/model/egyptiancalendar.h"
 
 namespace velkaris {
 
-SunsOnDate SunsOn(double julianDay, std::span<const EccentricSunModel> models)
+SunsOnDate SunsOn(const Instant &instant, std::span<const EccentricSunModel> models)
 {
     SunsOnDate suns;
-    suns.julianDay = julianDay;
-    suns.deltaT = DeltaTAt(julianDay);
-    suns.julianEphemerisDay = julianDay + suns.deltaT / 86400;
-    suns.daysSinceEpoch = DaysSincePtolemyEpoch(julianDay);
+    suns.julianDay = instant.julianDay;
+    suns.deltaT = DeltaTAt(instant.julianDay);
+    suns.julianEphemerisDay = instant.julianDay + suns.deltaT / 86400;
+    suns.daysSinceEpoch = DaysSincePtolemyEpoch(instant);
     suns.modern = ModernSunAtJde(suns.julianEphemerisDay);
     for (const EccentricSunModel &model : models) {
         ModelBesideModern beside;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/eccentricsun.h"
+#include "core/model/instant.h"
 #include "core/model/modernsun.h"
 
 #include <span>
@@ -17,18 +18,16 @@ struct ModelBesideModern {
 
 struct SunsOnDate {
     double julianDay = 0;     // UT
-    double daysSinceEpoch = 0; // since Ptolemy's epoch (DaysSincePtolemyEpoch)
+    double daysSinceEpoch = 0; // since Ptolemy's epoch (DaysSincePtolemyEpoch of the instant)
     double deltaT = 0;        // seconds (DeltaTAt, the Default calendar's year)
     double julianEphemerisDay = 0;
     ModernSunPlace modern;
     std::vector<ModelBesideModern> models; // in the order of `models`
 };
 
-// Each model's place at the instant, a Julian Day in UT, the modern Sun's
-// and their differences.
-//   Ptolemy's model at 1769539.00023148 (Nabonassar 880 Athyr 7, 2 h):
+// Each model's place at the instant, the modern Sun's and their differences.
+//   Ptolemy's model at Nabonassar 880 Athyr 7, 2 h (JD 1769539.00023148):
 //   true 180;0,21, modern about 181.4, difference about -1.4
-// Throws DateError InstantOutOfRange for an instant outside JD 0 to the end of 3000.
-SunsOnDate SunsOn(double julianDay, std::span<const EccentricSunModel> models);
+SunsOnDate SunsOn(const Instant &instant, std::span<const EccentricSunModel> models);
 
 } // namespace velkaris

@@ -95,12 +95,12 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
     return table;
 }
 
-StepTable SunStepTable(double julianDay, const EccentricSunModel &model, int places, Rounding rule)
+StepTable SunStepTable(const Instant &instant, const EccentricSunModel &model, int places, Rounding rule)
 {
     StepTable table;
     table.columns = {QStringLiteral("key"), QStringLiteral("step"), QStringLiteral("ptolemy"), QStringLiteral("exact")};
     table.titles = {QString(), Text::tr("Шаг"), Text::tr("По Птолемею"), Text::tr("Точно")};
-    const SunRoute route = ComputeSunRoute(julianDay, model, places, rule);
+    const SunRoute route = ComputeSunRoute(instant, model, places, rule);
     for (const SunRouteStep &step : route.steps) {
         table.rows.push_back({QString::fromLatin1(step.info.key), QCoreApplication::translate("SunRoute", step.info.name),
                               FixedNotation(step.value), DoubleToText(TruncateForDisplay(step.exact))});

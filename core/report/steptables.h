@@ -2,6 +2,7 @@
 
 #include "core/model/eccentricsun.h"
 #include "core/model/fixedplaces.h"
+#include "core/model/instant.h"
 #include "core/model/orbit.h"
 
 #include <QString>
@@ -51,8 +52,8 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
 // The Sun on a date in Ptolemy's arithmetic (ptolemysunroute.h) at `places`
 // with `rule`: key, step, ptolemy (exactly `places` places; the daily motion
 // at six), exact (cut after the eleventh decimal).
-//   mean_longitude | Средняя долгота | 182;11 | 182,17862365848
-StepTable SunStepTable(double julianDay, const EccentricSunModel &model, int places, Rounding rule);
+//   mean_longitude | Средняя долгота | 182;11 | 182,17862365854
+StepTable SunStepTable(const Instant &instant, const EccentricSunModel &model, int places, Rounding rule);
 
 // How each input was typed, where that is known: the texts of the fields
 // or of the arguments, in the order of the inputs; empty where unknown.

@@ -48,7 +48,7 @@ WorkedSolution ProgramSolution(const OrbitInputs &inputs, const InputTexts &type
     return {Text::tr("Ход вычисления"), {InputsLine(inputs, typed)}, ProgramStepTable(inputs)};
 }
 
-WorkedSolution SunSolution(double julianDay, const EccentricSunModel &model, const QString &instant,
+WorkedSolution SunSolution(const Instant &at, const EccentricSunModel &model, const QString &instant,
                            const QString &modelName, int places, Rounding rule)
 {
     const QString kept = Int16ToText(int16_t(places));
@@ -59,7 +59,7 @@ WorkedSolution SunSolution(double julianDay, const EccentricSunModel &model, con
                             "уравнение аномалии по формуле и по таблице Альмагеста (III.6).").arg(kept)
                  : Text::tr("Знаков после точки с запятой: %1, каждый шаг отсечён; "
                             "уравнение аномалии по формуле и по таблице Альмагеста (III.6).").arg(kept)},
-            SunStepTable(julianDay, model, places, rule)};
+            SunStepTable(at, model, places, rule)};
 }
 
 WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding rule, const InputTexts &typed)

@@ -30,7 +30,7 @@ WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding r
 // title, the instant and the model as the caller names them (Ptolemy's
 // tables, translated, where it names none), how the steps are rounded, and
 // the steps (SunStepTable).
-WorkedSolution SunSolution(double julianDay, const EccentricSunModel &model, const QString &instant,
+WorkedSolution SunSolution(const Instant &at, const EccentricSunModel &model, const QString &instant,
                            const QString &modelName, int places, Rounding rule);
 
 // The line that says which step failed and why: "Шаг «Дуга весны 1-2,

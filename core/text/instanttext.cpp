@@ -1,5 +1,7 @@
 #include "core/text/instanttext.h"
 
+#include "core/model/instant.h"
+
 #include "core/text/numbersymbols.h"
 #include "core/text/numbertext.h"
 
@@ -117,7 +119,7 @@ int EgyptianMonthOf(QStringView word, const NumberSymbols &symbols)
 }
 
 template <typename Compute>
-double InForm(InstantForm form, const Compute &compute)
+Instant InForm(InstantForm form, const Compute &compute)
 {
     try {
         return compute();
@@ -127,7 +129,7 @@ double InForm(InstantForm form, const Compute &compute)
 }
 
 // "132-09-25 12:00", or nothing when the words are not of that shape.
-std::optional<double> ReadCalendarDate(const QList<QStringView> &words, Calendar calendar,
+std::optional<Instant> ReadCalendarDate(const QList<QStringView> &words, Calendar calendar,
                                        const NumberSymbols &symbols)
 {
     if (words.size() != 2)
@@ -156,12 +158,12 @@ std::optional<double> ReadCalendarDate(const QList<QStringView> &words, Calendar
         throw InstantTextError(InstantTextFault::MinutesOutOfRange, InstantForm::CalendarDate);
     const CalendarDate day{minus ? -ymd[0] : ymd[0], ymd[1], ymd[2]};
     const double hours = hms[0] + hms[1] / 60.0 + hms[2] / 3600.0;
-    return InForm(InstantForm::CalendarDate, [&] { return JulianDayOf(day, hours, calendar); });
+    return InForm(InstantForm::CalendarDate, [&] { return InstantOfCalendarDate(day, hours, calendar); });
 }
 
 // "Nabonassar 880 Athyr 7 2h [30m]", or nothing when the words are not of
 // that shape.
-std::optional<double> ReadEgyptianDate(const QList<QStringView> &words, const NumberSymbols &symbols)
+std::optional<Instant> ReadEgyptianDate(const QList<QStringView> &words, const NumberSymbols &symbols)
 {
     if (words.size() != 5 && words.size() != 6)
         return std::nullopt;
@@ -187,11 +189,11 @@ std::optional<double> ReadEgyptianDate(const QList<QStringView> &words, const Nu
             throw InstantTextError(InstantTextFault::MinutesOutOfRange, InstantForm::EgyptianDate);
         hours += minutes / 60;
     }
-    return InForm(InstantForm::EgyptianDate, [&] { return JulianDayOfEgyptian(date, hours); });
+    return InForm(InstantForm::EgyptianDate, [&] { return InstantOfEgyptianDate(date, hours); });
 }
 
 // "JD 1769539.0", or nothing when the words are not of that shape.
-std::optional<double> ReadJulianDay(const QList<QStringView> &words)
+std::optional<Instant> ReadJulianDay(const QList<QStringView> &words)
 {
     if (words.size() != 2 || words[0].compare(u"JD", Qt::CaseInsensitive) != 0)
         return std::nullopt;
@@ -201,21 +203,25 @@ std::optional<double> ReadJulianDay(const QList<QStringView> &words)
     } catch (const NumberError &) {
         throw InstantTextError(InstantTextFault::NotANumber, InstantForm::JulianDay);
     }
-    InForm(InstantForm::JulianDay, [&] { return double(DayOfInstant(julianDay)); });
-    return julianDay;
+    return InForm(InstantForm::JulianDay, [&] { return InstantAtJulianDay(julianDay); });
 }
 
-// The minute of a count of days, cut, with kMinuteTolerance: the day (the
-// whole days) and the minute of that day.
+// The minute of a time on a clock, cut, with kMinuteTolerance: the day,
+// the next one where the tolerance carries the time past midnight, and the
+// minute of that day. The tolerance never carries the last instant past
+// the last day.
 struct CutMinute {
     int64_t day = 0;
     int minute = 0;
 };
-CutMinute CutToMinute(double days)
+CutMinute CutToMinute(ClockTime time)
 {
-    const double minutes = std::floor(days * kMinutesInDay + kMinuteTolerance);
-    const double day = std::floor(minutes / kMinutesInDay);
-    return {int64_t(day), int(minutes - day * kMinutesInDay)};
+    const int minutes = int(std::floor(time.hours * 60 + kMinuteTolerance));
+    if (minutes < kMinutesInDay)
+        return {time.day, minutes};
+    if (time.day >= kLastInstantDay)
+        return {time.day, kMinutesInDay - 1};
+    return {time.day + 1, 0};
 }
 
 } // namespace
@@ -224,22 +230,18 @@ InstantOfText ReadInstantText(const QString &text, Calendar calendar)
 {
     const NumberSymbols &symbols = CurrentNumberSymbols();
     const QList<QStringView> words = WordsOf(text);
-    if (const std::optional<double> julianDay = ReadCalendarDate(words, calendar, symbols))
-        return {InstantForm::CalendarDate, *julianDay};
-    if (const std::optional<double> julianDay = ReadEgyptianDate(words, symbols))
-        return {InstantForm::EgyptianDate, *julianDay};
-    if (const std::optional<double> julianDay = ReadJulianDay(words))
-        return {InstantForm::JulianDay, *julianDay};
+    if (const std::optional<Instant> instant = ReadCalendarDate(words, calendar, symbols))
+        return {InstantForm::CalendarDate, *instant};
+    if (const std::optional<Instant> instant = ReadEgyptianDate(words, symbols))
+        return {InstantForm::EgyptianDate, *instant};
+    if (const std::optional<Instant> instant = ReadJulianDay(words))
+        return {InstantForm::JulianDay, *instant};
     throw InstantTextError(InstantTextFault::NoInstant, std::nullopt);
 }
 
-QString CalendarInstantText(double julianDay, Calendar calendar)
+QString CalendarInstantText(const Instant &instant, Calendar calendar)
 {
-    CalendarInstantOf(julianDay, calendar); // the checks of the instant and of its year
-    CutMinute cut = CutToMinute(julianDay + 0.5);
-    // The tolerance never carries the last instant past the last day.
-    if (cut.day > kLastInstantDay)
-        cut = {kLastInstantDay, kMinutesInDay - 1};
+    const CutMinute cut = CutToMinute(TimeOnClock(instant, DayStart::MidnightUT));
     const CalendarDate date = DateOfDayNumber(cut.day, calendar);
     return QStringLiteral("%1-%2-%3 %4:%5")
         .arg(date.year)
@@ -249,14 +251,10 @@ QString CalendarInstantText(double julianDay, Calendar calendar)
         .arg(cut.minute % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString EgyptianInstantText(double julianDay, EgyptianEra era)
+QString EgyptianInstantText(const Instant &instant, EgyptianEra era)
 {
-    const EgyptianInstant instant = EgyptianInstantOf(julianDay, era); // its checks
-    CutMinute cut = CutToMinute(DaysSincePtolemyEpoch(julianDay));
-    EgyptianDate date = instant.date;
-    // The tolerance can carry the time into the next day only.
-    if (cut.day != EgyptianDaysSinceEpoch(date))
-        date = EgyptianDateOfDays(cut.day, era);
+    const CutMinute cut = CutToMinute(TimeOnClock(instant, DayStart::NoonAlexandria));
+    const EgyptianDate date = EgyptianDateOfDays(cut.day - kNabonassarEpochDay, era);
     return QStringLiteral("%1 %2 %3 %4h %5m")
         .arg(date.year)
         .arg(QLatin1StringView(kEgyptianMonthNames[date.month]))

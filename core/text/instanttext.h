@@ -2,6 +2,7 @@
 
 #include "core/model/calendar.h"
 #include "core/model/egyptiancalendar.h"
+#include "core/model/instant.h"
 #include "core/model/numbererror.h"
 
 #include <QString>
@@ -64,40 +65,41 @@ public:
 
 struct InstantOfText {
     InstantForm form = InstantForm::JulianDay;
-    double julianDay = 0; // UT
+    Instant instant; // a date's day and hours as typed
 };
 
 // The instant that the text writes, in `calendar` for a date of the first
 // form.
-//   "132-09-25 12:00" -> 1769539.0           "JD 1769539,0" (ru_RU) -> 1769539.0
-//   "Nabonassar 880 Athyr 7 2h" -> 1769539.00023148 (12:00:20 UT)
+//   "132-09-25 12:00" -> day 1769539, 12 h after midnight UT, JD 1769539.0
+//   "JD 1769539,0" (ru_RU) -> JD 1769539.0
+//   "Nabonassar 880 Athyr 7 2h" -> day 1769539, 2 h after noon at
+//   Alexandria, JD 1769539.00023148 (12:00:20 UT)
 //   "Philip 456 Athyr 7 2h" -> the same
 // Throws InstantTextError: NoInstant ("132-09-25", "Nabonassar 880 Athyr 7"),
 // UnknownMonth ("Nabonassar 880 Athyrr 7 2h"), MinutesOutOfRange
 // ("132-09-25 12:60"), NotANumber ("JD 1,5e"), and BadDate with the
 // DateError's fault of the model: "Nabonassar 880 Athyr 31 2h" DayOutOfRange,
 // "Nabonassar 880 Epagomenal 6 2h" EpagomenalDayBeyondFive, "1582-10-10
-// 12:00" DayRemovedByReform in the Default calendar, "3001-01-01 00:00"
-// YearOutOfRange, "132-09-25 24:00" HoursOutOfRange, "JD -1"
-// InstantOutOfRange.
+// 12:00" DayRemovedByReform in the Default calendar, "5000-01-01 00:00"
+// YearOutOfRange, "132-09-25 24:00" HoursOutOfRange, and InstantOutOfRange
+// outside the range of calendar.h: "JD -1", "3001-01-01 00:00",
+// "3000-12-31 00:00" in the Julian calendar.
 InstantOfText ReadInstantText(const QString &text, Calendar calendar = Calendar::Default);
 
 // The date and time of the instant in the calendar, cut to the minute:
 // "Y-MM-DD HH:MM", the astronomical year with an ASCII minus, in ASCII.
-//   1769539.00023148, Julian -> "132-09-25 12:00"
-//   1448637.5, Julian -> "-746-02-26 00:00"
+//   JD 1769539.00023148, Julian -> "132-09-25 12:00"
+//   JD 1448637.5, Julian -> "-746-02-26 00:00"
 // A time within 0.6 ms before a minute, as a time typed to the minute can
-// come back from a double, is written as that minute.
-// Throws DateError as CalendarInstantOf: YearOutOfRange for the Gregorian
-// date of the first days after JD 0, InstantOutOfRange.
-QString CalendarInstantText(double julianDay, Calendar calendar);
+// come back from a double, is written as that minute, on the next day
+// where that minute is midnight.
+QString CalendarInstantText(const Instant &instant, Calendar calendar);
 
 // The Egyptian date and hours after noon at Alexandria of the instant in
 // the era, cut to the minute, the month by its English name, in ASCII:
 // "YEAR MONTH DAY Hh Mm".
-//   1769539.00023148, Nabonassar -> "880 Athyr 7 2h 0m"; Philip -> "456 Athyr 7 2h 0m"
+//   JD 1769539.00023148, Nabonassar -> "880 Athyr 7 2h 0m"; Philip -> "456 Athyr 7 2h 0m"
 // Read back after the era's name, it gives the instant to the minute.
-// Throws DateError InstantOutOfRange as EgyptianInstantOf.
-QString EgyptianInstantText(double julianDay, EgyptianEra era);
+QString EgyptianInstantText(const Instant &instant, EgyptianEra era);
 
 } // namespace velkaris

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -84,6 +85,10 @@ constexpr double kHalfASecond = 0.5 / 3600;
 
 const QString kAthyrSeven = "Nabonassar 880 Athyr 7 2h";
 
+// The range of the instants as the messages give it, in ru_RU.
+const QString kRange = "the instants from JD -0,5 (-4712-01-01 00:00 Julian) to JD 2817152,5 "
+                       "(3001-01-01 00:00 Gregorian), the end excluded";
+
 // --model eccentric 2;30 65;30 365;14,48 fixed by the autumn equinox at the instant.
 QStringList PtolemysModelAt(const QString &equinox)
 {
@@ -116,6 +121,14 @@ private slots:
     void equinoxesOfAYear();
     void sunsStreamsItsRows();
     void sunsOfAMillionInstantsInBoundedMemory();
+    void edgesOfTheRange_data();
+    void edgesOfTheRange();
+    void sunsRefusesBeforeItsFirstRow_data();
+    void sunsRefusesBeforeItsFirstRow();
+    void sunsWritesEachRowOnce();
+    void equinoxesWithinTheirYear();
+    void sunAndItsStepsAgree_data();
+    void sunAndItsStepsAgree();
 };
 
 void SunCommandTest::dateInEachForm_data()
@@ -143,7 +156,7 @@ void SunCommandTest::dateInEachForm_data()
                                                   << "julian" << "132-09-25 12:00";
     QTest::newRow("--calendar julian, a day the reform removed")
         << QStringList{"--calendar", "julian", "date", "1582-10-10 12:00"} << "gregorian" << "1582-10-20 12:00";
-    QTest::newRow("JD 0: gregorian, before its first year") << QStringList{"date", "JD 0"} << "gregorian" << "";
+    QTest::newRow("JD 0: gregorian") << QStringList{"date", "JD 0"} << "gregorian" << "-4713-11-24 12:00";
     QTest::newRow("JD 0: julian") << QStringList{"date", "JD 0"} << "julian" << "-4712-01-01 12:00";
 }
 
@@ -329,10 +342,9 @@ void SunCommandTest::refusals_data()
         << "TEXT \"1582-10-10 12:00\" is one of the days 1582-10-05 to 1582-10-14 that the Gregorian reform "
            "removed; --calendar julian or gregorian reads it in one calendar";
     QTest::newRow("3001") << QStringList{"date", "3001-01-01 00:00"} << 1
-        << "TEXT \"3001-01-01 00:00\" is outside the years -4712 to 3000";
+        << "TEXT \"3001-01-01 00:00\" is outside " + kRange;
     QTest::newRow("Nabonassar 3751") << QStringList{"date", "Nabonassar 3751 Thoth 1 0h"} << 1
-        << "TEXT \"Nabonassar 3751 Thoth 1 0h\" is outside the years -3968 to 3750 of Nabonassar "
-           "(-4392 to 3326 of Philip)";
+        << "TEXT \"Nabonassar 3751 Thoth 1 0h\" is outside " + kRange;
     QTest::newRow("a month that is none") << QStringList{"date", "Nabonassar 880 Athyrr 7 2h"} << 1
         << "TEXT \"Nabonassar 880 Athyrr 7 2h\" names no Egyptian month (Thoth to Mesore and Epagomenal, "
            "in English or Russian, or 1 to 13)";
@@ -344,7 +356,7 @@ void SunCommandTest::refusals_data()
         << "TEXT \"yesterday\" is no instant: a date and time in UT (132-09-25 12:00), an Egyptian date and "
            "its hours after noon (Nabonassar 880 Athyr 7 2h) or a Julian Day (JD 1769539.0)";
     QTest::newRow("JD after 3000") << QStringList{"sun", "JD 3000000"} << 1
-        << "TEXT \"JD 3000000\" is before JD 0 or after the end of 3000";
+        << "TEXT \"JD 3000000\" is outside " + kRange;
     QTest::newRow("JD in the wrong locale") << QStringList{"sun", "JD 1,5e"} << 1
         << "TEXT \"JD 1,5e\" has a Julian Day that is not a valid number";
     QTest::newRow("the equinox's instant") << QStringList{"--model", "eccentric", "2;30", "65;30", "365,25",
@@ -356,7 +368,23 @@ void SunCommandTest::refusals_data()
         << 1 << "E \"60\" is no eccentricity from 0 to below 60 parts";
     QTest::newRow("a year of no days") << QStringList{"--model", "eccentric", "2;30", "65;30", "0", "--equinox",
                                                       "autumn", kAthyrSeven, "sun", kAthyrSeven}
-        << 1 << "YEAR \"0\" is not a year of more than 0 days";
+        << 1 << "YEAR \"0\" is not a year of 1 to 10000 days";
+    QTest::newRow("a year of 1e-300 days") << QStringList{"--model", "eccentric", "2.5", "65.5", "1e-300", "--equinox",
+                                                          "autumn", kAthyrSeven, "equinoxes", "132"}
+        << 1 << "YEAR \"1e-300\" is not a year of 1 to 10000 days";
+    QTest::newRow("a year of 10001 days") << QStringList{"--model", "eccentric", "2.5", "65.5", "10001", "--equinox",
+                                                         "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 1 << "YEAR \"10001\" is not a year of 1 to 10000 days";
+    QTest::newRow("a year of the seasons under a day") << QStringList{"--model", "days", "0.25", "0.25", "0.9",
+                                                                      "--equinox", "autumn", kAthyrSeven, "sun",
+                                                                      kAthyrSeven}
+        << 1 << "YEAR \"0.9\" is not a year of 1 to 10000 days";
+    QTest::newRow("an apogee of 1e300") << QStringList{"--model", "eccentric", "2.5", "1e300", "365.25", "--equinox",
+                                                       "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 1 << "APOGEE \"1e300\" is not an apogee below 1000000 degrees in size";
+    QTest::newRow("an apogee of -1e6") << QStringList{"--model", "eccentric", "2.5", "-1e6", "365.25", "--equinox",
+                                                      "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 1 << "APOGEE \"-1e6\" is not an apogee below 1000000 degrees in size";
     QTest::newRow("an apogee that is no number") << QStringList{"--model", "eccentric", "2;30", "65;60", "365,25",
                                                                 "--equinox", "autumn", kAthyrSeven, "sun", kAthyrSeven}
         << 1 << "APOGEE \"65;60\" is not a valid number";
@@ -492,8 +520,9 @@ void SunCommandTest::sunsStreamsItsRows()
     const Run one = Calc({"sun", "JD 1769540"}, "C.UTF-8");
     QCOMPARE(rows[2].section(u'\t', 4, 4), Lines(one.out).value("ptolemy_mean").value(0));
     const Run backwards = Calc({"suns", "JD 1769540", "JD 1769539", "1"}, "C.UTF-8");
-    QCOMPARE(backwards.status, 0);
-    QCOMPARE(backwards.out.count(u'\n'), 1);
+    QCOMPARE(backwards.status, 1);
+    QCOMPARE(backwards.out, QString());
+    QCOMPARE(backwards.err, QString("velkaris-calc: FROM \"JD 1769540\" is after TO \"JD 1769539\"\n"));
     const Run noStep = Calc({"suns", "JD 1769539", "JD 1769540", "0"}, "C.UTF-8");
     QCOMPARE(noStep.status, 1);
     QVERIFY2(noStep.err.contains("STEP \"0\""), qPrintable(noStep.err));
@@ -514,6 +543,192 @@ void SunCommandTest::sunsOfAMillionInstantsInBoundedMemory()
     QCOMPARE(shell.exitCode(), 0);
     QCOMPARE(out.value(0).trimmed(), QString("1000001"));
 #endif
+}
+
+void SunCommandTest::edgesOfTheRange_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("inRange");
+    // For each calendar: a day inside, the border and a day outside, at
+    // each end of the range; the Julian Day in each.
+    const struct {
+        const char *name;
+        QStringList options;
+        QStringList start; // inside, the first instant, outside
+        QStringList end;   // inside, the last minute, the border (excluded), outside
+    } calendars[] = {
+        {"default", {}, {"-4712-01-02 00:00", "-4712-01-01 00:00", "-4713-12-31 00:00"},
+         {"3000-12-30 00:00", "3000-12-31 23:59", "3001-01-01 00:00", "3001-01-02 00:00"}},
+        {"Julian", {"--calendar", "julian"}, {"-4712-01-02 00:00", "-4712-01-01 00:00", "-4713-12-31 00:00"},
+         {"3000-12-09 00:00", "3000-12-10 23:59", "3000-12-11 00:00", "3000-12-12 00:00"}},
+        {"Gregorian", {"--calendar", "gregorian"}, {"-4713-11-25 00:00", "-4713-11-24 00:00", "-4713-11-23 00:00"},
+         {"3000-12-30 00:00", "3000-12-31 23:59", "3001-01-01 00:00", "3001-01-02 00:00"}},
+        {"Julian Day", {}, {"JD 0,5", "JD -0,5", "JD -1,5"},
+         {"JD 2817151,5", "JD 2817152,49", "JD 2817152,5", "JD 2817153,5"}},
+        // JD -0.5 is -3968 Phaophi 17 13h 59.9m at Alexandria, JD 2817152.5 3750 Tybi 10 13h 59.9m.
+        {"Egyptian", {}, {"Nabonassar -3968 Phaophi 18 0h", "Nabonassar -3968 Phaophi 17 14h", "Nabonassar -3968 Phaophi 17 13h"},
+         {"Nabonassar 3750 Tybi 9 0h", "Nabonassar 3750 Tybi 10 13h", "Nabonassar 3750 Tybi 10 14h", "Nabonassar 3750 Tybi 11 0h"}},
+    };
+    const auto commands = [](const QString &text) {
+        return QList<std::pair<const char *, QStringList>>{
+            {"date", {"date", text}},
+            {"sun", {"sun", text}},
+            {"steps sun", {"steps", "sun", text}},
+            {"suns from and to", {"suns", text, text, "1"}},
+            {"--equinox", {"--model", "eccentric", "2;30", "65;30", "365,25", "--equinox", "spring", text,
+                           "sun", kAthyrSeven}},
+        };
+    };
+    for (const auto &calendar : calendars) {
+        const QList<std::pair<QString, bool>> texts = {
+            {calendar.start[0], true}, {calendar.start[1], true}, {calendar.start[2], false},
+            {calendar.end[0], true}, {calendar.end[1], true}, {calendar.end[2], false}, {calendar.end[3], false}};
+        for (const auto &[text, inRange] : texts) {
+            for (const auto &[command, args] : commands(text))
+                QTest::addRow("%s, %s, %s", calendar.name, command, qPrintable(text))
+                    << calendar.options + args << inRange;
+        }
+    }
+}
+
+// Both ends of the range, one day inside, the border and one day outside,
+// in every calendar and command: a result, or a message and status 1,
+// never an abort.
+void SunCommandTest::edgesOfTheRange()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, inRange);
+    const Run run = Calc(args);
+    if (inRange) {
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QVERIFY(!run.out.isEmpty());
+    } else {
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.endsWith(" is outside " + kRange + "\n"), qPrintable(run.err));
+    }
+}
+
+void SunCommandTest::sunsRefusesBeforeItsFirstRow_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("TO past the range") << QStringList{"--calendar", "julian", "suns", "3000-12-01 00:00",
+                                                      "3000-12-31 00:00", "10"}
+        << "TO \"3000-12-31 00:00\" is outside " + kRange;
+    QTest::newRow("a step of 1e-300") << QStringList{"suns", "JD 0", "JD 10", "1e-300"}
+        << "STEP \"1e-300\" is too small to advance the instant at JD 10";
+    QTest::newRow("a step of 5e-324") << QStringList{"suns", "JD 0", "JD 10", "5e-324"}
+        << "STEP \"5e-324\" is too small to advance the instant at JD 10";
+    QTest::newRow("a step below the spacing at the end") << QStringList{"suns", "JD 2817152", "JD 2817152,4", "1e-10"}
+        << "STEP \"1e-10\" is too small to advance the instant at JD 2817152,4";
+    QTest::newRow("a fifth of a day") << QStringList{"suns", "JD 0", "JD 10", "0;0,0,0,0,1"}
+        << "FROM, TO and STEP would give 7776000001 rows, more than the 100000000 that suns writes";
+    QTest::newRow("one row too many") << QStringList{"suns", "JD 0", "JD 1000000", "0,01"}
+        << "FROM, TO and STEP would give 100000001 rows, more than the 100000000 that suns writes";
+    QTest::newRow("FROM after TO") << QStringList{"suns", "JD 10", "JD 0", "1"}
+        << "FROM \"JD 10\" is after TO \"JD 0\"";
+}
+
+void SunCommandTest::sunsRefusesBeforeItsFirstRow()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Run run = Calc(args);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, "velkaris-calc: " + message + "\n");
+}
+
+// The last days of the range, each once: no row is written twice, and
+// the run ends with the last instant within TO.
+void SunCommandTest::sunsWritesEachRowOnce()
+{
+    const Run run = Calc({"suns", "JD 2817140.5", "JD 2817152.4", "1"}, "C.UTF-8");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QStringList rows = run.out.split(u'\n', Qt::SkipEmptyParts);
+    rows.removeFirst();
+    QCOMPARE(rows.size(), 12);
+    QStringList days;
+    for (const QString &row : rows)
+        days << row.section(u'\t', 0, 0);
+    QCOMPARE(days.first(), QString("2817140.5"));
+    QCOMPARE(days.last(), QString("2817151.5"));
+    QCOMPARE(QSet<QString>(days.begin(), days.end()).size(), days.size());
+}
+
+// Every model's instants lie in the civil year asked, with "none" where it
+// has none there and KEY_2 where it has two.
+void SunCommandTest::equinoxesWithinTheirYear()
+{
+    // Ptolemy's year is longer than the Gregorian: by 2600 his December
+    // solstice of that civil year is the one that fell at its start.
+    const QMap<QString, QStringList> late = Lines(Calc({"equinoxes", "2600"}, "C.UTF-8").out);
+    QVERIFY2(late.value("ptolemy_december_solstice").value(1).startsWith("2600-01-01"),
+             qPrintable(late.value("ptolemy_december_solstice").join(' ')));
+    const Run last = Calc({"equinoxes", "3000"}, "C.UTF-8");
+    QCOMPARE(last.status, 0);
+    QCOMPARE(Lines(last.out).value("ptolemy_december_solstice").value(1).left(4), QString("3000"));
+    // The Julian year 3000 ends with the range, before Ptolemy's solstice.
+    const QMap<QString, QStringList> julian = Lines(Calc({"--calendar", "julian", "equinoxes", "3000"}, "C.UTF-8").out);
+    QCOMPARE(julian.value("ptolemy_december_solstice"), QStringList{"none"});
+    QCOMPARE(julian.value("ptolemy_minus_modern_december_solstice"), QStringList{"none"});
+    // A year of 300 days meets one event twice in 132, in time order.
+    const QString model[] = {"--model", "eccentric", "2.5", "65.5", "300", "--equinox", "autumn", kAthyrSeven};
+    const Run twice = Calc(QStringList(std::begin(model), std::end(model)) + QStringList{"equinoxes", "132"}, "C.UTF-8");
+    QCOMPARE(twice.status, 0);
+    const QMap<QString, QStringList> lines = Lines(twice.out);
+    QVERIFY2(lines.contains("model_december_solstice_2"), qPrintable(twice.out));
+    QVERIFY(lines.contains("model_minus_modern_december_solstice_2"));
+    QVERIFY(lines.value("model_december_solstice").value(0).toDouble()
+            < lines.value("model_december_solstice_2").value(0).toDouble());
+    for (const char *key : {"model_december_solstice", "model_december_solstice_2"})
+        QCOMPARE(lines.value(key).value(1).left(4), QString("132-"));
+    // An eccentricity of 59.999 parts puts no March equinox of 132 in 131.
+    const Run steep = Calc({"--model", "eccentric", "59.999", "65.5", "365.25", "--equinox", "autumn", kAthyrSeven,
+                            "equinoxes", "132"}, "C.UTF-8");
+    QCOMPARE(steep.status, 0);
+    for (const auto &[key, fields] : Lines(steep.out).asKeyValueRange()) {
+        if (key.startsWith("model_") && !key.startsWith("model_minus"))
+            QVERIFY2(fields.value(1).startsWith("132-"), qPrintable(key + ' ' + fields.join(' ')));
+    }
+}
+
+void SunCommandTest::sunAndItsStepsAgree_data()
+{
+    QTest::addColumn<QString>("instant");
+    QTest::addColumn<bool>("ptolemy");
+    for (const char *instant : {"Nabonassar 880 Athyr 7 2h", "Nabonassar 2331 Epagomenal 5 2h", "JD 1000000,123",
+                                "-746-02-26 00:00", "2000-01-01 12:00"}) {
+        QTest::addRow("%s, Ptolemy", instant) << instant << true;
+        QTest::addRow("%s, a model", instant) << instant << false;
+    }
+}
+
+// steps sun and sun give each value of the Sun the same to the last digit,
+// and the hours after noon of an Egyptian date as typed.
+void SunCommandTest::sunAndItsStepsAgree()
+{
+    QFETCH(QString, instant);
+    QFETCH(bool, ptolemy);
+    const QStringList model = ptolemy ? QStringList{}
+                                      : QStringList{"--model", "days", "94,5", "92,5", "365,25", "--equinox",
+                                                    "autumn", kAthyrSeven};
+    const Run sun = Calc(model + QStringList{"sun", instant});
+    const Run steps = Calc(model + QStringList{"steps", "sun", instant});
+    QCOMPARE(sun.status, 0);
+    QCOMPARE(steps.status, 0);
+    const QMap<QString, QStringList> values = Lines(sun.out);
+    const QMap<QString, QStringList> route = Lines(steps.out);
+    const QString prefix = ptolemy ? "ptolemy_" : "model_";
+    const std::pair<const char *, const char *> pairs[] = {
+        {"mean_longitude", "mean"}, {"anomaly", "anomaly"}, {"equation", "equation"}, {"true_longitude", "true"}};
+    for (const auto &[step, key] : pairs)
+        QCOMPARE(route.value(step).value(2), values.value(prefix + key).value(0));
+    if (instant.endsWith("2h"))
+        QCOMPARE(route.value("hours").value(2), QString("2"));
 }
 
 QTEST_GUILESS_MAIN(SunCommandTest)

@@ -185,14 +185,17 @@ void CalendarTest::everyDayBackToItself_data()
     QTest::newRow("Default") << Calendar::Default;
 }
 
-// Every date from -4712 January 1 to 3000 December 31, counted by the
-// month lengths, has the next day number, and that number's date is it.
+// Every date of the range's days, from the one of JD 0 to the one before
+// 3001 January 1 (Gregorian), counted by the month lengths, has the next
+// day number, and that number's date is it; the days on either side are
+// refused.
 void CalendarTest::everyDayBackToItself()
 {
     QFETCH(Calendar, calendar);
-    CalendarDate date{kFirstCalendarYear, 1, 1};
+    CalendarDate date = DateOfDayNumber(kFirstInstantDay, calendar);
     int64_t dayNumber = DayNumberOf(date, calendar);
-    const CalendarDate last{kLastCalendarYear, 12, 31};
+    QCOMPARE(dayNumber, kFirstInstantDay);
+    const CalendarDate last = DateOfDayNumber(kLastInstantDay, calendar);
     int64_t days = 1;
     for (;;) {
         const CalendarDate back = DateOfDayNumber(dayNumber, calendar);
@@ -206,10 +209,15 @@ void CalendarTest::everyDayBackToItself()
         if (DayNumberOf(date, calendar) != dayNumber)
             QFAIL(DateText(date) + " is not the day after the one before it");
     }
-    // 7713 years of 365 days, the leap days, and the days that the reform removed.
-    const int64_t leapDays = calendar == Calendar::Julian ? 1929 : calendar == Calendar::Gregorian ? 1870 : 1918;
-    const int64_t removed = calendar == Calendar::Default ? 10 : 0;
-    QCOMPARE(days, 7713 * 365 + leapDays - removed);
+    QCOMPARE(dayNumber, kLastInstantDay);
+    QCOMPARE(days, kLastInstantDay - kFirstInstantDay + 1);
+    DateFault got{};
+    // Julian 3000 December 11 is past the range; 3001 January 1 past the years.
+    const CalendarDate after = NextDate(last, calendar);
+    const DateFault beyond = calendar == Calendar::Julian ? DateFault::InstantOutOfRange : DateFault::YearOutOfRange;
+    QVERIFY2(FailsWith(beyond, [&] { DayNumberOf(after, calendar); }, got), DateText(after));
+    QVERIFY(FailsWith(DateFault::InstantOutOfRange, [&] { DateOfDayNumber(kFirstInstantDay - 1, calendar); }, got));
+    QVERIFY(FailsWith(DateFault::InstantOutOfRange, [&] { DateOfDayNumber(kLastInstantDay + 1, calendar); }, got));
 }
 
 void CalendarTest::leapYears_data()
@@ -245,8 +253,13 @@ void CalendarTest::refusedDates_data()
     QTest::addColumn<Calendar>("calendar");
     QTest::addColumn<DateFault>("fault");
 
-    QTest::newRow("-4713") << -4713 << 12 << 31 << 0.0 << Calendar::Julian << DateFault::YearOutOfRange;
+    QTest::newRow("-4713, Julian") << -4713 << 12 << 31 << 0.0 << Calendar::Julian << DateFault::InstantOutOfRange;
+    QTest::newRow("-4713 November 23, Gregorian")
+        << -4713 << 11 << 23 << 0.0 << Calendar::Gregorian << DateFault::InstantOutOfRange;
+    QTest::newRow("-4714") << -4714 << 12 << 31 << 0.0 << Calendar::Gregorian << DateFault::YearOutOfRange;
     QTest::newRow("3001") << 3001 << 1 << 1 << 0.0 << Calendar::Default << DateFault::YearOutOfRange;
+    QTest::newRow("Julian 3000 December 11") << 3000 << 12 << 11 << 0.0 << Calendar::Julian
+                                             << DateFault::InstantOutOfRange;
     QTest::newRow("month 0") << 2000 << 0 << 1 << 0.0 << Calendar::Default << DateFault::MonthOutOfRange;
     QTest::newRow("month 13") << 2000 << 13 << 1 << 0.0 << Calendar::Default << DateFault::MonthOutOfRange;
     QTest::newRow("day 0") << 2000 << 1 << 0 << 0.0 << Calendar::Default << DateFault::DayOutOfRange;
@@ -296,7 +309,6 @@ void CalendarTest::refusedInstants_data()
     QTest::newRow("after 3000") << 2817152.5 << Calendar::Default << DateFault::InstantOutOfRange;
     QTest::newRow("infinite") << double(INFINITY) << Calendar::Default << DateFault::InstantOutOfRange;
     QTest::newRow("NaN") << double(NAN) << Calendar::Default << DateFault::InstantOutOfRange;
-    QTest::newRow("JD 0 in the Gregorian calendar") << 0.0 << Calendar::Gregorian << DateFault::YearOutOfRange;
 }
 
 void CalendarTest::refusedInstants()

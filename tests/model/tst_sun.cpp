@@ -27,9 +27,9 @@ double Arc(double degrees, double minutes, double seconds = 0)
 constexpr double kToTheSecond = 0.5 / 3600;
 
 // Nabonassar 880 Athyr 7, 2 hours after noon at Alexandria.
-double AthyrSeven()
+Instant AthyrSeven()
 {
-    return JulianDayOfEgyptian({EgyptianEra::Nabonassar, 880, 2, 7}, 2);
+    return InstantOfEgyptianDate({EgyptianEra::Nabonassar, 880, 2, 7}, 2);
 }
 
 QByteArray Degrees(double value)
@@ -64,7 +64,7 @@ private slots:
 // Swerdlow's 182;10, 116;40 and 180;0, here to the second.
 void SunTest::ptolemysTables()
 {
-    const SunPlace sun = PtolemySunAt(AthyrSeven());
+    const SunPlace sun = PtolemySunAt(AthyrSeven().julianDay);
     QVERIFY2(std::fabs(sun.meanLongitude - Arc(182, 10, 43)) < kToTheSecond, Degrees(sun.meanLongitude));
     QVERIFY2(std::fabs(sun.meanAnomaly - Arc(116, 40, 43)) < kToTheSecond, Degrees(sun.meanAnomaly));
     QVERIFY2(std::fabs(sun.equation - Arc(2, 10, 22)) < kToTheSecond, Degrees(sun.equation));
@@ -132,8 +132,14 @@ void SunTest::refusedModels_data()
     QTest::addColumn<SunModelFault>("fault");
     QTest::newRow("60 parts") << 65.5 << 60.0 << 365.25 << SunModelFault::EccentricityOutOfRange;
     QTest::newRow("negative") << 65.5 << -0.5 << 365.25 << SunModelFault::EccentricityOutOfRange;
-    QTest::newRow("a year of 0 days") << 65.5 << 2.5 << 0.0 << SunModelFault::YearNotPositive;
-    QTest::newRow("a negative year") << 65.5 << 2.5 << -365.0 << SunModelFault::YearNotPositive;
+    QTest::newRow("a year of 0 days") << 65.5 << 2.5 << 0.0 << SunModelFault::YearOutOfRange;
+    QTest::newRow("a negative year") << 65.5 << 2.5 << -365.0 << SunModelFault::YearOutOfRange;
+    QTest::newRow("a year of 1e-300 days") << 65.5 << 2.5 << 1e-300 << SunModelFault::YearOutOfRange;
+    QTest::newRow("a year just under a day") << 65.5 << 2.5 << std::nextafter(1.0, 0.0) << SunModelFault::YearOutOfRange;
+    QTest::newRow("a year just over 10000 days") << 65.5 << 2.5 << std::nextafter(1e4, 2e4)
+                                                 << SunModelFault::YearOutOfRange;
+    QTest::newRow("an apogee of 1e300") << 1e300 << 2.5 << 365.25 << SunModelFault::ApogeeTooLarge;
+    QTest::newRow("an apogee of -1000000") << -1e6 << 2.5 << 365.25 << SunModelFault::ApogeeTooLarge;
     QTest::newRow("an infinite apogee") << double(INFINITY) << 2.5 << 365.25 << SunModelFault::NotFinite;
     QTest::newRow("a NaN eccentricity") << 65.5 << double(NAN) << 365.25 << SunModelFault::NotFinite;
 }

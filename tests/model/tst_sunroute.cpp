@@ -8,12 +8,14 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 using namespace velkaris;
 
 Q_DECLARE_METATYPE(Rounding)
+Q_DECLARE_METATYPE(velkaris::Calendar)
 
 // The Sun on a date in Ptolemy's arithmetic, and the equinoxes and
 // solstices of a year by a model.
@@ -37,9 +39,19 @@ private slots:
 };
 
 // Nabonassar 880 Athyr 7, 2 hours after noon.
-double CheckInstant()
+const char *CalendarName(Calendar calendar)
 {
-    return JulianDayOfEgyptian({EgyptianEra::Nabonassar, 880, 2, 7}, 2);
+    switch (calendar) {
+    case Calendar::Julian: return "Julian";
+    case Calendar::Gregorian: return "Gregorian";
+    case Calendar::Default: break;
+    }
+    return "default";
+}
+
+Instant CheckInstant()
+{
+    return InstantOfEgyptianDate({EgyptianEra::Nabonassar, 880, 2, 7}, 2);
 }
 
 const SunRouteStep *StepOf(const SunRoute &route, std::string_view key)
@@ -109,7 +121,7 @@ void SunRouteTest::stepsAgainstExactFractions_data()
         const char *name;
         double julianDay;
     } instants[] = {
-        {"Athyr 7 of 880", CheckInstant()},
+        {"Athyr 7 of 880", CheckInstant().julianDay},
         {"before the epoch", 1448638.0 - 1234.56789},
         {"an anomaly above 180", 1769539.0 + 200.3},
         {"al-Battani's time", 2042671.7},
@@ -138,7 +150,8 @@ void SunRouteTest::stepsAgainstExactFractions()
     const EccentricSunModel model = ptolemy ? PtolemySunModel()
                                             : FixedSunModel(82.28, 2.07, 365.24, SolarEvent::SeptemberEquinox,
                                                             DaysSincePtolemyEpoch(2042671.7));
-    const SunRoute route = ComputeSunRoute(julianDay, model, places, rule);
+    const Instant instant = InstantAtJulianDay(julianDay);
+    const SunRoute route = ComputeSunRoute(instant, model, places, rule);
     QVERIFY(!route.failure);
     const auto value = [&](const char *key) { return StepOf(route, key)->value; };
     using Wide = __int128;
@@ -153,7 +166,7 @@ void SunRouteTest::stepsAgainstExactFractions()
         return negative ? -q : q;
     };
 
-    const double t = DaysSincePtolemyEpoch(julianDay);
+    const double t = DaysSincePtolemyEpoch(instant);
     QCOMPARE(value("days").units, int64_t(std::floor(t)) * unit);
     QCOMPARE(value("days").places, places);
     QCOMPARE(value("daily_motion").places, 6);
@@ -264,56 +277,89 @@ void SunRouteTest::equationTable()
 
 void SunRouteTest::modelSeasons_data()
 {
-    QTest::addColumn<int>("year");
-    QTest::addColumn<bool>("ptolemy");
-    for (int year : {-1000, -146, 132, 880, 1600, 2000, 3000}) {
-        QTest::addRow("%d, Ptolemy", year) << year << true;
-        QTest::addRow("%d, fixed", year) << year << false;
+    QTest::addColumn<int>("model");
+    QTest::addColumn<Calendar>("calendar");
+    const char *const names[] = {"Ptolemy", "a fixed model", "a year of 200 days", "a year of 9000 days",
+                                 "an eccentricity of 59.999"};
+    for (int model = 0; model < int(std::size(names)); ++model) {
+        for (Calendar calendar : {Calendar::Default, Calendar::Julian, Calendar::Gregorian})
+            QTest::addRow("%s, %s", names[model], CalendarName(calendar)) << model << calendar;
     }
 }
 
+// Every year of the range: each instant at which the model puts the Sun at
+// an event's longitude in the civil year is there, once, in time order, and
+// no other: none between the year's start and the first, between two, or
+// between the last and the year's end.
 void SunRouteTest::modelSeasons()
 {
-    QFETCH(int, year);
-    QFETCH(bool, ptolemy);
-    const EccentricSunModel model = ptolemy
-        ? PtolemySunModel()
-        : FixedSunModel(102.9, 1.0, 365.2422, SolarEvent::MarchEquinox, DaysSincePtolemyEpoch(2451623.8));
-    const std::optional<std::array<ModelSeasonInstant, 4>> seasons = ModelSeasonsOfYear(year, model);
-    QVERIFY(seasons);
-    for (std::size_t i = 0; i < 4; ++i) {
-        const ModelSeasonInstant &instant = (*seasons)[i];
-        QCOMPARE(int(instant.event), int(kSolarEvents[i]));
-        // The model's true longitude is the event's there.
-        const double reached = SunPlaceOf(model, DaysSincePtolemyEpoch(instant.model)).trueLongitude;
-        QVERIFY2(std::abs(LongitudeDifference(reached, TrueLongitudeOfEvent(instant.event))) < 1e-8,
-                 qPrintable(QString::number(reached, 'g', 17)));
-        // The modern instant is chapter 27's in UT.
-        const double jde = *SolarEventJde(year, instant.event);
-        QVERIFY(std::abs(instant.modern - (jde - DeltaTAt(jde) / 86400)) < 1e-9);
-        QVERIFY(std::abs(instant.differenceHours - (instant.model - instant.modern) * 24) < 1e-9);
-        // No model drifts by half a year.
-        QVERIFY2(std::abs(instant.differenceHours) < 24 * 40, qPrintable(QString::number(instant.differenceHours)));
+    QFETCH(int, model);
+    QFETCH(Calendar, calendar);
+    const double at2000 = DaysSincePtolemyEpoch(2451623.8);
+    const EccentricSunModel models[] = {
+        PtolemySunModel(),
+        FixedSunModel(102.9, 1.0, 365.2422, SolarEvent::MarchEquinox, at2000),
+        FixedSunModel(102.9, 1.0, 200, SolarEvent::MarchEquinox, at2000),
+        FixedSunModel(102.9, 1.0, 9000, SolarEvent::MarchEquinox, at2000),
+        FixedSunModel(65.5, 59.999, 365.25, SolarEvent::SeptemberEquinox, DaysSincePtolemyEpoch(CheckInstant())),
+    };
+    const EccentricSunModel &sun = models[model];
+    const double modelYear = 360 / sun.meanMotion;
+    // A thousandth of a second, in days.
+    constexpr double kSlack = 1e-3 / 86400;
+    for (int year = kFirstSeasonsYear; year <= kLastSeasonsYear; ++year) {
+        const std::optional<std::array<ModelSeasonsOfEvent, 4>> seasons = ModelSeasonsOfYear(year, sun, calendar);
+        QVERIFY(seasons);
+        const double start = JulianDayOf({year, 1, 1}, 0, calendar);
+        const double end = year == kLastCalendarYear ? kEndJulianDay : JulianDayOf({year + 1, 1, 1}, 0, calendar);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const ModelSeasonsOfEvent &event = (*seasons)[i];
+            QCOMPARE(int(event.event), int(kSolarEvents[i]));
+            const double jde = *SolarEventJde(year, event.event);
+            QVERIFY(std::abs(event.modern - (jde - DeltaTAt(jde) / 86400)) < 1e-9);
+            double before = start;
+            for (const ModelSeasonInstant &instant : event.model) {
+                QVERIFY2(instant.julianDay >= start && instant.julianDay < end, qPrintable(QString::number(year)));
+                QVERIFY(instant.julianDay - before < modelYear + kSlack);
+                // There the mean longitude is the one that puts the true Sun
+                // at the event's. Near the perigee of an eccentricity of almost
+                // 60 parts the true Sun runs thousands of times faster than
+                // the mean: there the doubles' rounding of the instant moves
+                // it by a hundredth of a second of arc, and the mean alone is checked.
+                const SunPlace place = SunPlaceOf(sun, DaysSincePtolemyEpoch(instant.julianDay));
+                const double mean = MeanLongitudeForTrue(sun.apogee, sun.eccentricity,
+                                                         TrueLongitudeOfEvent(event.event));
+                QVERIFY2(std::abs(LongitudeDifference(place.meanLongitude, mean)) < 1e-8,
+                         qPrintable(QStringLiteral("%1: %2").arg(year).arg(place.meanLongitude, 0, 'g', 17)));
+                QVERIFY2(sun.eccentricity > 59
+                             || std::abs(LongitudeDifference(place.trueLongitude, TrueLongitudeOfEvent(event.event))) < 1e-8,
+                         qPrintable(QStringLiteral("%1: %2").arg(year).arg(place.trueLongitude, 0, 'g', 17)));
+                QCOMPARE(instant.differenceHours, (instant.julianDay - event.modern) * 24);
+                before = instant.julianDay;
+            }
+            QVERIFY2(end - before < modelYear + kSlack, qPrintable(QString::number(year)));
+        }
     }
-    QVERIFY(!ModelSeasonsOfYear(kLastSeasonsYear + 1, model));
-    QVERIFY(!ModelSeasonsOfYear(kFirstSeasonsYear - 1, model));
+    QVERIFY(!ModelSeasonsOfYear(kLastSeasonsYear + 1, sun));
+    QVERIFY(!ModelSeasonsOfYear(kFirstSeasonsYear - 1, sun));
 }
 
 void SunRouteTest::ptolemysAutumnEquinoxOf132()
 {
     // About 8 minutes before Athyr 7, 2 hours after noon: the true longitude
     // there is 180;0,21, and the Sun moves about 1;0,11 a day.
-    const std::optional<std::array<ModelSeasonInstant, 4>> seasons = ModelSeasonsOfYear(132, PtolemySunModel());
+    const std::optional<std::array<ModelSeasonsOfEvent, 4>> seasons = ModelSeasonsOfYear(132, PtolemySunModel());
     QVERIFY(seasons);
-    const double minutes = ((*seasons)[2].model - CheckInstant()) * 24 * 60;
+    QCOMPARE((*seasons)[2].model.size(), std::size_t(1));
+    const double minutes = ((*seasons)[2].model[0].julianDay - CheckInstant().julianDay) * 24 * 60;
     QVERIFY2(minutes > -8.6 && minutes < -8.2, qPrintable(QString::number(minutes)));
     // A model fixed by that equinox finds it again.
     const EccentricSunModel fixed = FixedSunModel(65.5, 2.5, 365 + 14 / 60.0 + 48 / 3600.0,
                                                   SolarEvent::SeptemberEquinox, DaysSincePtolemyEpoch(CheckInstant()));
-    const std::optional<std::array<ModelSeasonInstant, 4>> again = ModelSeasonsOfYear(132, fixed);
+    const std::optional<std::array<ModelSeasonsOfEvent, 4>> again = ModelSeasonsOfYear(132, fixed);
     QVERIFY(again);
-    QVERIFY2(std::abs((*again)[2].model - CheckInstant()) * 86400 < 1e-3,
-             qPrintable(QString::number(((*again)[2].model - CheckInstant()) * 86400)));
+    const double seconds = ((*again)[2].model[0].julianDay - CheckInstant().julianDay) * 86400;
+    QVERIFY2(std::abs(seconds) < 1e-3, qPrintable(QString::number(seconds)));
 }
 
 void SunRouteTest::ptolemysDriftAcrossTheYears()

@@ -103,8 +103,8 @@ void WorkedSolutionTest::sunSteps_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("exact");
-    QTest::newRow("comma") << QLocale(QLocale::Russian, QLocale::Russia) << "182,17862365848";
-    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << "182.17862365848";
+    QTest::newRow("comma") << QLocale(QLocale::Russian, QLocale::Russia) << "182,17862365854";
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << "182.17862365854";
 }
 
 void WorkedSolutionTest::sunSteps()
@@ -112,7 +112,7 @@ void WorkedSolutionTest::sunSteps()
     QFETCH(QLocale, locale);
     QFETCH(QString, exact);
     QLocale::setDefault(locale);
-    const double athyr7 = JulianDayOfEgyptian({EgyptianEra::Nabonassar, 880, 2, 7}, 2);
+    const Instant athyr7 = InstantOfEgyptianDate({EgyptianEra::Nabonassar, 880, 2, 7}, 2);
     const WorkedSolution solution =
         SunSolution(athyr7, PtolemySunModel(), "Nabonassar 880 Athyr 7 2h", "Ptolemy", 1, Rounding::Nearest);
     QCOMPARE(solution.title, QString("Солнце на дату по Птолемею"));

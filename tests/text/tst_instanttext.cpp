@@ -54,6 +54,8 @@ private slots:
 
     void readsEachForm_data();
     void readsEachForm();
+    void hoursAsTyped_data();
+    void hoursAsTyped();
     void refuses_data();
     void refuses();
     void writesTheDate_data();
@@ -129,6 +131,49 @@ void InstantTextTest::readsEachForm_data()
     QTest::newRow("de: JD with a comma") << "de_DE" << "JD 1769539,25" << byDate << jd << 1769539.25;
     QTest::newRow("jd in small letters") << "en_US" << "jd 0" << byDate << jd << 0.0;
     QTest::newRow("ar: JD in the locale's digits") << "ar_EG" << "JD ١٧٦٩٥٣٩٫٢٥" << byDate << jd << 1769539.25;
+
+    // The two ends of the range, in each form.
+    QTest::newRow("the first instant, Julian") << "en_US" << "-4712-01-01 00:00" << byDate << date << -0.5;
+    QTest::newRow("the first instant, Gregorian") << "en_US" << "-4713-11-24 00:00" << Calendar::Gregorian << date
+                                                  << -0.5;
+    QTest::newRow("the first instant as JD") << "en_US" << "JD -0.5" << byDate << jd << -0.5;
+    QTest::newRow("the last minute, Gregorian") << "en_US" << "3000-12-31 23:59" << byDate << date
+                                                << kEndJulianDay - 1 / 1440.0;
+    QTest::newRow("the last minute, Julian") << "en_US" << "3000-12-10 23:59" << Calendar::Julian << date
+                                             << kEndJulianDay - 1 / 1440.0;
+}
+
+void InstantTextTest::hoursAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("ptolemyDays");
+    QTest::addColumn<double>("ptolemyHours");
+    QTest::newRow("Athyr 7 of 880, 2h") << "Nabonassar 880 Athyr 7 2h" << qint64(320901) << 2.0;
+    QTest::newRow("Philip 456 Athyr 7, 2h") << "Philip 456 Athyr 7 2h" << qint64(320901) << 2.0;
+    QTest::newRow("2331 Epagomenal 5, 2h") << "Nabonassar 2331 Epagomenal 5 2h" << qint64(2330 * 365 + 364) << 2.0;
+    QTest::newRow("23h 59m") << "Nabonassar 3000 Athyr 7 23h 59m" << qint64(2999 * 365 + 66) << 23 + 59 / 60.0;
+    QTest::newRow("a tenth of an hour") << "Nabonassar 1 Thoth 1 0.1h" << qint64(0) << 0.1;
+}
+
+// An Egyptian date's hours after noon come back as typed, not through a
+// Julian Day of two million days.
+void InstantTextTest::hoursAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, ptolemyDays);
+    QFETCH(double, ptolemyHours);
+    QLocale::setDefault(QLocale("en_US"));
+    const Instant instant = ReadInstantText(text).instant;
+    QCOMPARE(int(instant.start), int(DayStart::NoonAlexandria));
+    QCOMPARE(instant.hours, ptolemyHours);
+    const PtolemyTime time = PtolemyTimeOf(instant);
+    QCOMPARE(qint64(time.days), ptolemyDays);
+    QCOMPARE(time.hours, ptolemyHours);
+    // And a civil time in UT, on its own clock.
+    const Instant civil = ReadInstantText(QStringLiteral("132-09-25 12:34:56"), Calendar::Julian).instant;
+    const ClockTime back = TimeOnClock(civil, DayStart::MidnightUT);
+    QCOMPARE(qint64(back.day), qint64(1769539));
+    QCOMPARE(back.hours, 12 + 34 / 60.0 + 56 / 3600.0);
 }
 
 void InstantTextTest::readsEachForm()
@@ -141,7 +186,7 @@ void InstantTextTest::readsEachForm()
     QLocale::setDefault(QLocale(locale));
     const InstantOfText read = ReadInstantText(text, calendar);
     QCOMPARE(read.form, form);
-    QVERIFY2(std::fabs(read.julianDay - julianDay) <= kSameInstant, Exactly(read.julianDay));
+    QVERIFY2(std::fabs(read.instant.julianDay - julianDay) <= kSameInstant, Exactly(read.instant.julianDay));
 }
 
 void InstantTextTest::refuses_data()
@@ -206,7 +251,11 @@ void InstantTextTest::refuses_data()
     QTest::newRow("a day the reform removed") << "en_US" << "1582-10-10 12:00" << byDate << bad << date
                                               << DateFault::DayRemovedByReform;
     QTest::newRow("3001") << "en_US" << "3001-01-01 00:00" << byDate << bad << date << DateFault::YearOutOfRange;
-    QTest::newRow("-4713") << "en_US" << "-4713-12-31 12:00" << byDate << bad << date << DateFault::YearOutOfRange;
+    QTest::newRow("-4713") << "en_US" << "-4713-12-31 12:00" << byDate << bad << date << DateFault::InstantOutOfRange;
+    QTest::newRow("Julian 3000-12-11") << "en_US" << "3000-12-11 00:00" << Calendar::Julian << bad << date
+                                       << DateFault::InstantOutOfRange;
+    QTest::newRow("Gregorian -4713-11-23") << "en_US" << "-4713-11-23 23:59" << Calendar::Gregorian << bad << date
+                                           << DateFault::InstantOutOfRange;
     QTest::newRow("a year of ten digits") << "en_US" << "2000000000-01-01 12:00" << byDate << bad << date
                                           << DateFault::YearOutOfRange;
     QTest::newRow("month 13") << "en_US" << "132-13-01 12:00" << byDate << bad << date << DateFault::MonthOutOfRange;
@@ -230,7 +279,7 @@ void InstantTextTest::refuses()
     QLocale::setDefault(QLocale(locale));
     try {
         const InstantOfText read = ReadInstantText(text, calendar);
-        QFAIL(qPrintable(QStringLiteral("read as JD ") + QString::number(read.julianDay, 'f', 6)));
+        QFAIL(qPrintable(QStringLiteral("read as JD ") + QString::number(read.instant.julianDay, 'f', 6)));
     } catch (const InstantTextError &failure) {
         QCOMPARE(failure.fault, fault);
         QCOMPARE(failure.form, form);
@@ -269,7 +318,7 @@ void InstantTextTest::writesTheDate()
     QFETCH(QString, text);
     // The same ASCII in a locale of other digits.
     QLocale::setDefault(QLocale("ar_EG"));
-    QCOMPARE(CalendarInstantText(julianDay, calendar), text);
+    QCOMPARE(CalendarInstantText(InstantAtJulianDay(julianDay), calendar), text);
 }
 
 void InstantTextTest::writesTheEgyptianDate_data()
@@ -295,20 +344,17 @@ void InstantTextTest::writesTheEgyptianDate()
     QFETCH(EgyptianEra, era);
     QFETCH(QString, text);
     QLocale::setDefault(QLocale("ar_EG"));
-    QCOMPARE(EgyptianInstantText(julianDay, era), text);
+    QCOMPARE(EgyptianInstantText(InstantAtJulianDay(julianDay), era), text);
 }
 
 // JD 0 is -4712 January 1 in the Julian calendar, -4713 November 24 in the
-// Gregorian, a year before the calendars' first.
+// Gregorian: the range's first day in both.
 void InstantTextTest::gregorianBeforeItsFirstYear()
 {
-    QCOMPARE(CalendarInstantText(0, Calendar::Julian), QString("-4712-01-01 12:00"));
-    try {
-        CalendarInstantText(0, Calendar::Gregorian);
-        QFAIL("a Gregorian date of JD 0");
-    } catch (const DateError &failure) {
-        QCOMPARE(failure.fault, DateFault::YearOutOfRange);
-    }
+    QCOMPARE(CalendarInstantText(InstantAtJulianDay(0), Calendar::Julian), QString("-4712-01-01 12:00"));
+    QCOMPARE(CalendarInstantText(InstantAtJulianDay(0), Calendar::Gregorian), QString("-4713-11-24 12:00"));
+    QCOMPARE(CalendarInstantText(InstantAtJulianDay(kFirstJulianDay), Calendar::Gregorian),
+             QString("-4713-11-24 00:00"));
 }
 
 void InstantTextTest::readsBackWhatItWrites_data()
@@ -330,12 +376,12 @@ void InstantTextTest::readsBackWhatItWrites()
     QFETCH(double, julianDay);
     QLocale::setDefault(QLocale(locale));
     const double minute = 1 / 1440.0;
-    const QString dated = CalendarInstantText(julianDay, Calendar::Julian);
-    const double date = ReadInstantText(dated, Calendar::Julian).julianDay;
+    const QString dated = CalendarInstantText(InstantAtJulianDay(julianDay), Calendar::Julian);
+    const double date = ReadInstantText(dated, Calendar::Julian).instant.julianDay;
     QVERIFY2(date <= julianDay + kSameInstant && julianDay - date < minute, qPrintable(dated));
     for (const auto &[era, name] : {std::pair{EgyptianEra::Nabonassar, "Nabonassar "}, {EgyptianEra::Philip, "Philip "}}) {
-        const QString text = QLatin1String(name) + EgyptianInstantText(julianDay, era);
-        const double egyptian = ReadInstantText(text).julianDay;
+        const QString text = QLatin1String(name) + EgyptianInstantText(InstantAtJulianDay(julianDay), era);
+        const double egyptian = ReadInstantText(text).instant.julianDay;
         QVERIFY2(egyptian <= julianDay + kSameInstant && julianDay - egyptian < minute, qPrintable(text));
     }
 }

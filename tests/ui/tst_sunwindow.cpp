@@ -257,6 +257,10 @@ void SunWindowTest::theThreeFormsKeepInStep()
                                     + nabonassar.section(' ', 2));
 }
 
+// The range of the instants as the window says it.
+const QString kOutOfRange = "Момент вне допустимого интервала: от JD −0,5 (1 января −4712 года, юлианский) "
+                            "до JD 2817152,5 (1 января 3001 года, григорианский), не включая его.";
+
 void SunWindowTest::aBadFormSaysWhyAndChangesNothing_data()
 {
     QTest::addColumn<QString>("form");   // "egyptian", "civil" or "jd"
@@ -268,16 +272,14 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing_data()
     QTest::newRow("Athyr 31") << "egyptian" << QList<int>{2, 31} << "" << "В этом месяце нет такого дня.";
     QTest::newRow("the sixth epagomenal day") << "egyptian" << QList<int>{2, 5, 1, 12, 2, 6} << ""
                                               << "Эпагоменальных дней только пять.";
-    QTest::newRow("Egyptian year out of range") << "egyptian" << QList<int>{0, 3751} << ""
-                                                << "Нет такого года: годы эры — от −3968 до 3750.";
+    QTest::newRow("Egyptian year out of range") << "egyptian" << QList<int>{0, 3751} << "" << kOutOfRange;
     QTest::newRow("September 31") << "civil" << QList<int>{2, 31} << "" << "В этом месяце нет такого дня.";
     QTest::newRow("removed by the reform") << "civil" << QList<int>{0, 1582, 1, 10, 2, 10} << ""
                                            << "Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября.";
-    QTest::newRow("civil year out of range") << "civil" << QList<int>{0, 3001} << ""
-                                             << "Нет такого года: годы календаря — от −4712 до 3000.";
+    QTest::newRow("civil year out of range") << "civil" << QList<int>{0, 3001} << "" << kOutOfRange;
     QTest::newRow("no number") << "jd" << QList<int>{} << "17695x9" << "Это не число.";
-    QTest::newRow("before JD 0") << "jd" << QList<int>{} << "-1"
-                                 << "Момент вне лет программы: от юлианского дня 0 до конца 3000 года.";
+    QTest::newRow("before JD -0.5") << "jd" << QList<int>{} << "-0,50001" << kOutOfRange;
+    QTest::newRow("at the end") << "jd" << QList<int>{} << "2817152,5" << kOutOfRange;
 }
 
 void SunWindowTest::aBadFormSaysWhyAndChangesNothing()
