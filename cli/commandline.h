@@ -29,6 +29,7 @@ struct SunModelArguments {
 struct EquinoxArgument {
     SolarEvent event = SolarEvent::MarchEquinox; // spring, summer, autumn, winter
     QString text;                                // its instant, as given
+    QString kindName;                            // the season as given: "autumn", "Осень"
 };
 
 // velkaris-calc's command line: the options and the command with its

@@ -49,12 +49,6 @@ bool IsSeasonSet(const QStringList &words)
     return words.size() == 4 && (words[0] == QLatin1String("days") || words[0] == QLatin1String("angles"));
 }
 
-// steps sun TEXT.
-bool IsSunSteps(const QString &command, const QStringList &words)
-{
-    return command == QLatin1String("steps") && words.size() == 2 && words[0] == QLatin1String("sun");
-}
-
 bool IsOption(const QString &argument)
 {
     return argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h")
@@ -62,7 +56,7 @@ bool IsOption(const QString &argument)
 }
 
 // The options given, as CommandOptions.
-unsigned OptionsOf(const CommandLine &line, bool withDataSet)
+unsigned OptionsOf(const CommandLine &line, bool withDataSet, bool withPlaces)
 {
     const std::pair<bool, CommandOption> given[] = {
         {line.notation, kNotationOption},
@@ -75,6 +69,7 @@ unsigned OptionsOf(const CommandLine &line, bool withDataSet)
         {withDataSet, kDataSetOption},
         {line.calendar.has_value(), kCalendarOption},
         {line.model.has_value() || line.equinox.has_value(), kSunModelOption},
+        {withPlaces, kPlacesOption},
     };
     unsigned options = 0;
     for (const auto &[set, option] : given)
@@ -92,7 +87,9 @@ constexpr OptionGroup kOptionGroups[] = {
     {kSeasonsOption | kAnomalyOption, "--seasons and --anomaly"},
     {kNotationOption, "--notation"},
     {kEks2Option | kStepOption, "--eks2 and --step"},
-    {kPtolemyOption | kFormatOption, "--ptolemy and --format"},
+    {kPtolemyOption, "--ptolemy"},
+    {kPlacesOption, "--places and --cut"},
+    {kFormatOption, "--format"},
     {kDataSetOption, "--dataset"},
     {kCalendarOption, "--calendar"},
     {kSunModelOption, "--model and --equinox"},
@@ -100,46 +97,58 @@ constexpr OptionGroup kOptionGroups[] = {
 
 constexpr const char *kModelUsage =
     "--model takes days SPRING SUMMER YEAR, angles SPRING SUMMER YEAR, dataset KEY or eccentric E APOGEE YEAR";
-constexpr const char *kEquinoxUsage = "--equinox takes spring, summer, autumn or winter, then TEXT";
+constexpr const char *kEquinoxUsage =
+    "--equinox takes spring, summer, autumn or winter (or весна, лето, осень, зима), then TEXT";
 
-// The kinds of --model, with the number of words after each.
+// The kinds of --model, with the words after each.
 struct ModelKind {
     const char *name;
     SunModelArguments::Kind kind;
     int words;
+    const char *usage; // "--model eccentric takes E APOGEE YEAR"
 };
 constexpr ModelKind kModelKinds[] = {
-    {"days", SunModelArguments::Kind::Days, 3},
-    {"angles", SunModelArguments::Kind::Angles, 3},
-    {"dataset", SunModelArguments::Kind::DataSet, 1},
-    {"eccentric", SunModelArguments::Kind::Eccentric, 3},
+    {"days", SunModelArguments::Kind::Days, 3, "--model days takes SPRING SUMMER YEAR"},
+    {"angles", SunModelArguments::Kind::Angles, 3, "--model angles takes SPRING SUMMER YEAR"},
+    {"dataset", SunModelArguments::Kind::DataSet, 1, "--model dataset takes KEY"},
+    {"eccentric", SunModelArguments::Kind::Eccentric, 3, "--model eccentric takes E APOGEE YEAR"},
 };
 
-// The events of --equinox by the season that each begins.
+// The events of --equinox by the season that each begins, in English and
+// in Russian, read in any case.
 struct EquinoxKind {
     const char *name;
+    const char *russian; // UTF-8
     SolarEvent event;
 };
 constexpr EquinoxKind kEquinoxKinds[] = {
-    {"spring", SolarEvent::MarchEquinox},
-    {"summer", SolarEvent::JuneSolstice},
-    {"autumn", SolarEvent::SeptemberEquinox},
-    {"winter", SolarEvent::DecemberSolstice},
+    {"spring", "весна", SolarEvent::MarchEquinox},
+    {"summer", "лето", SolarEvent::JuneSolstice},
+    {"autumn", "осень", SolarEvent::SeptemberEquinox},
+    {"winter", "зима", SolarEvent::DecemberSolstice},
 };
 
-// --model KIND WORDS... from arguments[i + 1] on; `i` moves past them.
-std::optional<SunModelArguments> ModelAt(const QStringList &arguments, qsizetype &i)
+// --model KIND WORDS... from arguments[i + 1] on; `i` moves past them. A
+// word that is an option is none of them: the kind's words are missing.
+std::optional<SunModelArguments> ModelAt(const QStringList &arguments, qsizetype &i, QString &problem)
 {
+    problem = QString::fromLatin1(kModelUsage);
     if (i + 1 >= arguments.size())
         return std::nullopt;
     for (const ModelKind &kind : kModelKinds) {
         if (arguments[i + 1] != QLatin1StringView(kind.name))
             continue;
-        if (i + 1 + kind.words >= arguments.size())
+        const QStringList words = arguments.mid(i + 2, kind.words);
+        const bool complete = words.size() == kind.words
+            && std::none_of(words.begin(), words.end(), [](const QString &word) {
+                   return word.startsWith(QLatin1String("--"));
+               });
+        if (!complete) {
+            problem = QString::fromLatin1(kind.usage);
             return std::nullopt;
-        SunModelArguments model{kind.kind, arguments.mid(i + 2, kind.words), QString::fromLatin1(kind.name)};
+        }
         i += 1 + kind.words;
-        return model;
+        return SunModelArguments{kind.kind, words, QString::fromLatin1(kind.name)};
     }
     return std::nullopt;
 }
@@ -149,14 +158,85 @@ std::optional<EquinoxArgument> EquinoxAt(const QStringList &arguments, qsizetype
 {
     if (i + 2 >= arguments.size())
         return std::nullopt;
+    const QString &word = arguments[i + 1];
     for (const EquinoxKind &kind : kEquinoxKinds) {
-        if (arguments[i + 1] == QLatin1StringView(kind.name)) {
-            EquinoxArgument equinox{kind.event, arguments[i + 2]};
+        if (word.compare(QLatin1StringView(kind.name), Qt::CaseInsensitive) == 0
+            || word.compare(QString::fromUtf8(kind.russian), Qt::CaseInsensitive) == 0) {
+            EquinoxArgument equinox{kind.event, arguments[i + 2], word};
             i += 2;
             return equinox;
         }
     }
     return std::nullopt;
+}
+
+// The first word of a form's `after` where a command line must begin with
+// it: "sun", "days|angles", "--eks2"; empty where any words do.
+std::string_view FirstWordOf(const CommandForm &form)
+{
+    const std::string_view after(form.after);
+    const std::string_view word = after.substr(0, after.find(' '));
+    if (word.starts_with("--"))
+        return word;
+    const bool literal = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || c == '|';
+    });
+    return literal ? word : std::string_view();
+}
+
+// Whether the command line is of the form (CommandForm).
+bool FormFits(const CommandForm &form, const CommandLine &line, bool withDataSet)
+{
+    const std::string_view before(form.before);
+    if (before.starts_with("--dataset") != withDataSet)
+        return false;
+    if (before.starts_with("--model") != (line.model || line.equinox))
+        return false;
+    const std::string_view first = FirstWordOf(form);
+    if (first == "--eks2")
+        return line.eks2.has_value();
+    if (first.empty())
+        return true;
+    if (line.words.isEmpty())
+        return false;
+    for (std::size_t start = 0; start <= first.size();) {
+        const std::size_t bar = std::min(first.find('|', start), first.size());
+        if (line.words[0] == QLatin1StringView(first.substr(start, bar - start)))
+            return true;
+        start = bar + 1;
+    }
+    return false;
+}
+
+// The options of a form: --places and --cut, where it takes --ptolemy, go
+// with --ptolemy only.
+unsigned OptionsOfForm(const Command &command, const CommandForm &form, bool ptolemy)
+{
+    unsigned options = command.options | form.options;
+    if ((options & kPtolemyOption) && !ptolemy)
+        options &= ~unsigned(kPlacesOption);
+    return options;
+}
+
+// The name of a command for the options of `group`: with the word of its
+// form where only some of its forms take them ("steps sun", "steps
+// --dataset"), or with --ptolemy where --places goes with it ("steps
+// --ptolemy").
+QString NameFor(const OptionGroup &group, const Command &command, const CommandForm &form)
+{
+    const QString name = QString::fromLatin1(command.name);
+    if ((group.options & kPlacesOption) && ((command.options | form.options) & kPtolemyOption))
+        return name + QStringLiteral(" --ptolemy");
+    const bool everyForm = (command.options & group.options) == group.options;
+    const std::string_view before(form.before);
+    const std::string_view first = FirstWordOf(form);
+    if (everyForm || group.options == kDataSetOption)
+        return name;
+    if (before.starts_with("--dataset"))
+        return name + QStringLiteral(" --dataset");
+    if (!first.empty() && !first.starts_with("--"))
+        return name + u' ' + QLatin1StringView(first);
+    return name;
 }
 
 // "--eks2 and --step go with anomaly": the commands that take the group's
@@ -165,8 +245,11 @@ QString GoesWith(const OptionGroup &group)
 {
     QStringList names;
     for (const Command &command : Commands()) {
-        if ((command.options & group.options) == group.options)
-            names << QString::fromLatin1(command.name);
+        for (const CommandForm &form : command.forms) {
+            const QString name = NameFor(group, command, form);
+            if (((command.options | form.options) & group.options) && !names.contains(name))
+                names << name;
+        }
     }
     const QString last = names.takeLast();
     const QString commands = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
@@ -176,32 +259,38 @@ QString GoesWith(const OptionGroup &group)
         + commands;
 }
 
-// The options that go with the command, and the number of its words.
-QString ProblemOf(const CommandLine &line, bool withDataSet)
+// The options that go with the command and its form, and the number of its words.
+QString ProblemOf(const CommandLine &line, bool withDataSet, bool withPlaces)
 {
     const Command *command = FindCommand(line.command);
     if (!command)
         return QStringLiteral("unknown command ") + Quoted(line.command);
-    const unsigned options = OptionsOf(line, withDataSet);
+    const unsigned options = OptionsOf(line, withDataSet, withPlaces);
+    // The options of the forms that the line is of; of every form where it
+    // is of none, so that its words are what is wrong.
+    unsigned allowed = 0;
+    bool ofAForm = false;
+    for (const CommandForm &form : command->forms) {
+        if (FormFits(form, line, withDataSet)) {
+            allowed |= OptionsOfForm(*command, form, line.ptolemy);
+            ofAForm = true;
+        }
+    }
+    if (!ofAForm)
+        allowed = AllOptionsOf(*command);
     for (const OptionGroup &group : kOptionGroups) {
-        if ((options & group.options) && (command->options & group.options) != group.options)
+        if (options & group.options & ~allowed)
             return GoesWith(group);
     }
     const qsizetype n = line.words.size();
     if (withDataSet)
         return n == 0 ? QString() : QStringLiteral("--dataset KEY takes the place of SPRING SUMMER YEAR");
+    const bool sunSteps = line.command == QLatin1String("steps") && n == 2 && line.words[0] == QLatin1String("sun");
     const bool fits = (options & command->instead)
         ? n == 0
-        : n >= command->least && n <= command->most
-            && (!command->modeFirst || IsSeasonSet(line.words) || IsSunSteps(line.command, line.words));
+        : n >= command->least && n <= command->most && (!command->modeFirst || IsSeasonSet(line.words) || sunSteps);
     if (!fits)
         return QString::fromLatin1(command->wrongWords);
-    // The Sun's options go with steps sun only, and --ptolemy with steps of a season set.
-    if (line.command == QLatin1String("steps")) {
-        const bool sun = IsSunSteps(line.command, line.words);
-        if (!sun && (options & (kSunModelOption | kCalendarOption)))
-            return QStringLiteral("--model, --equinox and --calendar go with steps sun");
-    }
     return QString();
 }
 
@@ -267,13 +356,14 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             else
                 return Usage(QStringLiteral("--calendar takes julian or gregorian"));
         } else if (argument == QLatin1String("--model")) {
-            line.model = ModelAt(arguments, i);
+            QString problem;
+            line.model = ModelAt(arguments, i, problem);
             if (!line.model)
-                return Usage(QString::fromLatin1(kModelUsage));
+                return Usage(problem);
         } else if (argument == QLatin1String("--equinox")) {
             line.equinox = EquinoxAt(arguments, i);
             if (!line.equinox)
-                return Usage(QString::fromLatin1(kEquinoxUsage));
+                return Usage(QString::fromUtf8(kEquinoxUsage));
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.outcome = CommandLine::Outcome::Help;
             return line;
@@ -284,9 +374,6 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return Usage(QStringLiteral("unknown option ") + Printable(argument));
         }
     }
-    const bool sunSteps = words.size() == 3 && IsSunSteps(words[0], words.mid(1));
-    if ((places || cut) && !line.ptolemy && !sunSteps)
-        return Usage(QStringLiteral("--places and --cut go with steps --ptolemy"));
     line.cut = cut;
     if (places) {
         const std::optional<int> count = PlacesOf(*places);
@@ -298,7 +385,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Usage(QStringLiteral("no command given"));
     line.command = words.takeFirst();
     line.words = words;
-    if (const QString problem = ProblemOf(line, dataSetKey.has_value()); !problem.isEmpty())
+    if (const QString problem = ProblemOf(line, dataSetKey.has_value(), places || cut); !problem.isEmpty())
         return Usage(problem);
     if (line.model && !line.equinox)
         return Usage(QStringLiteral("--model needs --equinox KIND TEXT, the instant that fixes the model"));

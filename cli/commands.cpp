@@ -18,25 +18,31 @@ namespace {
 
 constexpr unsigned kReportOptions = kNotationOption | kSeasonsOption | kAnomalyOption;
 
-constexpr CommandForm kDaysForms[] = {{"", "SPRING SUMMER YEAR"}, {"--dataset KEY", ""}};
+constexpr CommandForm kDaysForms[] = {{"", "SPRING SUMMER YEAR"}, {"--dataset KEY", "", kDataSetOption}};
 constexpr CommandForm kAnglesForms[] = {{"", "SPRING SUMMER YEAR"}};
 constexpr CommandForm kSplitForms[] = {{"", "VALUE"}};
 constexpr CommandForm kJoinForms[] = {{"", "PARTS MINUTES SECONDS THIRDS FOURTHS FIFTHS"}};
 constexpr CommandForm kTableForms[] = {{"", "[FILE|-]"}};
-constexpr CommandForm kAnomalyForms[] = {{"", "days|angles SPRING SUMMER YEAR"}, {"", "--eks2 E"}};
+constexpr CommandForm kAnomalyForms[] = {{"", "days|angles SPRING SUMMER YEAR"}, {"", "--eks2 E", kEks2Option}};
 constexpr CommandForm kSeasonsForms[] = {{"", "EKS2 ALFA_A [YEAR]"}};
-constexpr CommandForm kStepsForms[] = {{"", "days|angles SPRING SUMMER YEAR"},
-                                      {"--dataset KEY", ""},
-                                      {"", "sun TEXT"},
-                                      {"--model MODEL --equinox KIND TEXT", "sun TEXT"}};
+// The Sun's steps are always in Ptolemy's arithmetic: their places need no --ptolemy.
+constexpr unsigned kRouteOptions = kPtolemyOption | kPlacesOption;
+constexpr unsigned kSunStepsOptions = kPlacesOption | kCalendarOption;
+constexpr CommandForm kStepsForms[] = {{"", "days|angles SPRING SUMMER YEAR", kRouteOptions},
+                                      {"--dataset KEY", "", kRouteOptions | kDataSetOption},
+                                      {"", "sun TEXT", kSunStepsOptions},
+                                      {"--model MODEL --equinox KIND TEXT", "sun TEXT",
+                                       kSunStepsOptions | kSunModelOption}};
 constexpr CommandForm kDataSetsForms[] = {{"", ""}};
 constexpr CommandForm kDataSetForms[] = {{"", "KEY"}};
 constexpr CommandForm kEpochForms[] = {{"", "YEAR"}};
 constexpr CommandForm kEpochsForms[] = {{"", "FROM TO STEP"}};
 constexpr CommandForm kDateForms[] = {{"", "TEXT"}};
-constexpr CommandForm kSunForms[] = {{"", "TEXT"}, {"--model MODEL --equinox KIND TEXT", "TEXT"}};
-constexpr CommandForm kSunsForms[] = {{"", "FROM TO STEP"}, {"--model MODEL --equinox KIND TEXT", "FROM TO STEP"}};
-constexpr CommandForm kEquinoxesForms[] = {{"", "YEAR"}, {"--model MODEL --equinox KIND TEXT", "YEAR"}};
+constexpr CommandForm kSunForms[] = {{"", "TEXT"}, {"--model MODEL --equinox KIND TEXT", "TEXT", kSunModelOption}};
+constexpr CommandForm kSunsForms[] = {{"", "FROM TO STEP"},
+                                     {"--model MODEL --equinox KIND TEXT", "FROM TO STEP", kSunModelOption}};
+constexpr CommandForm kEquinoxesForms[] = {{"", "YEAR"},
+                                          {"--model MODEL --equinox KIND TEXT", "YEAR", kSunModelOption}};
 
 ReportOptions ReportOptionsOf(const CommandLine &line)
 {
@@ -44,7 +50,7 @@ ReportOptions ReportOptionsOf(const CommandLine &line)
 }
 
 const Command kCommands[] = {
-    {"days", kReportOptions | kDataSetOption, kDaysForms, 3, 3, false, 0,
+    {"days", kReportOptions, kDaysForms, 3, 3, false, 0,
      "days and angles take SPRING SUMMER YEAR",
      [](const CommandLine &line) { return RunOrbit(SeasonMode::Days, line.words, ReportOptionsOf(line)); },
      "SPRING and SUMMER in days, in a year of YEAR days"},
@@ -71,7 +77,7 @@ const Command kCommands[] = {
      "the fourth. Empty lines and a first line whose first cell is\n"
      "mode, in any case, are skipped; a record longer than 1 MiB is\n"
      "read past and named in its error column"},
-    {"anomaly", kNotationOption | kStepOption | kEks2Option, kAnomalyForms, 4, 4, true, kEks2Option,
+    {"anomaly", kNotationOption | kStepOption, kAnomalyForms, 4, 4, true, kEks2Option,
      "anomaly takes days or angles SPRING SUMMER YEAR, or --eks2 E alone",
      [](const CommandLine &line) { return RunAnomaly(line.words, {line.notation, line.eks2, line.step}); },
      "the table of the Sun's anomaly: for each mean anomaly (6, 12, ...\n"
@@ -83,7 +89,7 @@ const Command kCommands[] = {
      "the four arcs of mean motion between the equinoxes and solstices\n"
      "of the model EKS2, ALFA_A, and the seasons in days of YEAR\n"
      "(365,25 when left out)"},
-    {"steps", kPtolemyOption | kFormatOption | kDataSetOption | kCalendarOption | kSunModelOption, kStepsForms, 2, 4,
+    {"steps", kFormatOption, kStepsForms, 2, 4,
      true, 0, "steps takes days or angles SPRING SUMMER YEAR, or sun TEXT", RunSteps,
      "the calculation step by step: KEY, STEP, FORMULA (with the numbers\n"
      "put in), VALUE and NOTATION for each of the thirteen values; a\n"
@@ -116,7 +122,7 @@ const Command kCommands[] = {
      "the instant TEXT in each form: jd, the Julian Day in UT; julian and\n"
      "gregorian, Y-MM-DD HH:MM in UT; nabonassar and philip, YEAR MONTH\n"
      "DAY Hh Mm after noon at Alexandria; each cut to the minute"},
-    {"sun", kNotationOption | kCalendarOption | kSunModelOption, kSunForms, 1, 1, false, 0, "sun takes one TEXT",
+    {"sun", kNotationOption | kCalendarOption, kSunForms, 1, 1, false, 0, "sun takes one TEXT",
      RunSun,
      "the Sun at the instant TEXT, in degrees: jd_ut, delta_t (seconds),\n"
      "jd_tt, days_since_epoch (since Ptolemy's epoch, noon of Nabonassar\n"
@@ -124,13 +130,13 @@ const Command kCommands[] = {
      "ptolemy_equation and ptolemy_true by Ptolemy's tables,\n"
      "modern_apparent by modern theory and ptolemy_minus_modern; with\n"
      "--model the same model_ lines for the model"},
-    {"suns", kNotationOption | kCalendarOption | kSunModelOption, kSunsForms, 3, 3, false, 0,
+    {"suns", kNotationOption | kCalendarOption, kSunsForms, 3, 3, false, 0,
      "suns takes FROM TO STEP", RunSuns,
      "the same for the instants FROM, FROM + STEP, ... up to TO (FROM at\n"
      "most TO, STEP in days, at most 100000000 rows), one tab-separated\n"
      "row an instant under a header line of sun's keys, each row written\n"
      "as it is computed"},
-    {"equinoxes", kCalendarOption | kSunModelOption, kEquinoxesForms, 1, 1, false, 0, "equinoxes takes one YEAR",
+    {"equinoxes", kCalendarOption, kEquinoxesForms, 1, 1, false, 0, "equinoxes takes one YEAR",
      RunEquinoxes,
      "the instants of the civil year YEAR (-1000 to 3000) at which\n"
      "Ptolemy's tables, and the model of --model, put the true Sun at 0,\n"
@@ -154,6 +160,14 @@ const Command *FindCommand(QStringView name)
             return &command;
     }
     return nullptr;
+}
+
+unsigned AllOptionsOf(const Command &command)
+{
+    unsigned options = command.options;
+    for (const CommandForm &form : command.forms)
+        options |= form.options;
+    return options;
 }
 
 } // namespace velkaris

@@ -19,24 +19,30 @@ enum CommandOption : unsigned {
     kSeasonsOption = 1u << 1,  // --seasons
     kAnomalyOption = 1u << 2,  // --anomaly
     kStepOption = 1u << 3,     // --step S
-    kPtolemyOption = 1u << 4,  // --ptolemy, with --places N and --cut
+    kPtolemyOption = 1u << 4,  // --ptolemy
     kFormatOption = 1u << 5,   // --format F
     kEks2Option = 1u << 6,     // --eks2 E
     kDataSetOption = 1u << 7,  // --dataset KEY, for SPRING SUMMER YEAR
     kCalendarOption = 1u << 8, // --calendar julian|gregorian
     kSunModelOption = 1u << 9, // --model MODEL with --equinox KIND TEXT
+    kPlacesOption = 1u << 10,  // --places N and --cut, with --ptolemy where the form takes that
 };
 
-// One line of the usage: velkaris-calc, the command's optional options in
-// brackets, `before`, the command's name, `after`.
+// One line of the usage: velkaris-calc, the optional options of the command
+// and of the form in brackets, `before`, the command's name, `after`. A
+// command line is of the form whose `before` it has (--dataset, --model)
+// and whose first word of `after` it begins with, where that is a word in
+// small letters ("sun", "days|angles") or --eks2; the parser refuses the
+// options that neither the command nor that form takes.
 struct CommandForm {
-    const char *before; // "--dataset KEY", or ""
-    const char *after;  // "SPRING SUMMER YEAR", or ""
+    const char *before;   // "--dataset KEY", or ""
+    const char *after;    // "SPRING SUMMER YEAR", or ""
+    unsigned options = 0; // the CommandOptions of this form beyond the command's
 };
 
 struct Command {
     const char *name; // "days"
-    unsigned options; // the CommandOptions that go with it
+    unsigned options; // the CommandOptions that go with every form of it
     std::span<const CommandForm> forms;
     // The words after the name: from `least` to `most`, the first days or
     // angles when `modeFirst`; none at all when an option of `instead` is
@@ -56,5 +62,8 @@ std::span<const Command> Commands();
 
 // The command of the name, or nullptr.
 const Command *FindCommand(QStringView name);
+
+// The options of the command and of any of its forms.
+unsigned AllOptionsOf(const Command &command);
 
 } // namespace velkaris

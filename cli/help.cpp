@@ -9,20 +9,24 @@ namespace velkaris {
 
 namespace {
 
-// The options that the usage shows in brackets, in its order; the others
-// stand in a command's forms (--dataset KEY, --eks2 E) or in --ptolemy's.
+// The options that the usage shows in brackets, in its order, by the
+// options of a form; the others stand in the forms (--dataset KEY, --eks2
+// E, --model MODEL). --places and --cut stand inside --ptolemy's brackets
+// where the form takes --ptolemy, on their own where it does not.
 struct BracketedOption {
-    CommandOption option;
+    unsigned options; // all of them
+    unsigned unless;  // and none of these
     const char *usage;
 };
 constexpr BracketedOption kBracketedOptions[] = {
-    {kNotationOption, "[--notation]"},
-    {kSeasonsOption, "[--seasons]"},
-    {kAnomalyOption, "[--anomaly]"},
-    {kStepOption, "[--step S]"},
-    {kPtolemyOption, "[--ptolemy [--places N] [--cut]]"},
-    {kFormatOption, "[--format tsv|markdown|html]"},
-    {kCalendarOption, "[--calendar julian|gregorian]"},
+    {kNotationOption, 0, "[--notation]"},
+    {kSeasonsOption, 0, "[--seasons]"},
+    {kAnomalyOption, 0, "[--anomaly]"},
+    {kStepOption, 0, "[--step S]"},
+    {kPtolemyOption | kPlacesOption, 0, "[--ptolemy [--places N] [--cut]]"},
+    {kPlacesOption, kPtolemyOption, "[--places N] [--cut]"},
+    {kFormatOption, 0, "[--format tsv|markdown|html]"},
+    {kCalendarOption, 0, "[--calendar julian|gregorian]"},
 };
 
 constexpr std::string_view kIntroduction =
@@ -46,21 +50,26 @@ constexpr std::string_view kOptionsHelp =
     "  --ptolemy   steps: Ptolemy's route in his arithmetic, KEY, STEP, PTOLEMY\n"
     "              (in notation) and EXACT, with his table of chords (Almagest I.11),\n"
     "              and PRINTED for a data set's days\n"
-    "  --places N  steps --ptolemy: N places after the semicolon, 1 to 4 (1)\n"
-    "  --cut       steps --ptolemy: each step cut instead of rounded to the nearest\n"
+    "  --places N  steps --ptolemy and steps sun: N places after the semicolon, 1 to\n"
+    "              4 (1)\n"
+    "  --cut       steps --ptolemy and steps sun: each step cut instead of rounded\n"
+    "              to the nearest\n"
     "  --format F  steps: tsv, or a worked solution in markdown or html\n"
     "  --dataset KEY  days and steps: the set's days instead of SPRING SUMMER YEAR\n"
-    "  --calendar C   date and sun: a date of TEXT in the calendar C, julian or\n"
+    "  --calendar C   steps sun, date, sun, suns and equinoxes: a date of TEXT in\n"
+    "              the calendar C, julian or\n"
     "              gregorian, not in the Julian before 1582 October 15 and the\n"
     "              Gregorian from it\n"
-    "  --model MODEL  sun: a simple-eccentric model beside Ptolemy's, from\n"
+    "  --model MODEL  steps sun, sun, suns and equinoxes: a simple-eccentric model\n"
+    "              beside Ptolemy's, from\n"
     "              days|angles SPRING SUMMER YEAR or dataset KEY (the window's\n"
     "              apogee and eccentricity, with its year), or eccentric E APOGEE\n"
     "              YEAR (E in parts of 60, the apogee in degrees below 1000000 in\n"
     "              size, the year 1 to 10000 days)\n"
-    "  --equinox KIND TEXT  sun --model: the instant TEXT of the equinox or\n"
-    "              solstice that begins KIND, spring, summer, autumn or winter,\n"
-    "              at which the model's true Sun is at 0, 90, 180 or 270 degrees\n"
+    "  --equinox KIND TEXT  with --model: the instant TEXT of the equinox or\n"
+    "              solstice that begins KIND, spring, summer, autumn or winter\n"
+    "              (in any case, or весна, лето, осень, зима), at which the\n"
+    "              model's true Sun is at 0, 90, 180 or 270 degrees\n"
     "  -h, --help  this text\n"
     "  -V, --version  the version\n"
     "  --          ends the options (for a negative first value)\n"
@@ -73,8 +82,10 @@ constexpr std::string_view kOptionsHelp =
     "132-09-25 12:00 or -746-02-26 12:00:20 (astronomical years, the Julian\n"
     "calendar before 1582 October 15 and the Gregorian from it); an Egyptian date\n"
     "of the era of Nabonassar or Philip with its hours after noon at Alexandria,\n"
-    "Nabonassar 880 Athyr 7 2h or Philip 456 Athyr 7 2h 30m (the months by name,\n"
-    "English or Russian, Epagomenal for the five days, or by number 1 to 13); or\n"
+    "Nabonassar 880 Athyr 7 2h or Philip 456 Athyr 7 2h 30m (the eras and months\n"
+    "by name in English or Russian, in the spellings that velkaris-calc(1) lists,\n"
+    "or by number, 1 to 12; the five epagomenal days as the month Epagomenal or\n"
+    "13); or\n"
     "a Julian Day in UT, JD 1769539.0. Instants run from JD -0.5 (-4712-01-01\n"
     "00:00 Julian) to JD 2817152.5 (3001-01-01 00:00 Gregorian), the end excluded,\n"
     "in every calendar.\n"
@@ -162,8 +173,9 @@ std::string MakeUsageText()
     for (const Command &command : Commands()) {
         for (const CommandForm &form : command.forms) {
             usage += usage.empty() ? "Usage: velkaris-calc" : "       velkaris-calc";
+            const unsigned options = command.options | form.options;
             for (const BracketedOption &option : kBracketedOptions) {
-                if (command.options & option.option) {
+                if ((options & option.options) == option.options && !(options & option.unless)) {
                     usage += ' ';
                     usage += option.usage;
                 }

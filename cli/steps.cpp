@@ -47,8 +47,12 @@ int RunSunSteps(const CommandLine &line)
     // The last of them: the model of --model, or else Ptolemy's tables,
     // which the solution names itself.
     const EccentricSunModel &model = models->back();
+    // The model in full, as the command line gave it, so that the document
+    // says how to compute it again.
     const QString modelName = line.model
         ? QStringLiteral("--model ") + line.model->kindName + u' ' + line.model->words.join(u' ')
+            + QStringLiteral(" --equinox ") + line.equinox->kindName + QStringLiteral(" \"") + line.equinox->text
+            + u'"'
         : QString();
     const WorkedSolution solution = SunSolution(instant->instant, model, line.words[1], modelName, line.places,
                                                 line.cut ? Rounding::Cut : Rounding::Nearest);

@@ -11,6 +11,7 @@
 #include "core/model/truncation.h"
 #include "core/report/steptables.h"
 #include "core/report/workedsolution.h"
+#include "core/text/egyptiannames.h"
 #include "core/text/fieldtext.h"
 #include "core/text/numbertext.h"
 #include "i18n/interfacelanguage.h"
@@ -239,8 +240,8 @@ QWidget *SunWindow::instantPart()
     egyptianMonth_->setAccessibleName(tr("Египетская дата: месяц"));
     const bool russian = InstalledInterfaceLanguage() == InterfaceLanguage::Russian;
     for (int month = 0; month < kEgyptianMonths; ++month) {
-        egyptianMonth_->addItem(QString::fromUtf8(russian ? kEgyptianMonthNamesRussian[month]
-                                                          : kEgyptianMonthNames[month]));
+        const EgyptianMonthName &name = kEgyptianMonthNames[std::size_t(month)];
+        egyptianMonth_->addItem(QString::fromUtf8(russian ? name.russian : name.english));
     }
     egyptianDay_ = NewSpin(1, 31, tr("Египетская дата: день"), part);
     egyptianDay_->setObjectName(QStringLiteral("EgyptianDay"));

@@ -22,18 +22,7 @@ inline constexpr int kEgyptianMonths = 13;
 inline constexpr int kEpagomenalMonth = 12;
 inline constexpr int kEpagomenalDays = 5;
 
-// The names of the months by index, as Toomer's Almagest (1984) writes
-// them, and as the Russian literature on the Almagest does.
-inline constexpr const char *kEgyptianMonthNames[kEgyptianMonths] = {
-    "Thoth", "Phaophi", "Athyr", "Choiak", "Tybi", "Mechir", "Phamenoth",
-    "Pharmouthi", "Pachon", "Payni", "Epiphi", "Mesore", "Epagomenal",
-};
-// The other name of the five days, which a reader takes too.
-inline constexpr const char *kEpagomenalOtherName = "Epagomenai";
-inline constexpr const char *kEgyptianMonthNamesRussian[kEgyptianMonths] = {
-    "Тот", "Фаофи", "Атир", "Хойак", "Тиби", "Мехир", "Фаменот",
-    "Фармути", "Пахон", "Пайни", "Эпифи", "Месори", "Эпагомены",
-};
+// (Their names are the text layer's: core/text/egyptiannames.h.)
 
 // The day of Nabonassar 1 Thoth 1 (Almagest III.7), and the era of Philip's
 // years after it: Philip 1 is Nabonassar 425 (Almagest III.7, the 424

@@ -1,6 +1,7 @@
 #include "core/text/instanttext.h"
 
 #include "core/model/instant.h"
+#include "core/text/egyptiannames.h"
 
 #include "core/text/numbersymbols.h"
 #include "core/text/numbertext.h"
@@ -85,21 +86,24 @@ bool EndsWithUnit(QStringView word, char16_t unit)
     return word.size() > 1 && QChar::toLower(word.back().unicode()) == unit;
 }
 
-// The names of the Egyptian months by index, English and Russian, with
-// the other name of the five days.
+// Every name of every Egyptian month that the reader takes (egyptiannames.h).
 struct MonthName {
     QString name;
     int month;
 };
-const std::array<MonthName, 2 * kEgyptianMonths + 1> &MonthNames()
+const QList<MonthName> &MonthNames()
 {
-    static const std::array<MonthName, 2 * kEgyptianMonths + 1> names = [] {
-        std::array<MonthName, 2 * kEgyptianMonths + 1> all;
+    static const QList<MonthName> names = [] {
+        QList<MonthName> all;
         for (int month = 0; month < kEgyptianMonths; ++month) {
-            all[month] = {QString::fromUtf8(kEgyptianMonthNames[month]), month};
-            all[kEgyptianMonths + month] = {QString::fromUtf8(kEgyptianMonthNamesRussian[month]), month};
+            const EgyptianMonthName &name = kEgyptianMonthNames[std::size_t(month)];
+            all.append({QString::fromUtf8(name.english), month});
+            all.append({QString::fromUtf8(name.russian), month});
+            for (const char *other : name.other) {
+                if (other)
+                    all.append({QString::fromUtf8(other), month});
+            }
         }
-        all.back() = {QString::fromUtf8(kEpagomenalOtherName), kEpagomenalMonth};
         return all;
     }();
     return names;
@@ -168,12 +172,13 @@ std::optional<Instant> ReadEgyptianDate(const QList<QStringView> &words, const N
     if (words.size() != 5 && words.size() != 6)
         return std::nullopt;
     EgyptianDate date;
-    if (words[0].compare(u"Nabonassar", Qt::CaseInsensitive) == 0)
-        date.era = EgyptianEra::Nabonassar;
-    else if (words[0].compare(u"Philip", Qt::CaseInsensitive) == 0)
-        date.era = EgyptianEra::Philip;
-    else
+    const auto era = std::find_if(kEgyptianEraNames.begin(), kEgyptianEraNames.end(), [&](const EgyptianEraName &name) {
+        return words[0].compare(QLatin1StringView(name.english), Qt::CaseInsensitive) == 0
+            || words[0].compare(QString::fromUtf8(name.russian), Qt::CaseInsensitive) == 0;
+    });
+    if (era == kEgyptianEraNames.end())
         return std::nullopt;
+    date.era = era->era;
     const std::optional<int> year = SignedDigitsOf(words[1], symbols);
     const std::optional<int> day = DigitsOf(words[3], symbols);
     const bool withMinutes = words.size() == 6;
@@ -257,7 +262,7 @@ QString EgyptianInstantText(const Instant &instant, EgyptianEra era)
     const EgyptianDate date = EgyptianDateOfDays(cut.day - kNabonassarEpochDay, era);
     return QStringLiteral("%1 %2 %3 %4h %5m")
         .arg(date.year)
-        .arg(QLatin1StringView(kEgyptianMonthNames[date.month]))
+        .arg(QLatin1StringView(kEgyptianMonthNames[std::size_t(date.month)].english))
         .arg(date.day)
         .arg(cut.minute / 60)
         .arg(cut.minute % 60);

@@ -20,10 +20,10 @@ namespace velkaris {
 //                                  HH:MM or HH:MM:SS, in UT; the calendar
 //                                  is the reader's (Default: Julian before
 //                                  1582 October 15, Gregorian from it)
-//   "Nabonassar 880 Athyr 7 2h"    an era (Nabonassar or Philip), its year,
-//   "Philip 456 Athyr 7 2h 30m"    a month by name, English or Russian
-//   "Nabonassar 880 Атир 7 2,5h"   ("Epagomenal" or "Epagomenai" for the
-//   "Nabonassar 880 3 7 2h"        five days), or by number 1..13 (13 the
+//   "Nabonassar 880 Athyr 7 2h"    an era (Nabonassar or Philip, or in
+//   "Philip 456 Athyr 7 2h 30m"    Russian), its year, a month by any of
+//   "Nabonassar 880 Атир 7 2,5h"   its names (egyptiannames.h: "Epagomenal"
+//   "Nabonassar 880 3 7 2h"        for the five days), or by number 1..13 (13 the
 //                                  five days), the day, the hours after
 //                                  noon ("2h", a decimal number) and
 //                                  optional minutes ("30m")

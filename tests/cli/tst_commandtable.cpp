@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "core/model/datasets.h"
+#include "core/text/egyptiannames.h"
 
 #include <QFile>
 #include <QLocale>
@@ -40,6 +41,35 @@ QStringList Lines(const std::string &text)
     return QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// A command line for a line of the usage: each bracketed option given, each
+// word in capitals a "1" (the parser reads no numbers), the first of the
+// words offered, no optional word.
+QStringList LineOfUsage(QString usage)
+{
+    const std::pair<const char *, const char *> fills[] = {
+        {"[--ptolemy [--places N] [--cut]]", "--ptolemy --places 2 --cut"},
+        {"[--places N] [--cut]", "--places 2 --cut"},
+        {"[--step S]", "--step 1"},
+        {"[--format tsv|markdown|html]", "--format html"},
+        {"[--calendar julian|gregorian]", "--calendar julian"},
+        {"--dataset KEY", "--dataset hipparchus"},
+        {"--model MODEL --equinox KIND TEXT", "--model eccentric 1 1 1 --equinox spring 1"},
+        {"days|angles", "days"},
+        {"[FILE|-]", ""},
+        {"[YEAR]", ""},
+    };
+    for (const auto &[from, to] : fills)
+        usage.replace(QLatin1String(from), QLatin1String(to));
+    usage.remove(u'[').remove(u']');
+    QStringList words = usage.split(u' ', Qt::SkipEmptyParts);
+    words.removeFirst(); // velkaris-calc
+    for (QString &word : words) {
+        if (word == word.toUpper() && word.front().isLetter())
+            word = QStringLiteral("1");
+    }
+    return words;
+}
+
 // One row for each command of the table, by its name.
 void AddCommandRows()
 {
@@ -65,7 +95,10 @@ private slots:
     void commandLineFindsTheCommand_data() { AddCommandRows(); }
     void commandLineFindsTheCommand();
     void unknownCommand();
+    void usageAndParserAgree_data();
+    void usageAndParserAgree();
     void helpNamesEveryDataSet();
+    void manPageListsEveryEgyptianName();
     void unknownKeyNamesEveryDataSet_data();
     void unknownKeyNamesEveryDataSet();
 };
@@ -134,6 +167,64 @@ void CommandTableTest::unknownCommand()
     const CommandLine line = ParseCommandLine({"dayz", "1", "2", "3"});
     QCOMPARE(line.outcome, CommandLine::Outcome::UsageError);
     QCOMPARE(line.problem, QString("unknown command \"dayz\""));
+}
+
+void CommandTableTest::usageAndParserAgree_data()
+{
+    QTest::addColumn<QString>("usage");
+    for (QString line : Lines(UsageText())) {
+        line = line.trimmed();
+        if (line.startsWith(QLatin1String("Usage: ")))
+            line = line.mid(7);
+        QTest::newRow(qPrintable(line)) << line;
+    }
+}
+
+// Each line of the usage is a command line that the parser takes, and each
+// option that the line does not offer is refused there, as the usage says.
+void CommandTableTest::usageAndParserAgree()
+{
+    QFETCH(QString, usage);
+    const QStringList words = LineOfUsage(usage);
+    const CommandLine line = ParseCommandLine(words);
+    QVERIFY2(line.outcome == CommandLine::Outcome::Run, qPrintable(words.join(' ') + ": " + line.problem));
+    const QList<QStringList> options = {{"--notation"}, {"--seasons"},   {"--anomaly"}, {"--step", "1"},
+                                        {"--ptolemy"},  {"--places", "2"}, {"--cut"},   {"--format", "html"},
+                                        {"--calendar", "julian"}};
+    for (const QStringList &option : options) {
+        if (usage.contains(option.first()))
+            continue;
+        const CommandLine more = ParseCommandLine(option + words);
+        QVERIFY2(more.outcome == CommandLine::Outcome::UsageError, qPrintable(option.join(' ') + ' ' + words.join(' ')));
+        QVERIFY2(more.problem.contains(option.first()) && more.problem.contains(QLatin1String(" with ")),
+                 qPrintable(more.problem));
+    }
+}
+
+// Every name of an Egyptian month or era that the reader takes stands in
+// the man page's list.
+void CommandTableTest::manPageListsEveryEgyptianName()
+{
+    QFile file(QStringLiteral(VELKARIS_CALC_MANPAGE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    for (int month = 0; month < kEgyptianMonths; ++month) {
+        const EgyptianMonthName &names = kEgyptianMonthNames[std::size_t(month)];
+        // Toomer's, the other Latin spellings, the Russian, the other Russian ones.
+        QStringList latin{QString::fromUtf8(names.english)}, cyrillic{QString::fromUtf8(names.russian)};
+        for (const char *other : names.other) {
+            if (other)
+                (QString::fromUtf8(other).front().unicode() < 0x400 ? latin : cyrillic) << QString::fromUtf8(other);
+        }
+        const QStringList spellings = latin + cyrillic;
+        const QString line = QStringLiteral("%1  ").arg(month + 1, 2) + (month == kEpagomenalMonth ? "the epagomenal days: " : "")
+            + spellings.join(QStringLiteral(", "));
+        QVERIFY2(page.contains(line + u'\n'), qPrintable(line));
+    }
+    for (const EgyptianEraName &era : kEgyptianEraNames) {
+        QVERIFY2(page.contains(QString::fromUtf8(era.english)), era.english);
+        QVERIFY2(page.contains(QString::fromUtf8(era.russian)), era.russian);
+    }
 }
 
 void CommandTableTest::helpNamesEveryDataSet()

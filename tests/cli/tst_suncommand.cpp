@@ -121,6 +121,12 @@ private slots:
     void equinoxesOfAYear();
     void sunsStreamsItsRows();
     void sunsOfAMillionInstantsInBoundedMemory();
+    void deltaTInTheDefaultCalendar();
+    void equinoxKindInEverySpelling_data();
+    void equinoxKindInEverySpelling();
+    void messagesInEachLocale_data();
+    void messagesInEachLocale();
+    void workedSolutionGivesTheModelInFull();
     void edgesOfTheRange_data();
     void edgesOfTheRange();
     void sunsRefusesBeforeItsFirstRow_data();
@@ -158,6 +164,15 @@ void SunCommandTest::dateInEachForm_data()
         << QStringList{"--calendar", "julian", "date", "1582-10-10 12:00"} << "gregorian" << "1582-10-20 12:00";
     QTest::newRow("JD 0: gregorian") << QStringList{"date", "JD 0"} << "gregorian" << "-4713-11-24 12:00";
     QTest::newRow("JD 0: julian") << QStringList{"date", "JD 0"} << "julian" << "-4712-01-01 12:00";
+    // The cut to the minute carries 23.99999999h past midnight: the next day.
+    QTest::newRow("past midnight: philip") << QStringList{"date", "Philip 456 Athyr 7 23,99999999h"} << "philip"
+                                           << "456 Athyr 8 0h 0m";
+    QTest::newRow("past midnight: nabonassar") << QStringList{"date", "Philip 456 Athyr 7 23,99999999h"}
+                                               << "nabonassar" << "880 Athyr 8 0h 0m";
+    QTest::newRow("Набонассар, Хойяк") << QStringList{"date", "Набонассар 880 Хойяк 7 2h"} << "nabonassar"
+                                       << "880 Choiak 7 2h 0m";
+    QTest::newRow("Philip, Hathyr") << QStringList{"date", "Philip 456 Hathyr 7 2h"} << "nabonassar"
+                                    << "880 Athyr 7 2h 0m";
 }
 
 void SunCommandTest::dateInEachForm()
@@ -346,15 +361,15 @@ void SunCommandTest::refusals_data()
     QTest::newRow("Nabonassar 3751") << QStringList{"date", "Nabonassar 3751 Thoth 1 0h"} << 1
         << "TEXT \"Nabonassar 3751 Thoth 1 0h\" is outside " + kRange;
     QTest::newRow("a month that is none") << QStringList{"date", "Nabonassar 880 Athyrr 7 2h"} << 1
-        << "TEXT \"Nabonassar 880 Athyrr 7 2h\" names no Egyptian month (Thoth to Mesore and Epagomenal, "
-           "in English or Russian, or 1 to 13)";
+        << "TEXT \"Nabonassar 880 Athyrr 7 2h\" names no Egyptian month (Thoth to Mesore, or Epagomenal for "
+           "the epagomenal days, in the spellings that velkaris-calc(1) lists, or by number, 1 to 13)";
     QTest::newRow("Egyptian month 14") << QStringList{"date", "Nabonassar 880 14 1 2h"} << 1
-        << "TEXT \"Nabonassar 880 14 1 2h\" has no month of that number: 1 to 13, 13 the epagomenal days";
+        << "TEXT \"Nabonassar 880 14 1 2h\" has no month of that number: 1 to 12, and 13 for the epagomenal days";
     QTest::newRow("24:00") << QStringList{"date", "132-09-25 24:00"} << 1
         << "TEXT \"132-09-25 24:00\" has a time outside 00:00 to 23:59:59";
     QTest::newRow("no instant") << QStringList{"sun", "yesterday"} << 1
         << "TEXT \"yesterday\" is no instant: a date and time in UT (132-09-25 12:00), an Egyptian date and "
-           "its hours after noon (Nabonassar 880 Athyr 7 2h) or a Julian Day (JD 1769539.0)";
+           "its hours after noon (Nabonassar 880 Athyr 7 2h) or a Julian Day (JD 1769539,0)";
     QTest::newRow("JD after 3000") << QStringList{"sun", "JD 3000000"} << 1
         << "TEXT \"JD 3000000\" is outside " + kRange;
     QTest::newRow("JD in the wrong locale") << QStringList{"sun", "JD 1,5e"} << 1
@@ -402,16 +417,35 @@ void SunCommandTest::refusals_data()
     QTest::newRow("--model of a kind that is none") << QStringList{"--model", "concentric", "1", "sun", kAthyrSeven}
         << 2 << "--model takes days SPRING SUMMER YEAR, angles SPRING SUMMER YEAR, dataset KEY or eccentric E APOGEE YEAR";
     QTest::newRow("--model without its words") << QStringList{"sun", kAthyrSeven, "--model", "eccentric", "2", "65"}
-        << 2 << "--model takes days SPRING SUMMER YEAR, angles SPRING SUMMER YEAR, dataset KEY or eccentric E APOGEE YEAR";
+        << 2 << "--model eccentric takes E APOGEE YEAR";
+    QTest::newRow("--model eccentric without its YEAR")
+        << QStringList{"--model", "eccentric", "2.5", "65.5", "--equinox", "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 2 << "--model eccentric takes E APOGEE YEAR";
+    QTest::newRow("--model dataset without its KEY")
+        << QStringList{"--model", "dataset", "--equinox", "autumn", kAthyrSeven, "sun", kAthyrSeven}
+        << 2 << "--model dataset takes KEY";
+    QTest::newRow("--places with sun") << QStringList{"--places", "2", "sun", kAthyrSeven}
+        << 2 << "--places and --cut go with steps --ptolemy and steps sun";
+    QTest::newRow("--places with steps days but no --ptolemy")
+        << QStringList{"--places", "2", "steps", "days", "94,5", "92,5", "365,25"}
+        << 2 << "--places and --cut go with steps --ptolemy and steps sun";
+    QTest::newRow("--calendar with steps days") << QStringList{"--calendar", "julian", "steps", "days", "94,5", "92,5",
+                                                               "365,25"}
+        << 2 << "--calendar goes with steps sun, date, sun, suns and equinoxes";
+    QTest::newRow("--calendar with steps --dataset") << QStringList{"--calendar", "julian", "--dataset", "hipparchus",
+                                                                    "steps"}
+        << 2 << "--calendar goes with steps sun, date, sun, suns and equinoxes";
+    QTest::newRow("--ptolemy with steps sun") << QStringList{"--ptolemy", "steps", "sun", kAthyrSeven}
+        << 2 << "--ptolemy goes with steps days|angles and steps --dataset";
     QTest::newRow("--equinox of a kind that is none") << QStringList{"--equinox", "vernal", kAthyrSeven, "sun", kAthyrSeven}
-        << 2 << "--equinox takes spring, summer, autumn or winter, then TEXT";
+        << 2 << "--equinox takes spring, summer, autumn or winter (or весна, лето, осень, зима), then TEXT";
     QTest::newRow("--calendar that is none") << QStringList{"--calendar", "egyptian", "date", kAthyrSeven}
         << 2 << "--calendar takes julian or gregorian";
     QTest::newRow("--calendar with days") << QStringList{"--calendar", "julian", "days", "94", "92", "365"}
-        << 2 << "--calendar goes with steps, date, sun, suns and equinoxes";
+        << 2 << "--calendar goes with steps sun, date, sun, suns and equinoxes";
     QTest::newRow("--model with date") << QStringList{"--model", "dataset", "hipparchus", "--equinox", "autumn",
                                                       kAthyrSeven, "date", kAthyrSeven}
-        << 2 << "--model and --equinox go with steps, sun, suns and equinoxes";
+        << 2 << "--model and --equinox go with steps sun, sun, suns and equinoxes";
     QTest::newRow("date of two words") << QStringList{"date", "132-09-25", "12:00"} << 2 << "date takes one TEXT";
 }
 
@@ -471,7 +505,9 @@ void SunCommandTest::stepsOfTheSunByAModel()
     QCOMPARE(lines.value("epoch_longitude").value(1), QString("330;44,39"));
     const Run solution = Calc(model + QStringList{"--format", "markdown", "steps", "sun", "Nabonassar 880 Athyr 7 2h"});
     QCOMPARE(solution.status, 0);
-    QVERIFY2(solution.out.contains("модель: --model eccentric 2;30 65;30 365;14,48."), qPrintable(solution.out));
+    QVERIFY2(solution.out.contains("модель: --model eccentric 2;30 65;30 365;14,48 --equinox autumn "
+                                   "\"Nabonassar 880 Athyr 7 2h\"."),
+             qPrintable(solution.out));
 }
 
 void SunCommandTest::equinoxesOfAYear()
@@ -543,6 +579,116 @@ void SunCommandTest::sunsOfAMillionInstantsInBoundedMemory()
     QCOMPARE(shell.exitCode(), 0);
     QCOMPARE(out.value(0).trimmed(), QString("1000001"));
 #endif
+}
+
+// A date typed without --calendar after 1582 is Gregorian, and so is the
+// year that ΔT is taken at (in the Julian calendar it would be 1999).
+void SunCommandTest::deltaTInTheDefaultCalendar()
+{
+    const Run run = Calc({"sun", "2000-01-05 12:00"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(Lines(run.out).value("delta_t"), QStringList{"63,87383281095"});
+}
+
+void SunCommandTest::equinoxKindInEverySpelling_data()
+{
+    QTest::addColumn<QString>("canonical");
+    QTest::addColumn<QString>("spelling");
+    const std::pair<const char *, const char *> kinds[] = {
+        {"spring", "весна"}, {"summer", "лето"}, {"autumn", "осень"}, {"winter", "зима"}};
+    for (const auto &[english, russian] : kinds) {
+        const QString name = QString::fromUtf8(english), word = QString::fromUtf8(russian);
+        const QString capital = name.left(1).toUpper() + name.mid(1);
+        const QString russianCapital = word.left(1).toUpper() + word.mid(1);
+        for (const QString &spelling : {capital, name.toUpper(), word, russianCapital, word.toUpper()})
+            QTest::addRow("%s as %s", english, qPrintable(spelling)) << name << spelling;
+    }
+}
+
+// --equinox takes its kinds in any case and in Russian, each the same event.
+void SunCommandTest::equinoxKindInEverySpelling()
+{
+    QFETCH(QString, canonical);
+    QFETCH(QString, spelling);
+    const auto sun = [](const QString &kind) {
+        return Calc({"--model", "eccentric", "2;30", "65;30", "365,25", "--equinox", kind, kAthyrSeven, "sun",
+                     "JD 1769600"});
+    };
+    const Run expected = sun(canonical);
+    const Run run = sun(spelling);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, expected.out);
+}
+
+void SunCommandTest::messagesInEachLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const struct {
+        const char *name;
+        const char *example; // "132-09-25 12:00 ... JD 1769539.0" in the locale
+        const char *jd;      // JD 1769539.0 in it
+    } locales[] = {
+        {"C.UTF-8", "(132-09-25 12:00), an Egyptian date and its hours after noon (Nabonassar 880 Athyr 7 2h)",
+         "JD 1769539.0"},
+        {"ru_RU.UTF-8", "(132-09-25 12:00), an Egyptian date and its hours after noon (Nabonassar 880 Athyr 7 2h)",
+         "JD 1769539,0"},
+        {"de_DE.UTF-8", "(132-09-25 12:00), an Egyptian date and its hours after noon (Nabonassar 880 Athyr 7 2h)",
+         "JD 1769539,0"},
+        {"ar_EG.UTF-8", "(١٣٢-٠٩-٢٥ ١٢:٠٠), an Egyptian date and its hours after noon (Nabonassar ٨٨٠ Athyr ٧ ٢h)",
+         "JD ١٧٦٩٥٣٩٫٠"},
+    };
+    for (const auto &locale : locales) {
+        const QString jd = QString::fromUtf8(locale.jd);
+        QTest::addRow("%s: no instant", locale.name)
+            << locale.name << QStringList{"sun", "yesterday"} << 1
+            << "TEXT \"yesterday\" is no instant: a date and time in UT " + QString::fromUtf8(locale.example)
+                   + " or a Julian Day (" + jd + ")";
+        // The example reads in the locale as it stands.
+        QTest::addRow("%s: the example reads", locale.name) << locale.name << QStringList{"date", jd} << 0 << "";
+        QTest::addRow("%s: 24h", locale.name)
+            << locale.name << QStringList{"date", "Nabonassar 880 Athyr 7 24h"} << 1
+            << "TEXT \"Nabonassar 880 Athyr 7 24h\" has hours after noon outside 0h to 24h: the Egyptian day runs "
+               "from noon to noon, so that a morning is the day before plus 18 to 24 hours";
+        QTest::addRow("%s: --calendar with steps days", locale.name)
+            << locale.name << QStringList{"--calendar", "julian", "steps", "days", "94", "92", "365"} << 2
+            << "--calendar goes with steps sun, date, sun, suns and equinoxes";
+        QTest::addRow("%s: --places with sun", locale.name)
+            << locale.name << QStringList{"--places", "2", "sun", kAthyrSeven} << 2
+            << "--places and --cut go with steps --ptolemy and steps sun";
+        QTest::addRow("%s: --model eccentric without YEAR", locale.name)
+            << locale.name
+            << QStringList{"--model", "eccentric", "2", "65", "--equinox", "autumn", kAthyrSeven, "sun", kAthyrSeven}
+            << 2 << "--model eccentric takes E APOGEE YEAR";
+    }
+}
+
+void SunCommandTest::messagesInEachLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const Run run = Calc(args, locale);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err.section(u'\n', 0, 0), message.isEmpty() ? QString() : "velkaris-calc: " + message);
+}
+
+// The worked solution of a model names the instant that fixed it, so that
+// the document can be computed again.
+void SunCommandTest::workedSolutionGivesTheModelInFull()
+{
+    for (const char *format : {"markdown", "html"}) {
+        const Run run = Calc({"--format", format, "--model", "eccentric", "2;30", "65;30", "365.25", "--equinox",
+                              "Autumn", kAthyrSeven, "steps", "sun", "JD 1769600"}, "C.UTF-8");
+        QCOMPARE(run.status, 0);
+        const QString model = QString("--model eccentric 2;30 65;30 365.25 --equinox Autumn ")
+            + (QString(format) == "html" ? "&quot;" + kAthyrSeven + "&quot;" : '"' + kAthyrSeven + '"');
+        QVERIFY2(run.out.contains(model), qPrintable(run.out.left(400)));
+    }
 }
 
 void SunCommandTest::edgesOfTheRange_data()

@@ -24,7 +24,7 @@ QByteArray DateText(CalendarDate date)
 QByteArray EgyptianText(EgyptianDate date)
 {
     return QByteArray(date.era == EgyptianEra::Philip ? "Philip " : "Nabonassar ")
-        + QByteArray::number(date.year) + " " + kEgyptianMonthNames[date.month] + " "
+        + QByteArray::number(date.year) + " " + QByteArray::number(date.month) + " "
         + QByteArray::number(date.day);
 }
 

@@ -2,6 +2,7 @@
 #include "core/model/equinoxes.h"
 #include "core/model/deltat.h"
 #include "core/model/modelseasons.h"
+#include "core/model/modernsun.h"
 #include "core/model/ptolemysun.h"
 #include "core/model/ptolemysunroute.h"
 #include "core/model/sundrift.h"
@@ -36,6 +37,8 @@ private slots:
     void modelSeasons();
     void ptolemysAutumnEquinoxOf132();
     void ptolemysDriftAcrossTheYears();
+    void driftIsTheMeanOfItsYearsDays_data();
+    void driftIsTheMeanOfItsYearsDays();
 };
 
 // Nabonassar 880 Athyr 7, 2 hours after noon.
@@ -383,6 +386,45 @@ void SunRouteTest::ptolemysDriftAcrossTheYears()
     const YearDrift &ptolemysTime = drift[std::size_t(137 - kFirstDriftYear)];
     QCOMPARE(ptolemysTime.year, 137);
     QVERIFY2(ptolemysTime.mean < -0.5 && ptolemysTime.mean > -2, qPrintable(QString::number(ptolemysTime.mean)));
+}
+
+void SunRouteTest::driftIsTheMeanOfItsYearsDays_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("days");
+    QTest::newRow("a common year") << 137 << 365;
+    QTest::newRow("a Julian leap year") << 1000 << 366;
+    QTest::newRow("the reform's year") << 1582 << 355;
+    QTest::newRow("a Gregorian leap year") << 1600 << 366;
+    QTest::newRow("a year before 1 BC") << -1 << 365;
+}
+
+// A year's mean difference is the mean over the noons of its own dates, as
+// the calendar counts them, and of no day of the next year.
+void SunRouteTest::driftIsTheMeanOfItsYearsDays()
+{
+    QFETCH(int, year);
+    QFETCH(int, days);
+    const EccentricSunModel model = PtolemySunModel();
+    double sum = 0;
+    int counted = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysInMonth(year, month, Calendar::Default); ++day) {
+            double noon = 0;
+            try {
+                noon = JulianDayOf({year, month, day}, 12, Calendar::Default);
+            } catch (const DateError &) {
+                continue; // removed by the reform
+            }
+            sum += LongitudeDifference(SunPlaceOf(model, DaysSincePtolemyEpoch(noon)).trueLongitude,
+                                       ModernSunAtUt(noon).apparentLongitude);
+            ++counted;
+        }
+    }
+    QCOMPARE(counted, days);
+    const YearDrift drift = DriftByYear(model, year, year).front();
+    QVERIFY2(std::abs(drift.mean - sum / counted) < 1e-12,
+             qPrintable(QString("%1 against %2").arg(drift.mean, 0, 'g', 17).arg(sum / counted, 0, 'g', 17)));
 }
 
 QTEST_APPLESS_MAIN(SunRouteTest)

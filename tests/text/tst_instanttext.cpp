@@ -4,6 +4,7 @@
 
 #include "core/model/calendar.h"
 #include "core/model/egyptiancalendar.h"
+#include "core/text/egyptiannames.h"
 #include "core/text/instanttext.h"
 
 #include <QLocale>
@@ -131,6 +132,25 @@ void InstantTextTest::readsEachForm_data()
     QTest::newRow("de: JD with a comma") << "de_DE" << "JD 1769539,25" << byDate << jd << 1769539.25;
     QTest::newRow("jd in small letters") << "en_US" << "jd 0" << byDate << jd << 0.0;
     QTest::newRow("ar: JD in the locale's digits") << "ar_EG" << "JD ١٧٦٩٥٣٩٫٢٥" << byDate << jd << 1769539.25;
+
+    // Every spelling of every month, in small letters and in capitals, and
+    // the eras in Russian.
+    for (int month = 0; month < kEgyptianMonths; ++month) {
+        const EgyptianMonthName &name = kEgyptianMonthNames[std::size_t(month)];
+        QStringList spellings{QString::fromUtf8(name.english), QString::fromUtf8(name.russian)};
+        for (const char *other : name.other) {
+            if (other)
+                spellings << QString::fromUtf8(other);
+        }
+        for (const QString &spelling : spellings) {
+            for (const QString &written : {spelling.toLower(), spelling.toUpper()})
+                QTest::addRow("month %d as %s", month + 1, qPrintable(written))
+                    << "en_US" << "Nabonassar 880 " + written + " 5 0h" << byDate << egyptian
+                    << Egyptian(880, month, 5, 0);
+        }
+    }
+    QTest::newRow("Набонассар") << "ru_RU" << "Набонассар 880 Атир 7 2h" << byDate << egyptian << athyr;
+    QTest::newRow("Филипп") << "ru_RU" << "филипп 456 Атир 7 2h" << byDate << egyptian << athyr;
 
     // The two ends of the range, in each form.
     QTest::newRow("the first instant, Julian") << "en_US" << "-4712-01-01 00:00" << byDate << date << -0.5;

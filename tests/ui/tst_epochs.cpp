@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFileDialog>
@@ -185,6 +186,8 @@ private slots:
     void restoreBringsBackTheFieldsBeforeAChoice_data();
     void restoreBringsBackTheFieldsBeforeAChoice();
     void restoreGoesBackChoiceByChoice();
+    void restoreKeepsTwentyChoices();
+    void restoreReachesTheWindowsThatFollow();
     void newWindowsFollowTheUsersFont();
     void epochsWindowOpensOnceFromTheKeyboard();
     void plotShowsTheCurvesAndTheSets();
@@ -590,6 +593,67 @@ void EpochsTest::restoreGoesBackChoiceByChoice()
     QVERIFY(!restore->isEnabled());
     restore->trigger(); // off: nothing changes
     QCOMPARE(ShownIn(form_), first);
+}
+
+// Twenty choices back are kept: the twenty-first use finds nothing more.
+void EpochsTest::restoreKeepsTwentyChoices()
+{
+    const char *const sets[] = {"callippus", "hipparchus", "battani"};
+    QList<ShownOrbit> after; // after each choice
+    for (int i = 0; i < 21; ++i) {
+        QVERIFY(chooseInMenu(sets[i % 3]));
+        after << ShownIn(form_);
+    }
+    QAction *restore = RestoreItem(form_);
+    QVERIFY(restore);
+    // The twentieth use brings back the window after the first choice, the
+    // oldest one kept.
+    for (int i = 19; i >= 0; --i) {
+        QVERIFY2(restore->isEnabled(), qPrintable(QString::number(i)));
+        restore->trigger();
+        QCOMPARE(ShownIn(form_), after[i]);
+    }
+    QVERIFY(!restore->isEnabled());
+}
+
+namespace {
+
+// What a window shows: the texts of its labels and the cells of its tables.
+QStringList ShownInWindow(QWidget *window)
+{
+    QStringList shown;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        shown << label->text();
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column)
+                shown << model->data(model->index(row, column)).toString();
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+// The windows that follow the calculation show the one brought back.
+void EpochsTest::restoreReachesTheWindowsThatFollow()
+{
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3})
+        QTest::keyClick(Control(form_, "Text5"), key);
+    QWidget *steps = TopLevelWindow("StepsWindow");
+    QWidget *sun = TopLevelWindow("SunWindow");
+    QVERIFY(steps && sun);
+    QVERIFY(chooseInMenu("hipparchus"));
+    const QStringList stepsBefore = ShownInWindow(steps), sunBefore = ShownInWindow(sun);
+    QVERIFY(chooseInMenu("battani"));
+    QVERIFY(ShownInWindow(steps) != stepsBefore);
+    QVERIFY(ShownInWindow(sun) != sunBefore);
+    RestoreItem(form_)->trigger();
+    QCOMPARE(ShownInWindow(steps), stepsBefore);
+    QCOMPARE(ShownInWindow(sun), sunBefore);
+    delete steps;
+    delete sun;
 }
 
 void EpochsTest::newWindowsFollowTheUsersFont()

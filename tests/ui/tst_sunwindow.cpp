@@ -131,6 +131,8 @@ private slots:
     void theCurrentCalculationFixedByAnEquinox();
     void stepsAtTheChosenPlaces();
     void plotIsComputedWhenFirstShown();
+    void thePlotFollowsTheFixingEvent();
+    void aFailedCalculationFallsBackToPtolemy();
     void plotCursorNamesTheYear_data();
     void plotCursorNamesTheYear();
     void savesThePlotAsPng();
@@ -461,6 +463,56 @@ void SunWindowTest::plotIsComputedWhenFirstShown()
                      + std::abs(pixel.blue() - line.blue()) < 60;
     }
     QVERIFY2(found >= 4, qPrintable(QString::number(found)));
+}
+
+// Another event at the same instant fixes another model, and the plot
+// draws that one.
+void SunWindowTest::thePlotFollowsTheFixingEvent()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    Click(form_, "Command18");
+    Click(sun, "CurrentModel");
+    Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2);
+    ShowPlot(sun);
+    SunPlot *plot = PlotOf(sun);
+    QCOMPARE(plot->series().size(), std::size_t(2));
+    const double autumn = plot->series()[1].years[137 + 750].mean;
+    Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(1);
+    QCOMPARE(plot->series().size(), std::size_t(2));
+    const double summer = plot->series()[1].years[137 + 750].mean;
+    // The summer solstice put at the autumn equinox's instant: the model's
+    // Sun stands about 90 degrees behind.
+    QVERIFY2(std::abs(LongitudeDifference(autumn, summer) - 90) < 5,
+             qPrintable(DoubleToText(autumn) + " " + DoubleToText(summer)));
+}
+
+// After a calculation that failed, the window takes Ptolemy's tables and
+// nothing of the calculation before it or of the failed one.
+void SunWindowTest::aFailedCalculationFallsBackToPtolemy()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    Click(form_, "Command18");
+    Click(sun, "CurrentModel");
+    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 4);
+    SetText(form_, "Text5", "весна");
+    {
+        MessageBoxCloser closer;
+        Click(form_, "Command18");
+    }
+    QVERIFY(!Field<QRadioButton>(sun, "CurrentModel")->isEnabled());
+    QVERIFY(Field<QRadioButton>(sun, "PtolemyModel")->isChecked());
+    QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
+             QString("Недоступен: последний расчёт не дошёл до AlfaA и Eks2."));
+    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 2);
+    QVERIFY(sun->chosenModel());
+    const EccentricSunModel ptolemy = PtolemySunModel();
+    QCOMPARE(sun->chosenModel()->apogee, ptolemy.apogee);
+    QCOMPARE(sun->chosenModel()->meanMotion, ptolemy.meanMotion);
+    QCOMPARE(sun->chosenModel()->referenceMeanLongitude, ptolemy.referenceMeanLongitude);
+    ShowPlot(sun);
+    QCOMPARE(PlotOf(sun)->series().size(), std::size_t(1));
 }
 
 void SunWindowTest::plotCursorNamesTheYear_data()
