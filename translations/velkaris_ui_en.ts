@@ -30,6 +30,14 @@
         <source>ничего не записано</source>
         <translation>nothing was written</translation>
     </message>
+    <message>
+        <source>HTML (*.html *.htm)</source>
+        <translation>HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::EpochPlot</name>
@@ -441,14 +449,6 @@
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>HTML (*.html *.htm)</source>
-        <translation>HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>AlfaA окна — линия апсид: апогей = AlfaA + 180°</source>
         <translation>The window’s AlfaA is the line of apsides: apogee = AlfaA + 180°</translation>
     </message>
@@ -458,10 +458,6 @@
     <message>
         <source>График разности моделей и современной теории по годам</source>
         <translation>Models less modern theory over the years</translation>
-    </message>
-    <message>
-        <source>%1 — среднее %2°, наименьшее %3°, наибольшее %4°</source>
-        <translation>%1: mean %2°, least %3°, greatest %4°</translation>
     </message>
     <message>
         <source>Год %1: %2</source>
@@ -478,6 +474,10 @@
     <message>
         <source>%1: среднее за год и размах</source>
         <translation>%1: yearly mean and range</translation>
+    </message>
+    <message>
+        <source>%1 — среднее %2, наименьшее %3, наибольшее %4</source>
+        <translation>%1: mean %2, least %3, greatest %4</translation>
     </message>
 </context>
 <context>
@@ -809,6 +809,54 @@
     <message>
         <source>Нет модели: год расчёта — не от 1 до 10000 дней.</source>
         <translation>No model: the calculation’s year is not 1 to 10000 days.</translation>
+    </message>
+    <message>
+        <source>Часы после полудня — от 0 до 24: египетский день идёт от полудня до полудня, так что утро — это предыдущий день и от 18 до 24 часов.</source>
+        <translation>Hours after noon run from 0 to 24: the Egyptian day runs from noon to noon, so that a morning is the day before plus 18 to 24 hours.</translation>
+    </message>
+    <message>
+        <source>Сохранить в &amp;файл…</source>
+        <translation>Save to &amp;file…</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу с моментом и моделью в HTML или PDF</source>
+        <translation>Save the table with the instant and the model as HTML or PDF</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Модель минус современная теория, по годам</source>
+        <translation>Model minus modern theory, by year</translation>
+    </message>
+    <message>
+        <source>Гражданская дата, UT: %1 %2</source>
+        <translation>Civil date, UT: %1 %2</translation>
+    </message>
+    <message>
+        <source>Египетская дата: %1, год %2, %3, день %4, %5 ч после полудня в Александрии</source>
+        <translation>Egyptian date: %1, year %2, %3, day %4, %5 h after noon at Alexandria</translation>
+    </message>
+    <message>
+        <source>Юлианский день, UT: %1</source>
+        <translation>Julian Day, UT: %1</translation>
+    </message>
+    <message>
+        <source>Таблицы Птолемея (Альмагест III.1–III.7): апогей %1°, эксцентриситет %2 частей (радиус 60), среднее движение %3° в день, средняя долгота %4° в полдень 1 тота 1 года Набонассара.</source>
+        <translation>Ptolemy’s tables (Almagest III.1–III.7): apogee %1°, eccentricity %2 parts (radius 60), mean daily motion %3°, mean longitude %4° at noon of Nabonassar 1 Thoth 1.</translation>
+    </message>
+    <message>
+        <source>Текущий расчёт: апогей %1°, эксцентриситет %2 частей (радиус 60), год %3 дня; модель закреплена событием «%4» в %5-%6-%7 %8 UT %9, JD %10.</source>
+        <translation>Current calculation: apogee %1°, eccentricity %2 parts (radius 60), year %3 days; the model is fixed by the %4 at %5-%6-%7 %8 UT %9, JD %10.</translation>
+    </message>
+    <message>
+        <source>Солнце на дату: долготы</source>
+        <translation>The Sun on a date: longitudes</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу</source>
+        <translation>Save the table</translation>
     </message>
 </context>
 </TS>

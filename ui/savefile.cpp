@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPdfWriter>
+#include <QTextDocument>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -41,6 +43,37 @@ bool SaveFileOrSay(QWidget *window, const QString &path, const std::function<boo
         return true;
     QMessageBox::warning(window, window->windowTitle(), failure);
     return false;
+}
+
+QString ChooseHtmlOrPdfPath(QWidget *window, const QString &title, const QString &name)
+{
+    const QString html = QCoreApplication::translate("SaveFile", "HTML (*.html *.htm)");
+    const QString pdf = QCoreApplication::translate("SaveFile", "PDF (*.pdf)");
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(window, title, QDir::home().filePath(name + QStringLiteral(".html")),
+                                                html + QStringLiteral(";;") + pdf, &chosen);
+    // A name typed without its ending gets that of the kind chosen.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += chosen == pdf ? QStringLiteral(".pdf") : QStringLiteral(".html");
+    return path;
+}
+
+bool SaveWorkedSolutionOrSay(QWidget *window, const QString &path, const WorkedSolution &solution)
+{
+    const QString html = WorkedSolutionAsHtml(solution);
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return SaveFileOrSay(window, path, [&html](QIODevice &file) { return file.write(html.toUtf8()) >= 0; });
+    return SaveFileOrSay(window, path, [&solution, &html](QIODevice &file) {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setTitle(solution.title);
+        writer.setCreator(QStringLiteral("Velkaris"));
+        QTextDocument document;
+        document.setHtml(html);
+        document.print(&writer);
+        return true;
+    });
 }
 
 QString ChoosePngPath(QWidget *window, const QString &title, const QString &name, const QString &filter)

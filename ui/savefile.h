@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/report/workedsolution.h"
+
 #include <QString>
 
 #include <functional>
@@ -32,5 +34,16 @@ bool SaveFileOrSay(QWidget *window, const QString &path, const std::function<boo
 // the file `name` in the home folder to begin with; the path chosen, with
 // ".png" added where it has no suffix, or empty when the user cancels.
 QString ChoosePngPath(QWidget *window, const QString &title, const QString &name, const QString &filter);
+
+// Asks where to save a worked solution, as HTML or PDF, with the dialog's
+// title and the file `name` (without its ending) in the home folder to
+// begin with; the path chosen, with the ending of the kind chosen added
+// where it has none, or empty when the user cancels.
+QString ChooseHtmlOrPdfPath(QWidget *window, const QString &title, const QString &name);
+
+// Saves the worked solution at `path`: a PDF page of A4 across where the
+// path ends in .pdf, HTML otherwise (WorkedSolutionAsHtml); says so over
+// `window` when it cannot, as SaveFileOrSay. True when it is saved.
+bool SaveWorkedSolutionOrSay(QWidget *window, const QString &path, const WorkedSolution &solution);
 
 } // namespace velkaris

@@ -13,20 +13,16 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -268,35 +264,14 @@ void StepsWindow::showTab(int step)
 
 void StepsWindow::save()
 {
-    const QString html = tr("HTML (*.html *.htm)"), pdf = tr("PDF (*.pdf)");
-    QString chosen;
-    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить ход вычисления"), QString(),
-                                                html + QStringLiteral(";;") + pdf, &chosen);
-    if (path.isEmpty())
-        return;
-    // A name typed without its ending gets that of the kind chosen.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += chosen == pdf ? QStringLiteral(".pdf") : QStringLiteral(".html");
-    saveTo(path);
+    const QString path = ChooseHtmlOrPdfPath(this, tr("Сохранить ход вычисления"), QStringLiteral("velkaris-steps"));
+    if (!path.isEmpty())
+        saveTo(path);
 }
 
 bool StepsWindow::saveTo(const QString &path)
 {
-    const WorkedSolution shown = solution(tabs_->currentIndex());
-    const QString html = WorkedSolutionAsHtml(shown);
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return SaveFileOrSay(this, path, [&html](QIODevice &file) { return file.write(html.toUtf8()) >= 0; });
-    return SaveFileOrSay(this, path, [&shown, &html](QIODevice &file) {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Landscape);
-        writer.setTitle(shown.title);
-        writer.setCreator(QStringLiteral("Velkaris"));
-        QTextDocument document;
-        document.setHtml(html);
-        document.print(&writer);
-        return true;
-    });
+    return SaveWorkedSolutionOrSay(this, path, solution(tabs_->currentIndex()));
 }
 
 } // namespace velkaris

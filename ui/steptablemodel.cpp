@@ -33,11 +33,11 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     return table_.titles.value(section + 1);
 }
 
-QString StepTableModel::rowsAsTsv(const QList<int> &rows) const
+QString RowsAsTsv(const StepTable &table, const QList<int> &rows)
 {
-    QString tsv = table_.titles.mid(1).join(u'\t') + u'\n';
+    QString tsv = table.titles.mid(1).join(u'\t') + u'\n';
     for (int row : rows)
-        tsv += table_.rows[std::size_t(row)].mid(1).join(u'\t') + u'\n';
+        tsv += table.rows[std::size_t(row)].mid(1).join(u'\t') + u'\n';
     return tsv;
 }
 

@@ -6,6 +6,10 @@
 
 namespace velkaris {
 
+// The rows given of the table, in order, as tab-separated lines under the
+// titles of the columns that a reader sees (all but the machine key).
+QString RowsAsTsv(const StepTable &table, const QList<int> &rows);
+
 // A table of steps for a view: the columns that a reader sees (all but the
 // machine key), with their titles. The one place that knows them, for the
 // view, the copy and the screen reader.
@@ -25,7 +29,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The rows given, in order, as tab-separated lines under the titles.
-    QString rowsAsTsv(const QList<int> &rows) const;
+    QString rowsAsTsv(const QList<int> &rows) const { return RowsAsTsv(table_, rows); }
 
 private:
     StepTable table_;

@@ -2,6 +2,8 @@
 
 #include "ui/plotaxis.h"
 
+#include "core/model/fixedplaces.h"
+#include "core/model/truncation.h"
 #include "core/text/numbertext.h"
 
 #include <QHelpEvent>
@@ -84,10 +86,14 @@ QString SunPlot::cursorText() const
         if (row >= one.years.size())
             continue;
         const YearDrift &year = one.years[row];
-        // To a thousandth of a degree, about four seconds of arc: what a
-        // pointer on the plot can tell.
-        const auto shown = [](double degrees) { return InProse(DoubleToText(std::round(degrees * 1000) / 1000)); };
-        parts << tr("%1 — среднее %2°, наименьшее %3°, наибольшее %4°")
+        // Truncated after the eleventh decimal, as every value of the
+        // program is, with the notation to the second of arc.
+        const auto shown = [](double degrees) {
+            const QString notation = QString::fromStdString(FixedText(FixedFromDouble(degrees, 2, Rounding::Nearest)));
+            return InProse(DoubleToText(TruncateForDisplay(degrees))) + QStringLiteral("° (") + InProse(notation)
+                + u')';
+        };
+        parts << tr("%1 — среднее %2, наименьшее %3, наибольшее %4")
                      .arg(one.name, shown(year.mean), shown(year.least), shown(year.greatest));
     }
     if (parts.isEmpty())

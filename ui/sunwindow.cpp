@@ -40,9 +40,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QPainter>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -65,9 +70,10 @@ constexpr double kJulianDayShown = 1e5;
 // The spin boxes take years beyond the calendars', so that a year out of
 // range can be typed and is told why.
 constexpr int kTypedYearReach = 9999;
+constexpr double kTypedHoursReach = 999.9999;
 
 // Why the form makes no instant.
-QString ReasonOf(DateFault fault)
+QString ReasonOf(DateFault fault, bool egyptian = false)
 {
     switch (fault) {
     case DateFault::YearOutOfRange:
@@ -80,7 +86,12 @@ QString ReasonOf(DateFault fault)
     case DateFault::EpagomenalDayBeyondFive: return SunWindow::tr("Эпагоменальных дней только пять.");
     case DateFault::DayRemovedByReform:
         return SunWindow::tr("Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября.");
-    case DateFault::HoursOutOfRange: return SunWindow::tr("Часы — от 0 до 24.");
+    case DateFault::HoursOutOfRange:
+        if (egyptian) {
+            return SunWindow::tr("Часы после полудня — от 0 до 24: египетский день идёт от полудня до полудня, так "
+                                 "что утро — это предыдущий день и от 18 до 24 часов.");
+        }
+        return SunWindow::tr("Часы — от 0 до 24.");
     }
     return {};
 }
@@ -134,6 +145,38 @@ public:
     int heightForWidth(int width) const override { return widget() ? widget()->heightForWidth(width) : -1; }
 };
 
+// A table of the window: whole rows selected, Tab going on to the next
+// control, the first column (the quantity or the step) taking the width
+// that the others, as wide as their texts, leave.
+QTableView *NewTableView(StepTableModel *model, const QString &objectName, const QString &name, QWidget *parent)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(objectName);
+    view->setModel(model);
+    view->setAccessibleName(name);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setMinimumSectionSize(view->fontMetrics().averageCharWidth() * 8);
+    return view;
+}
+
+void FitColumns(QTableView *view)
+{
+    QHeaderView *header = view->horizontalHeader();
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}
+
+QPushButton *NewSaveTableButton(QWidget *parent)
+{
+    auto *button = new QPushButton(SunWindow::tr("Сохранить в &файл…"), parent);
+    button->setAccessibleDescription(SunWindow::tr("Сохранить таблицу с моментом и моделью в HTML или PDF"));
+    return button;
+}
+
 QSpinBox *NewSpin(int low, int high, const QString &name, QWidget *parent)
 {
     auto *spin = new QSpinBox(parent);
@@ -154,6 +197,7 @@ SunWindow::SunWindow()
     FitToScreenWhenShown(this);
 
     steps_ = new StepTableModel(this);
+    longitudeRows_ = new StepTableModel(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SunTabs"));
     tabs_->setAccessibleName(tr("Результаты"));
@@ -177,6 +221,13 @@ SunWindow::SunWindow()
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { fillPlot(false); });
     AddWindowKey(this, Qt::Key_Escape, [this] { close(); });
+    // Keys of the whole window; a field that is being edited keeps its own.
+    AddWindowKey(this, QKeySequence::SelectAll, [this] {
+        if (QTableView *view = viewInFront())
+            view->selectAll();
+    });
+    AddWindowKey(this, QKeySequence::Copy, [this] { copySelection(); });
+    AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyWholeTable(); });
 
     instant_ = InstantOfEgyptianDate(kFirstShownDate, kFirstShownHours);
     eventAt_ = instant_;
@@ -184,9 +235,11 @@ SunWindow::SunWindow()
     follow(std::nullopt);
     showInstant(nullptr);
 
-    // As large as it asks, within the screen's free area.
+    // As large as it asks, and wide enough for the longitudes of two
+    // models, within the screen's free area.
     const QFontMetrics metrics = fontMetrics();
     QSize size = sizeHint().expandedTo(QSize(metrics.averageCharWidth() * 140, metrics.height() * 40));
+    size.setWidth(std::max(size.width(), width() - longitudes_->viewport()->width() + widthOfTwoModels()));
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     resize(size);
@@ -247,7 +300,8 @@ QWidget *SunWindow::instantPart()
     egyptianDay_->setObjectName(QStringLiteral("EgyptianDay"));
     egyptianHours_ = new QDoubleSpinBox(part);
     egyptianHours_->setObjectName(QStringLiteral("EgyptianHours"));
-    egyptianHours_->setRange(0, 23.9999);
+    // Hours beyond the day can be typed, so that they are told why.
+    egyptianHours_->setRange(0, kTypedHoursReach);
     egyptianHours_->setDecimals(4);
     egyptianHours_->setKeyboardTracking(false);
     egyptianHours_->setAccessibleName(tr("Египетская дата: часов после полудня в Александрии"));
@@ -384,8 +438,13 @@ QWidget *SunWindow::modelPart()
     for (QSpinBox *spin : {eventInstant_.year, eventInstant_.month, eventInstant_.day})
         connect(spin, &QSpinBox::valueChanged, this, eventEdited);
     connect(eventInstant_.time, &QTimeEdit::timeChanged, this, eventEdited);
-    connect(eventInstant_.calendar, &QComboBox::currentIndexChanged, this, [this] {
-        // Another calendar writes the same instant in its own days.
+    connect(eventInstant_.calendar, &QComboBox::currentIndexChanged, this, [this, eventEdited] {
+        // Another calendar writes the same instant in its own days, or reads
+        // the date of the fields where that was refused.
+        if (!eventInstant_.why->isHidden()) {
+            eventEdited();
+            return;
+        }
         writing_ = true;
         try {
             ShowCivil(eventInstant_, eventAt_);
@@ -413,15 +472,15 @@ QWidget *SunWindow::longitudesPage()
     modernLine_->setWordWrap(true);
     modernLine_->setTextFormat(Qt::PlainText);
     modernLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    longitudes_ = new QTableWidget(page);
-    longitudes_->setObjectName(QStringLiteral("Longitudes"));
-    longitudes_->setAccessibleName(tr("Долготы Солнца по моделям и по современной теории"));
-    longitudes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    longitudes_->setTabKeyNavigation(false);
-    longitudes_->horizontalHeader()->setStretchLastSection(true);
+    longitudes_ = NewTableView(longitudeRows_, QStringLiteral("Longitudes"),
+                               tr("Долготы Солнца по моделям и по современной теории"), page);
+    auto *save = NewSaveTableButton(page);
+    save->setObjectName(QStringLiteral("SaveLongitudes"));
+    connect(save, &QPushButton::clicked, this, &SunWindow::chooseFileAndSaveTable);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(modernLine_);
     layout->addWidget(longitudes_, 1);
+    layout->addWidget(save, 0, Qt::AlignRight);
     return page;
 }
 
@@ -433,21 +492,17 @@ QWidget *SunWindow::stepsPage()
                                       tr("&округлять до ближайшего"), tr("отсек&ать")});
     placesChoice_ = choices.places;
     roundingChoice_ = choices.rounding;
-    stepsView_ = new QTableView(page);
-    stepsView_->setObjectName(QStringLiteral("SunSteps"));
-    stepsView_->setModel(steps_);
-    stepsView_->setAccessibleName(tr("Шаги по Птолемею"));
-    stepsView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    stepsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stepsView_->setTabKeyNavigation(false);
-    stepsView_->verticalHeader()->hide();
-    stepsView_->horizontalHeader()->setStretchLastSection(true);
+    stepsView_ = NewTableView(steps_, QStringLiteral("SunSteps"), tr("Шаги по Птолемею"), page);
     stepsFailure_ = NewWhyLine(page);
+    auto *save = NewSaveTableButton(page);
+    save->setObjectName(QStringLiteral("SaveSunSteps"));
+    connect(save, &QPushButton::clicked, this, &SunWindow::chooseFileAndSaveTable);
 
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(choices.row);
     layout->addWidget(stepsView_, 1);
     layout->addWidget(stepsFailure_);
+    layout->addWidget(save, 0, Qt::AlignRight);
 
     connect(placesChoice_, &QComboBox::currentIndexChanged, this, &SunWindow::fillSteps);
     connect(roundingChoice_, &QButtonGroup::idClicked, this, &SunWindow::fillSteps);
@@ -520,14 +575,6 @@ void SunWindow::ShowCivil(CivilFields &fields, const Instant &instant)
     ShowWhy(fields.why, {});
 }
 
-void SunWindow::setJulianDay(double julianDay)
-{
-    writing_ = true;
-    julianDayField_->setText(DoubleToText(julianDay));
-    writing_ = false;
-    julianDayEdited();
-}
-
 void SunWindow::civilEdited()
 {
     if (writing_)
@@ -549,15 +596,18 @@ void SunWindow::egyptianEdited()
                             egyptianMonth_->currentIndex(), egyptianDay_->value()};
     try {
         instant_ = InstantOfEgyptianDate(date, egyptianHours_->value());
+        ShowWhy(egyptianWhy_, {});
         showInstant(era_);
     } catch (const DateError &error) {
-        ShowWhy(egyptianWhy_, ReasonOf(error.fault));
+        ShowWhy(egyptianWhy_, ReasonOf(error.fault, true));
     }
 }
 
 void SunWindow::julianDayEdited()
 {
-    if (writing_)
+    // Leaving the field with the text that the window wrote changes nothing:
+    // that text is the instant rounded.
+    if (writing_ || !julianDayField_->isModified())
         return;
     double julianDay = 0;
     try {
@@ -575,11 +625,16 @@ void SunWindow::julianDayEdited()
     showInstant(nullptr);
 }
 
-// Another calendar or era writes the same instant in its own days.
+// Another calendar or era writes the same instant in its own days; where
+// the fields hold a date that was refused, the calendar reads that date.
 void SunWindow::calendarChosen()
 {
     if (writing_)
         return;
+    if (!civil_.why->isHidden()) {
+        civilEdited();
+        return;
+    }
     writing_ = true;
     try {
         ShowCivil(civil_, instant_);
@@ -624,6 +679,8 @@ void SunWindow::showInstant(const QWidget *except)
         showEgyptian(instant_);
     julianDayField_->setText(DoubleToText(std::round(instant_.julianDay * kJulianDayShown) / kJulianDayShown));
     ShowWhy(julianDayWhy_, {});
+    // The plot's cursor at the instant's year.
+    plot_->setCursorYear(DateOfDayNumber(TimeOnClock(instant_, DayStart::MidnightUT).day, Calendar::Default).year);
     writing_ = false;
     fillResults();
 }
@@ -649,6 +706,12 @@ void SunWindow::follow(const std::optional<CalculationRecord> &calculation)
     currentModel_->setEnabled(usable);
     if (!usable && currentModel_->isChecked())
         modelChoice_->button(0)->setChecked(true);
+    if (usable && wantCurrentModel_) {
+        writing_ = true;
+        currentModel_->setChecked(true);
+        writing_ = false;
+    }
+    wantCurrentModel_ = false;
     for (QWidget *widget : std::initializer_list<QWidget *>{event_, eventInstant_.calendar, eventInstant_.year,
                                                             eventInstant_.month, eventInstant_.day,
                                                             eventInstant_.time, sameInstant_})
@@ -708,32 +771,35 @@ void SunWindow::fillLongitudes()
     }
     const SunsOnDate suns = SunsOn(instant_, models);
     modernLine_->setText(tr("Современная теория (Ж. Меёс): видимая долгота %1° (%2), ΔT %3 с, JDE %4.")
-                             .arg(DegreesText(suns.modern.apparentLongitude),
-                                  NotationText(suns.modern.apparentLongitude),
+                             .arg(InProse(DegreesText(suns.modern.apparentLongitude)),
+                                  InProse(NotationText(suns.modern.apparentLongitude)),
                                   DoubleToText(std::round(suns.deltaT)), DoubleToText(TruncateForDisplay(suns.julianEphemerisDay))));
 
-    const QStringList rows{tr("Средняя долгота"), tr("Средняя аномалия"), tr("Уравнение аномалии"),
-                           tr("Истинная долгота"), tr("Современная видимая долгота"),
-                           tr("Разность с современной")};
-    longitudes_->clear();
-    longitudes_->setRowCount(int(rows.size()));
-    longitudes_->setColumnCount(int(models.size()) * 2);
-    longitudes_->setVerticalHeaderLabels(rows);
-    QStringList titles;
-    for (const QString &name : names)
-        titles << tr("%1, градусы").arg(name) << tr("%1, до секунд").arg(name);
-    longitudes_->setHorizontalHeaderLabels(titles);
-    for (std::size_t m = 0; m < suns.models.size(); ++m) {
-        const ModelBesideModern &model = suns.models[m];
-        const std::array<double, 6> values{model.place.meanLongitude, model.place.meanAnomaly, model.place.equation,
-                                           model.place.trueLongitude, suns.modern.apparentLongitude,
-                                           model.difference};
-        for (std::size_t row = 0; row < values.size(); ++row) {
-            longitudes_->setItem(int(row), int(m) * 2, new QTableWidgetItem(DegreesText(values[row])));
-            longitudes_->setItem(int(row), int(m) * 2 + 1, new QTableWidgetItem(NotationText(values[row])));
-        }
+    StepTable table;
+    table.columns = QStringList{QStringLiteral("key"), QStringLiteral("quantity")};
+    table.titles = QStringList{QString(), tr("Величина")};
+    const char *const prefixes[] = {"ptolemy", "model"};
+    for (std::size_t m = 0; m < std::size_t(names.size()); ++m) {
+        table.columns << QString::fromLatin1(prefixes[m]) + QStringLiteral("_degrees")
+                      << QString::fromLatin1(prefixes[m]) + QStringLiteral("_notation");
+        table.titles << tr("%1, градусы").arg(names[qsizetype(m)]) << tr("%1, до секунд").arg(names[qsizetype(m)]);
     }
-    longitudes_->resizeColumnsToContents();
+    const std::pair<const char *, QString> quantities[] = {
+        {"mean", tr("Средняя долгота")}, {"anomaly", tr("Средняя аномалия")}, {"equation", tr("Уравнение аномалии")},
+        {"true", tr("Истинная долгота")}, {"modern_apparent", tr("Современная видимая долгота")},
+        {"minus_modern", tr("Разность с современной")}};
+    for (std::size_t row = 0; row < std::size(quantities); ++row) {
+        QStringList cells{QString::fromLatin1(quantities[row].first), quantities[row].second};
+        for (const ModelBesideModern &model : suns.models) {
+            const std::array<double, 6> values{model.place.meanLongitude, model.place.meanAnomaly,
+                                               model.place.equation,      model.place.trueLongitude,
+                                               suns.modern.apparentLongitude, model.difference};
+            cells << DegreesText(values[row]) << NotationText(values[row]);
+        }
+        table.rows.push_back(cells);
+    }
+    longitudeRows_->setTable(table);
+    FitColumns(longitudes_);
 }
 
 void SunWindow::fillSteps()
@@ -747,7 +813,7 @@ void SunWindow::fillSteps()
                                          Rounding(roundingChoice_->checkedId()));
     steps_->setTable(table);
     ShowWhy(stepsFailure_, FailureLine(table));
-    stepsView_->resizeColumnsToContents();
+    FitColumns(stepsView_);
 }
 
 // Only while the plot is in front, or for its picture: its series take a
@@ -778,7 +844,33 @@ void SunWindow::fillPlot(bool hidden)
 bool SunWindow::saveTo(const QString &path)
 {
     fillPlot(true);
-    const QPixmap picture = plot_->picture();
+    const QPixmap plot = plot_->picture();
+    // Above the plot what it shows: its title, the models and the instant.
+    QStringList heading{tr("Модель минус современная теория, по годам")};
+    heading << modelLines(true) << instantLines();
+    const qreal ratio = plot.devicePixelRatio();
+    const int width = int(plot.width() / ratio);
+    const QFontMetrics metrics(font());
+    const int margin = metrics.height() / 2;
+    const QRect textArea(margin, margin, width - 2 * margin, 1 << 20);
+    int height = 0;
+    for (const QString &line : heading)
+        height += metrics.boundingRect(textArea, Qt::TextWordWrap, line).height();
+    QPixmap picture(QSize(width, int(plot.height() / ratio) + height + 2 * margin) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(palette().color(QPalette::Base));
+    {
+        QPainter painter(&picture);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::Text));
+        int y = margin;
+        for (const QString &line : heading) {
+            const QRect box = metrics.boundingRect(textArea.translated(0, y - margin), Qt::TextWordWrap, line);
+            painter.drawText(QRect(margin, y, textArea.width(), box.height()), Qt::TextWordWrap, line);
+            y += box.height();
+        }
+        painter.drawPixmap(QPoint(0, y + margin), plot);
+    }
     return SaveFileOrSay(this, path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
 }
 
@@ -788,6 +880,184 @@ void SunWindow::chooseFileAndSave()
         ChoosePngPath(this, tr("Сохранить график"), QStringLiteral("velkaris-sun.png"), tr("Рисунки PNG (*.png)"));
     if (!path.isEmpty())
         saveTo(path);
+}
+
+// The width that the longitudes' columns take with the current calculation
+// beside Ptolemy's tables, each as wide as its title or its widest value.
+int SunWindow::widthOfTwoModels() const
+{
+    const QFontMetrics metrics = longitudes_->fontMetrics();
+    const QHeaderView *header = longitudes_->horizontalHeader();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + metrics.height();
+    const QString value = QStringLiteral("-359,99999999999");
+    int width = metrics.horizontalAdvance(tr("Современная видимая долгота")) + margin;
+    for (const QString &name : {tr("Таблицы Птолемея"), tr("Текущий расчёт")}) {
+        width += std::max(metrics.horizontalAdvance(tr("%1, градусы").arg(name)), metrics.horizontalAdvance(value))
+            + margin;
+        width += metrics.horizontalAdvance(tr("%1, до секунд").arg(name)) + margin;
+    }
+    return width;
+}
+
+QTableView *SunWindow::viewInFront() const
+{
+    QWidget *page = tabs_->currentWidget();
+    for (QTableView *view : {longitudes_, stepsView_}) {
+        if (page->isAncestorOf(view))
+            return view;
+    }
+    return nullptr;
+}
+
+void SunWindow::copySelection()
+{
+    QTableView *view = viewInFront();
+    if (!view) {
+        if (!cursorLine_->text().isEmpty())
+            QGuiApplication::clipboard()->setText(cursorLine_->text());
+        return;
+    }
+    QList<int> rows;
+    for (const QModelIndex &index : view->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    QGuiApplication::clipboard()->setText(static_cast<StepTableModel *>(view->model())->rowsAsTsv(rows));
+}
+
+void SunWindow::copyWholeTable()
+{
+    QTableView *view = viewInFront();
+    if (!view)
+        return;
+    auto *model = static_cast<StepTableModel *>(view->model());
+    QList<int> rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << row;
+    QGuiApplication::clipboard()->setText(model->rowsAsTsv(rows));
+}
+
+// The instant as the three forms write it, each to the last place they show.
+QStringList SunWindow::instantLines() const
+{
+    const auto calendar = Calendar(civil_.calendar->currentData().toInt());
+    const ClockTime civil = TimeOnClock(instant_, DayStart::MidnightUT);
+    const CalendarDate date = DateOfDayNumber(civil.day, calendar);
+    const int seconds = std::min(int(std::lround(civil.hours * 3600)), 24 * 3600 - 1);
+    const QString civilText = QStringLiteral("%1-%2-%3 %4")
+                                  .arg(InProse(Int32ToText(date.year)))
+                                  .arg(date.month, 2, 10, QLatin1Char('0'))
+                                  .arg(date.day, 2, 10, QLatin1Char('0'))
+                                  .arg(QTime::fromMSecsSinceStartOfDay(seconds * 1000).toString(QStringLiteral("HH:mm:ss")));
+    const ClockTime local = TimeOnClock(instant_, DayStart::NoonAlexandria);
+    const auto era = EgyptianEra(era_->currentData().toInt());
+    const EgyptianDate egyptian = EgyptianDateOfDays(local.day - kNabonassarEpochDay, era);
+    return {tr("Гражданская дата, UT: %1 %2").arg(civilText, civil_.calendarInUse->text()),
+            tr("Египетская дата: %1, год %2, %3, день %4, %5 ч после полудня в Александрии")
+                .arg(era_->currentText(), InProse(Int32ToText(egyptian.year)),
+                     egyptianMonth_->itemText(egyptian.month), Int32ToText(egyptian.day),
+                     DoubleToText(TruncateForDisplay(local.hours))),
+            tr("Юлианский день, UT: %1").arg(InProse(DoubleToText(TruncateForDisplay(instant_.julianDay))))};
+}
+
+// Each model as its figures give it: Ptolemy's from the Almagest, the
+// current calculation's with the event and the instant that fix it.
+QStringList SunWindow::modelLines(bool withCurrent) const
+{
+    const auto sexagesimal = [](double value, int places) {
+        return InProse(QString::fromStdString(FixedText(FixedFromDouble(value, places, Rounding::Nearest))));
+    };
+    QStringList lines{tr("Таблицы Птолемея (Альмагест III.1–III.7): апогей %1°, эксцентриситет %2 частей (радиус "
+                         "60), среднее движение %3° в день, средняя долгота %4° в полдень 1 тота 1 года Набонассара.")
+                          .arg(sexagesimal(kPtolemyApogee, 1), sexagesimal(kPtolemyEccentricity, 1),
+                               sexagesimal(kPtolemyMeanMotion, 6), sexagesimal(kPtolemyEpochMeanLongitude, 1))};
+    if (withCurrent && currentModel_->isChecked() && chosenModel_ && calculation_) {
+        const EccentricSunModel &model = *chosenModel_;
+        const double year = calculation_->values[std::size_t(OrbitField::YearDays)].value_or(0);
+        const ClockTime at = TimeOnClock(eventAt_, DayStart::MidnightUT);
+        const CalendarDate date = DateOfDayNumber(at.day, Calendar(eventInstant_.calendar->currentData().toInt()));
+        const int seconds = std::min(int(std::lround(at.hours * 3600)), 24 * 3600 - 1);
+        lines << tr("Текущий расчёт: апогей %1°, эксцентриситет %2 частей (радиус 60), год %3 дня; модель "
+                    "закреплена событием «%4» в %5-%6-%7 %8 UT %9, JD %10.")
+                     .arg(InProse(DegreesText(model.apogee)), DoubleToText(TruncateForDisplay(model.eccentricity)),
+                          DoubleToText(TruncateForDisplay(year)), event_->currentText(),
+                          InProse(Int32ToText(date.year)), QStringLiteral("%1").arg(date.month, 2, 10, QLatin1Char('0')),
+                          QStringLiteral("%1").arg(date.day, 2, 10, QLatin1Char('0')),
+                          QTime::fromMSecsSinceStartOfDay(seconds * 1000).toString(QStringLiteral("HH:mm:ss")),
+                          eventInstant_.calendarInUse->text())
+                     .arg(InProse(DoubleToText(TruncateForDisplay(eventAt_.julianDay))));
+    }
+    return lines;
+}
+
+WorkedSolution SunWindow::tableSolution() const
+{
+    if (viewInFront() == longitudes_) {
+        WorkedSolution solution{tr("Солнце на дату: долготы"), instantLines(), longitudeRows_->table()};
+        solution.lines << modelLines(true) << modernLine_->text();
+        return solution;
+    }
+    const bool current = currentModel_->isChecked() && chosenModel_;
+    const QStringList models = modelLines(current);
+    WorkedSolution solution =
+        SunSolution(instant_, chosenModel_.value_or(PtolemySunModel()), instantLines().join(QStringLiteral("; ")),
+                    current ? models.back() : models.front(), placesChoice_->currentData().toInt(),
+                    Rounding(roundingChoice_->checkedId()));
+    return solution;
+}
+
+bool SunWindow::saveTableTo(const QString &path)
+{
+    return SaveWorkedSolutionOrSay(this, path, tableSolution());
+}
+
+void SunWindow::chooseFileAndSaveTable()
+{
+    const QString name = viewInFront() == longitudes_ ? QStringLiteral("velkaris-sun-longitudes")
+                                                      : QStringLiteral("velkaris-sun-steps");
+    const QString path = ChooseHtmlOrPdfPath(this, tr("Сохранить таблицу"), name);
+    if (!path.isEmpty())
+        saveTableTo(path);
+}
+
+SunWindowState SunWindow::state() const
+{
+    return {instant_,
+            eventAt_,
+            civil_.calendar->currentIndex(),
+            era_->currentIndex(),
+            eventInstant_.calendar->currentIndex(),
+            event_->currentIndex(),
+            placesChoice_->currentIndex(),
+            roundingChoice_->checkedId(),
+            tabs_->currentIndex(),
+            currentModel_->isChecked()};
+}
+
+void SunWindow::restoreState(const SunWindowState &state)
+{
+    writing_ = true;
+    instant_ = state.instant;
+    eventAt_ = state.eventAt;
+    civil_.calendar->setCurrentIndex(state.civilCalendar);
+    era_->setCurrentIndex(state.era);
+    eventInstant_.calendar->setCurrentIndex(state.eventCalendar);
+    event_->setCurrentIndex(state.event);
+    placesChoice_->setCurrentIndex(state.places);
+    if (QAbstractButton *rule = roundingChoice_->button(state.rounding))
+        rule->setChecked(true);
+    tabs_->setCurrentIndex(state.tab);
+    ShowCivil(eventInstant_, eventAt_);
+    writing_ = false;
+    wantCurrentModel_ = state.currentModel;
+    showInstant(nullptr);
+}
+
+void SunWindow::closeEvent(QCloseEvent *event)
+{
+    emit closing();
+    QWidget::closeEvent(event);
 }
 
 } // namespace velkaris

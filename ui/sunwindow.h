@@ -3,7 +3,9 @@
 #include "core/model/eccentricsun.h"
 #include "core/model/instant.h"
 #include "core/model/sundrift.h"
+#include "core/report/workedsolution.h"
 #include "ui/calculationrecord.h"
+#include "ui/sunwindowstate.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,7 +23,6 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
-class QTableWidget;
 class QTimeEdit;
 
 namespace velkaris {
@@ -37,10 +38,15 @@ class SunPlot;
 // The instant is shown three ways, kept in step: a civil date and time in
 // UT, an Egyptian date with the hours after noon at Alexandria, and a
 // Julian Day. Editing one converts it and writes the other two; a form that
-// makes no instant says why beside it and changes nothing. The plot's
-// series are computed when the plot is first shown, once for each model.
+// makes no instant says why beside it and changes nothing; a form left as
+// the window wrote it is not read again, so that the instant never drifts
+// by the rounding of a field. The plot's series are computed when the plot
+// is first shown, once for each model. Ctrl+A selects a table's rows,
+// Ctrl+C copies them as tab-separated text under their titles, and
+// Ctrl+Shift+C the whole table.
 // A top-level window without an owner; it follows the user's font, fits
-// the screen, closes with Esc and is destroyed when closed.
+// the screen, closes with Esc and is destroyed when closed, its instant and
+// choices kept for the next one of the run.
 class SunWindow : public QWidget
 {
     Q_OBJECT
@@ -48,23 +54,39 @@ class SunWindow : public QWidget
 public:
     SunWindow();
 
+    // The instant and the choices of the window, which the next window of
+    // the run takes up where this one was closed. restoreState() chooses
+    // the current calculation again at the next follow() that offers it.
+    SunWindowState state() const;
+    void restoreState(const SunWindowState &state);
+
     // The last calculation of the main window, or none: the model "Текущий
     // расчёт" is made from it, and is not offered without one.
     void follow(const std::optional<CalculationRecord> &calculation);
 
     // The instant shown, a Julian Day in UT.
     double julianDay() const { return instant_.julianDay; }
-    // Shows the instant in the three forms, as an edit of one would.
-    void setJulianDay(double julianDay);
 
     // The model chosen: Ptolemy's, or the current calculation fixed as
     // chosen; none while its figures make no model.
     std::optional<EccentricSunModel> chosenModel() const { return chosenModel_; }
 
     // Saves the plot as a PNG picture at `path`, as "Сохранить PNG…" does
-    // once a file is chosen. When it cannot be written, says so in a message
-    // box and returns false.
+    // once a file is chosen, headed by its title, the models and the
+    // instant. When it cannot be written, says so in a message box and
+    // returns false.
     bool saveTo(const QString &path);
+    // Saves the table of the tab in front, the longitudes or the steps, as
+    // HTML or as PDF (by the path's ending), headed by the instant in its
+    // three forms and the models in full; as saveTo when it cannot.
+    bool saveTableTo(const QString &path);
+
+signals:
+    // The window is closing: its state() is the one to keep.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The widgets of a civil date and time in UT.
@@ -102,12 +124,26 @@ private:
     void fillSteps();
     void fillPlot(bool hidden);
     void chooseFileAndSave();
+    void chooseFileAndSaveTable();
+
+    // The table of the tab in front, and its view; none on the plot's tab.
+    QTableView *viewInFront() const;
+    int widthOfTwoModels() const;
+    // The instant in its three forms, and each model shown in full, as the
+    // saved tables and the plot's picture head them.
+    QStringList instantLines() const;
+    QStringList modelLines(bool withCurrent) const;
+    // The table in front as a worked solution, as it is saved.
+    WorkedSolution tableSolution() const;
+    void copySelection();
+    void copyWholeTable();
 
     Instant instant_;
     Instant eventAt_; // the instant of the event that fixes the model
     std::optional<CalculationRecord> calculation_;
     std::optional<EccentricSunModel> chosenModel_;
     bool writing_ = false; // the window writes its fields: their signals are not edits
+    bool wantCurrentModel_ = false; // restoreState() chose the current calculation
 
     CivilFields civil_;
     QComboBox *era_ = nullptr;
@@ -129,7 +165,8 @@ private:
 
     QTabWidget *tabs_ = nullptr;
     QLabel *modernLine_ = nullptr;
-    QTableWidget *longitudes_ = nullptr;
+    StepTableModel *longitudeRows_ = nullptr;
+    QTableView *longitudes_ = nullptr;
     QComboBox *placesChoice_ = nullptr;
     QButtonGroup *roundingChoice_ = nullptr;
     StepTableModel *steps_ = nullptr;

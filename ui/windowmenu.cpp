@@ -166,7 +166,10 @@ void WindowMenu::showSunWindow()
 {
     ShowTheOne(sunWindow_, [this] {
         auto *window = new SunWindow;
+        if (sunState_)
+            window->restoreState(*sunState_);
         window->follow(host_.lastCalculation());
+        connect(window, &SunWindow::closing, this, [this, window] { sunState_ = window->state(); });
         return window;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/orbit.h"
 #include "ui/calculationrecord.h"
+#include "ui/sunwindowstate.h"
 
 #include <QObject>
 #include <QPointer>
@@ -73,6 +74,7 @@ private:
 
     QWidget *window_;
     WindowMenuHost host_;
+    std::optional<SunWindowState> sunState_; // kept while "Солнце на дату" is closed
     QAction *stepsAction_ = nullptr;
     QAction *sunAction_ = nullptr;
     QAction *copyAllValuesAction_ = nullptr;

@@ -14,10 +14,13 @@
 #include "ui/sunplot.h"
 #include "ui/sunwindow.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QTabBar>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -25,8 +28,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTimeEdit>
 
 using namespace velkaris;
@@ -77,17 +80,28 @@ void SetEgyptian(QWidget *sun, int year, int month, int day, double hours)
     Field<QDoubleSpinBox>(sun, "EgyptianHours")->setValue(hours);
 }
 
+// Types the text over the Julian Day's, as the user does, and enters it.
 void TypeJulianDay(QWidget *sun, const QString &text)
 {
     auto *field = Field<QLineEdit>(sun, "JulianDay");
-    field->setText(text);
-    emit field->editingFinished();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
+// A value of the longitudes: `row` of the quantities, `column` of the
+// values (two for each model, its degrees and its notation).
 QString Cell(QWidget *sun, int row, int column)
 {
-    QTableWidgetItem *item = Field<QTableWidget>(sun, "Longitudes")->item(row, column);
-    return item ? item->text() : QString("<none>");
+    const QAbstractItemModel *model = Field<QTableView>(sun, "Longitudes")->model();
+    const QModelIndex index = model->index(row, column + 1);
+    return index.isValid() ? model->data(index).toString() : QString("<none>");
+}
+
+// How many values the longitudes show: two for each model.
+int ValueColumns(QWidget *sun)
+{
+    return Field<QTableView>(sun, "Longitudes")->model()->columnCount() - 1;
 }
 
 QString WhyOf(QWidget *sun, const char *name)
@@ -126,6 +140,14 @@ private slots:
     void theThreeFormsKeepInStep();
     void aBadFormSaysWhyAndChangesNothing_data();
     void aBadFormSaysWhyAndChangesNothing();
+    void aFormLeftAsWrittenChangesNothing_data();
+    void aFormLeftAsWrittenChangesNothing();
+    void aCorrectedDateClearsItsReason_data();
+    void aCorrectedDateClearsItsReason();
+    void aRefusedDateIsReadInTheCalendarChosen();
+    void copiesTheTableAsTsv();
+    void savesTheTablesWithTheInstantAndTheModel();
+    void keepsItsStateFromOneWindowToTheNext();
     void ptolemysLongitudesBesideTheModern_data();
     void ptolemysLongitudesBesideTheModern();
     void theCurrentCalculationFixedByAnEquinox();
@@ -272,6 +294,9 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing_data()
     QTest::addColumn<QString>("typed");  // the Julian Day's text
     QTest::addColumn<QString>("why");
     QTest::newRow("Athyr 31") << "egyptian" << QList<int>{2, 31} << "" << "В этом месяце нет такого дня.";
+    QTest::newRow("24 hours after noon") << "egyptian" << QList<int>{3, 24} << ""
+                                         << "Часы после полудня — от 0 до 24: египетский день идёт от полудня до "
+                                            "полудня, так что утро — это предыдущий день и от 18 до 24 часов.";
     QTest::newRow("the sixth epagomenal day") << "egyptian" << QList<int>{2, 5, 1, 12, 2, 6} << ""
                                               << "Эпагоменальных дней только пять.";
     QTest::newRow("Egyptian year out of range") << "egyptian" << QList<int>{0, 3751} << "" << kOutOfRange;
@@ -297,6 +322,8 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing()
     const auto set = [&](int which, int value) {
         if (form == "egyptian" && which == 1)
             Field<QComboBox>(sun, "EgyptianMonth")->setCurrentIndex(value);
+        else if (which == 3)
+            Field<QDoubleSpinBox>(sun, "EgyptianHours")->setValue(value);
         else
             Field<QSpinBox>(sun, (form == "egyptian" ? std::array{"EgyptianYear", "", "EgyptianDay"}
                                                      : std::array{"CivilYear", "CivilMonth", "CivilDay"})[which])
@@ -330,6 +357,183 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing()
     QCOMPARE(WhyOf(sun, whyLabel), QString());
 }
 
+void SunWindowTest::aFormLeftAsWrittenChangesNothing_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *field : {"JulianDay", "EgyptianHours", "CivilYear", "CivilTime"})
+        QTest::newRow(field) << field;
+}
+
+// Into a field and out of it without typing: the instant is the one shown
+// in the Egyptian form, to its last digit, not the field's rounded text.
+void SunWindowTest::aFormLeftAsWrittenChangesNothing()
+{
+    QFETCH(QString, field);
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    SetEgyptian(sun, 880, 2, 7, 2);
+    const double instant = sun->julianDay();
+    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365854"));
+    QWidget *widget = Field(sun, qPrintable(field));
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    Field(sun, "EgyptianDay")->setFocus();
+    QTRY_VERIFY(!widget->hasFocus());
+    if (auto *line = qobject_cast<QLineEdit *>(widget))
+        emit line->editingFinished();
+    QCOMPARE(sun->julianDay(), instant);
+    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365854"));
+    QCOMPARE(EgyptianLine(sun), QString("0 880 2 7 2"));
+}
+
+void SunWindowTest::aCorrectedDateClearsItsReason_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("the epagomenal day 21, then 5") << "egyptian";
+    QTest::newRow("April 31, then 30") << "civil";
+}
+
+void SunWindowTest::aCorrectedDateClearsItsReason()
+{
+    QFETCH(QString, form);
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    const bool egyptian = form == "egyptian";
+    const char *why = egyptian ? "EgyptianWhy" : "CivilWhy";
+    if (egyptian) {
+        SetEgyptian(sun, 880, kEpagomenalMonth, 1, 2);
+        Field<QSpinBox>(sun, "EgyptianDay")->setValue(21);
+    } else {
+        Field<QSpinBox>(sun, "CivilMonth")->setValue(4);
+        Field<QSpinBox>(sun, "CivilDay")->setValue(31);
+    }
+    QVERIFY(!WhyOf(sun, why).isEmpty());
+    Field<QSpinBox>(sun, egyptian ? "EgyptianDay" : "CivilDay")->setValue(egyptian ? 5 : 30);
+    QCOMPARE(WhyOf(sun, why), QString());
+    if (egyptian)
+        QCOMPARE(EgyptianLine(sun), QString("0 880 12 5 2"));
+    else
+        QVERIFY2(CivilLine(sun).contains("-04-30 "), qPrintable(CivilLine(sun)));
+}
+
+// 1582 October 10 is no date of the default calendar; the Julian calendar
+// chosen over it reads it as typed.
+void SunWindowTest::aRefusedDateIsReadInTheCalendarChosen()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    Field<QSpinBox>(sun, "CivilYear")->setValue(1582);
+    Field<QSpinBox>(sun, "CivilMonth")->setValue(10);
+    Field<QSpinBox>(sun, "CivilDay")->setValue(10);
+    QCOMPARE(WhyOf(sun, "CivilWhy"), QString("Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября."));
+    const QString time = Field<QTimeEdit>(sun, "CivilTime")->time().toString("HH:mm:ss");
+    Field<QComboBox>(sun, "CivilCalendar")->setCurrentIndex(1); // Julian
+    QCOMPARE(WhyOf(sun, "CivilWhy"), QString());
+    QCOMPARE(CivilLine(sun), "1582-10-10 " + time + " (юлианский)");
+    // The same instant in the Gregorian calendar is ten days later.
+    Field<QComboBox>(sun, "CivilCalendar")->setCurrentIndex(2);
+    QCOMPARE(CivilLine(sun), "1582-10-20 " + time + " (григорианский)");
+}
+
+// Ctrl+A and Ctrl+C copy the rows of the table in front under its titles,
+// tab-separated; Ctrl+Shift+C the whole table, whatever is selected.
+void SunWindowTest::copiesTheTableAsTsv()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    SetEgyptian(sun, 880, 2, 7, 2);
+    auto *view = Field<QTableView>(sun, "Longitudes");
+    view->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 6);
+    QCOMPARE(lines[0], QString("Величина\tТаблицы Птолемея, градусы\tТаблицы Птолемея, до секунд"));
+    QCOMPARE(lines[1], QString("Средняя долгота\t182,17862365854\t182;10,43"));
+    QCOMPARE(lines[4], QString("Истинная долгота\t") + Cell(sun, 3, 0) + "\t180;0,21");
+    // One row selected: that row alone under the titles.
+    view->clearSelection();
+    view->selectRow(3);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines[0] + "\n" + lines[4] + "\n");
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join('\n') + "\n");
+    // The steps' table on its tab, in the same way.
+    Field<QTabWidget>(sun, "SunTabs")->setCurrentIndex(1);
+    auto *steps = Field<QTableView>(sun, "SunSteps");
+    steps->setFocus();
+    QTest::keyClick(steps, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList stepLines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(stepLines.size(), 1 + steps->model()->rowCount());
+    QVERIFY2(stepLines.contains("Средняя долгота\t182;11\t182,17862365854"), qPrintable(stepLines.join(" | ")));
+}
+
+// The tables saved as HTML begin with the instant in its three forms and
+// every model in full.
+void SunWindowTest::savesTheTablesWithTheInstantAndTheModel()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    SetEgyptian(sun, 880, 2, 7, 2);
+    Click(form_, "Command18");
+    Click(sun, "CurrentModel");
+    Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2);
+    Click(sun, "SameInstant");
+    QTemporaryDir dir;
+    for (int tab : {0, 1}) {
+        Field<QTabWidget>(sun, "SunTabs")->setCurrentIndex(tab);
+        const QString path = dir.filePath(QString("sun%1.html").arg(tab));
+        QVERIFY(sun->saveTableTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        for (const QString &part : {QString("Гражданская дата, UT: 132-09-25 12:00:20 (юлианский)"),
+                                    QString("Египетская дата: эра Набонассара, год 880, Атир, день 7, 2 ч после "
+                                            "полудня в Александрии"),
+                                    QString("Юлианский день, UT: 1769539,0002314814"),
+                                    QString("апогей " + TextOf(form_, "Text20") + "°, эксцентриситет 2,4820467492"),
+                                    QString("год 365,25 дня; модель закреплена событием «осеннее равноденствие "
+                                            "(180°)» в 132-09-25 12:00:20 UT (юлианский)")})
+            QVERIFY2(html.contains(part.toHtmlEscaped()), qPrintable(QString("%1: %2").arg(tab).arg(part)));
+        QVERIFY(html.contains(tab == 0 ? "Истинная долгота" : "Уравнение аномалии по таблице"));
+    }
+    QVERIFY(sun->saveTableTo(dir.filePath("sun.pdf")));
+    QFile pdf(dir.filePath("sun.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+// Closed and opened again, the window shows the same instant and choices.
+void SunWindowTest::keepsItsStateFromOneWindowToTheNext()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    Click(form_, "Command18");
+    SetEgyptian(sun, 900, 5, 9, 7.25);
+    Click(sun, "CurrentModel");
+    Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(1);
+    Field<QComboBox>(sun, "Places")->setCurrentIndex(2);
+    Click(sun, "Truncate");
+    Field<QTabWidget>(sun, "SunTabs")->setCurrentIndex(1);
+    const QString egyptian = EgyptianLine(sun), civil = CivilLine(sun);
+    const double instant = sun->julianDay();
+    QPointer<SunWindow> closed = sun;
+    QTest::keyClick(Field(sun, "EgyptianDay"), Qt::Key_Escape);
+    QTRY_VERIFY(!closed);
+    SunWindow *again = openSun();
+    QVERIFY(again);
+    QCOMPARE(again->julianDay(), instant);
+    QCOMPARE(EgyptianLine(again), egyptian);
+    QCOMPARE(CivilLine(again), civil);
+    QVERIFY(Field<QRadioButton>(again, "CurrentModel")->isChecked());
+    QCOMPARE(Field<QComboBox>(again, "FixingEvent")->currentIndex(), 1);
+    QCOMPARE(Field<QComboBox>(again, "Places")->currentIndex(), 2);
+    QVERIFY(Field<QRadioButton>(again, "Truncate")->isChecked());
+    QCOMPARE(Field<QTabWidget>(again, "SunTabs")->currentIndex(), 1);
+    QCOMPARE(ValueColumns(again), 4);
+}
+
 void SunWindowTest::ptolemysLongitudesBesideTheModern_data()
 {
     AddLocaleRows();
@@ -344,7 +548,7 @@ void SunWindowTest::ptolemysLongitudesBesideTheModern()
     SunWindow *sun = openSun();
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
-    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 2);
+    QCOMPARE(ValueColumns(sun), 2);
     QVERIFY2(Cell(sun, 0, 1).startsWith("182;10,43"), qPrintable(Cell(sun, 0, 1)));
     QVERIFY2(Cell(sun, 1, 1).startsWith("116;40,43"), qPrintable(Cell(sun, 1, 1)));
     QVERIFY2(Cell(sun, 2, 1).startsWith("2;10,22"), qPrintable(Cell(sun, 2, 1)));
@@ -374,7 +578,7 @@ void SunWindowTest::theCurrentCalculationFixedByAnEquinox()
     current->click();
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2); // the autumn equinox
     Click(sun, "SameInstant");
-    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 4);
+    QCOMPARE(ValueColumns(sun), 4);
     QCOMPARE(Cell(sun, 3, 2), QString("180"));
     QCOMPARE(Cell(sun, 3, 3), QString("180;0,0"));
     QCOMPARE(Cell(sun, 4, 2), Cell(sun, 4, 0)); // beside the same modern Sun
@@ -398,7 +602,7 @@ void SunWindowTest::theCurrentCalculationFixedByAnEquinox()
 
     // Back to Ptolemy's tables: his column alone.
     Click(sun, "PtolemyModel");
-    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 2);
+    QCOMPARE(ValueColumns(sun), 2);
 }
 
 void SunWindowTest::stepsAtTheChosenPlaces()
@@ -495,7 +699,7 @@ void SunWindowTest::aFailedCalculationFallsBackToPtolemy()
     QVERIFY(sun);
     Click(form_, "Command18");
     Click(sun, "CurrentModel");
-    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 4);
+    QCOMPARE(ValueColumns(sun), 4);
     SetText(form_, "Text5", "весна");
     {
         MessageBoxCloser closer;
@@ -505,7 +709,7 @@ void SunWindowTest::aFailedCalculationFallsBackToPtolemy()
     QVERIFY(Field<QRadioButton>(sun, "PtolemyModel")->isChecked());
     QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
              QString("Недоступен: последний расчёт не дошёл до AlfaA и Eks2."));
-    QCOMPARE(Field<QTableWidget>(sun, "Longitudes")->columnCount(), 2);
+    QCOMPARE(ValueColumns(sun), 2);
     QVERIFY(sun->chosenModel());
     const EccentricSunModel ptolemy = PtolemySunModel();
     QCOMPARE(sun->chosenModel()->apogee, ptolemy.apogee);
@@ -528,15 +732,27 @@ void SunWindowTest::plotCursorNamesTheYear()
     QVERIFY(sun);
     ShowPlot(sun);
     SunPlot *plot = PlotOf(sun);
-    QCOMPARE(plot->cursorYear(), 137);
+    // The cursor starts at the year of the instant, 132, and follows it.
+    QCOMPARE(plot->cursorYear(), 132);
+    SetEgyptian(sun, 1, 0, 1, 0);
+    QCOMPARE(plot->cursorYear(), -746);
+    SetEgyptian(sun, 880, 2, 7, 2);
+    QCOMPARE(plot->cursorYear(), 132);
     const std::vector<YearDrift> &years = plot->series()[0].years;
     const auto textOf = [&years](int year) {
         const YearDrift &drift = years[std::size_t(year + 750)];
-        // To the thousandth of a degree.
+        // Cut after the eleventh decimal, with the notation to the second.
         const auto shown = [](double degrees) {
-            return DoubleToText(std::round(degrees * 1000) / 1000).replace('-', QChar(0x2212));
+            const long long seconds = std::llround(std::fabs(degrees) * 3600);
+            const QString notation = QString("%1%2;%3,%4")
+                                         .arg(degrees < 0 && seconds > 0 ? "-" : "")
+                                         .arg(seconds / 3600)
+                                         .arg(seconds / 60 % 60)
+                                         .arg(seconds % 60);
+            return QString(DoubleToText(std::trunc(degrees * 1e11) / 1e11) + "° (" + notation + ")")
+                .replace('-', QChar(0x2212));
         };
-        return QString("Год %1: Таблицы Птолемея — среднее %2°, наименьшее %3°, наибольшее %4°")
+        return QString("Год %1: Таблицы Птолемея — среднее %2, наименьшее %3, наибольшее %4")
             .arg(QString::number(year).replace('-', QChar(0x2212)))
             .arg(shown(drift.mean), shown(drift.least), shown(drift.greatest));
     };
@@ -547,6 +763,9 @@ void SunWindowTest::plotCursorNamesTheYear()
     QCOMPARE(plot->cursorText(), textOf(1000));
     QCOMPARE(Field<QLabel>(sun, "CursorLine")->text(), textOf(1000));
     QCOMPARE(plot->accessibleDescription(), textOf(1000));
+    // No value has more than eleven decimals, nor an ASCII minus.
+    QVERIFY(!plot->cursorText().contains(QRegularExpression("\\d[,.]\\d{12}")));
+    QVERIFY(!plot->cursorText().contains('-'));
 
     QTest::keyClick(plot, Qt::Key_Right);
     QCOMPARE(plot->cursorYear(), 1001);
@@ -573,10 +792,22 @@ void SunWindowTest::savesThePlotAsPng()
     QVERIFY(sun->saveTo(path)); // the plot not yet shown: computed for the file
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
-    const QImage image = reader.read();
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
     SunPlot *plot = PlotOf(sun);
     QCOMPARE(plot->series().size(), std::size_t(1));
-    QCOMPARE(image.size(), plot->size() * plot->devicePixelRatioF());
+    // The plot at the foot of the picture, as it is drawn...
+    const QImage drawn = plot->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.width(), drawn.width());
+    QVERIFY2(image.height() > drawn.height() + 40, qPrintable(QString::number(image.height())));
+    QCOMPARE(image.copy(0, image.height() - drawn.height(), drawn.width(), drawn.height()), drawn);
+    // ...under lines of text: the title, the models and the instant.
+    const QRgb background = image.pixel(0, 0);
+    int inked = 0;
+    for (int y = 0; y < image.height() - drawn.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, y) != background;
+    }
+    QVERIFY2(inked > 500, qPrintable(QString::number(inked)));
 }
 
 void SunWindowTest::failedSaveSaysSo()
