@@ -29,19 +29,6 @@ QString NoModel(const char *name, const QString &text)
         + QStringLiteral(" is no eccentricity of a model: it must be at least 0 and below 1");
 }
 
-// Appends a value cut after the eleventh decimal, and its notation when asked.
-void AppendCell(std::string &line, double value, bool notation)
-{
-    const double shown = TruncateForDisplay(value);
-    if (!line.empty() && line.back() != '\n')
-        line += '\t';
-    AppendNumberText(line, shown);
-    if (notation) {
-        line += '\t';
-        AppendSexagesimalNotation(line, shown);
-    }
-}
-
 } // namespace
 
 int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
@@ -100,7 +87,7 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
         ForEachAnomalyArgument(step, [&](double argument) {
             const AnomalyRow row = AnomalyRowAt(eks2, argument);
             line.clear();
-            AppendCell(line, row.argument, options.notation);
+            AppendValue(line, row.argument, options.notation);
             AppendCell(line, row.argumentFrom360, options.notation);
             AppendCell(line, row.equation, options.notation);
             line += '\n';
@@ -138,11 +125,8 @@ int RunSeasons(const QStringList &words, bool notation)
             {"spring_days", DaysOfArc(arcs.spring, values[2])}, {"summer_days", DaysOfArc(arcs.summer, values[2])},
             {"autumn_days", DaysOfArc(arcs.autumn, values[2])}, {"winter_days", DaysOfArc(arcs.winter, values[2])},
         };
-        for (const auto &[key, value] : rows) {
-            std::string line = key;
-            AppendCell(line, value, notation);
-            out += line + '\n';
-        }
+        for (const auto &[key, value] : rows)
+            AppendValueLine(out, key, value, notation);
     } catch (const NumberError &) {
         return ReportFailure(QStringLiteral("the seasons overflow for ") + Named("EKS2", words[0]) + QStringLiteral(" and ")
                        + Named("ALFA_A", words[1]));

@@ -7,7 +7,8 @@ namespace velkaris {
 
 QStringList DataSetWords(const DataSet &set)
 {
-    return {DoubleToText(set.spring.days), DoubleToText(set.summer.days), DoubleToText(set.year.days)};
+    const OrbitInputs days = InputsOf(set);
+    return {DoubleToText(days.values[0]), DoubleToText(days.values[1]), DoubleToText(days.values[2])};
 }
 
 } // namespace velkaris

@@ -40,21 +40,22 @@ struct CommandForm {
     unsigned options = 0; // the CommandOptions of this form beyond the command's
 };
 
+// A row of the table, written with the names of its fields.
 struct Command {
-    const char *name; // "days"
-    unsigned options; // the CommandOptions that go with every form of it
+    const char *name;     // "days"
+    unsigned options = 0; // the CommandOptions that go with every form of it
     std::span<const CommandForm> forms;
     // The words after the name: from `least` to `most`, the first days or
     // angles when `modeFirst`; none at all when an option of `instead` is
     // given. --dataset KEY always stands for the words.
-    int least;
-    int most;
-    bool modeFirst;
-    unsigned instead;
-    const char *wrongWords; // the usage error for other words: "split takes one VALUE"
-    int (*run)(const CommandLine &line); // returns the exit status
+    int least = 0;
+    int most = 0;
+    bool modeFirst = false;
+    unsigned instead = 0;
+    const char *wrongWords = ""; // the usage error for other words: "split takes one VALUE"
+    int (*run)(const CommandLine &line) = nullptr; // returns the exit status
     // The help's lines for it, separated by newlines.
-    const char *help;
+    const char *help = "";
 };
 
 // The commands in the order of the usage and the help: days, angles, ...

@@ -1,5 +1,7 @@
 #include "cli/output.h"
 
+#include "core/model/truncation.h"
+#include "core/text/notation.h"
 #include "core/text/numbertext.h"
 
 #include <QStringEncoder>
@@ -45,6 +47,30 @@ std::string Utf8Text(double x)
     std::string text;
     AppendNumberText(text, x);
     return text;
+}
+
+void AppendValue(std::string &out, double value, bool notation)
+{
+    const double shown = TruncateForDisplay(value);
+    AppendNumberText(out, shown);
+    if (notation) {
+        out += '\t';
+        AppendSexagesimalNotation(out, shown);
+    }
+}
+
+void AppendCell(std::string &out, double value, bool notation)
+{
+    out += '\t';
+    AppendValue(out, value, notation);
+}
+
+void AppendValueLine(std::string &out, std::string_view key, double value, bool notation)
+{
+    out += key;
+    out += '\t';
+    AppendValue(out, value, notation);
+    out += '\n';
 }
 
 void AppendHeader(std::string &out, std::span<const Column> columns)

@@ -24,6 +24,14 @@ void AppendUtf8(std::string &out, QStringView text);
 void AppendNumberText(std::string &out, double x);
 std::string Utf8Text(double x);
 
+// A value as velkaris-calc writes it: truncated after the eleventh
+// decimal, then with `notation` a tab and its sexagesimal notation. The
+// cell of a table is this after a tab (AppendCell); a line KEY<TAB>VALUE
+// is the key and this (AppendValueLine).
+void AppendValue(std::string &out, double value, bool notation);
+void AppendCell(std::string &out, double value, bool notation);
+void AppendValueLine(std::string &out, std::string_view key, double value, bool notation);
+
 // A column of a tab-separated table: a value, or its notation, in the
 // column called KEY_notation.
 struct Column {

@@ -36,17 +36,12 @@ int WriteSolution(const WorkedSolution &solution, CommandLine::Format format)
 // tables or by the model of --model.
 int RunSunSteps(const CommandLine &line)
 {
-    const Calendar calendar = line.calendar.value_or(Calendar::Default);
-    QString problem;
-    const std::optional<InstantOfText> instant = ReadInstantArgument("TEXT", line.words[1], calendar, problem);
-    if (!instant)
-        return ReportFailure(problem);
-    const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
-    if (!models)
-        return ReportFailure(problem);
+    const std::optional<SunArguments> read = ReadSunArguments(line, {{"TEXT", 1}});
+    if (!read)
+        return kFailure;
     // The last of them: the model of --model, or else Ptolemy's tables,
     // which the solution names itself.
-    const EccentricSunModel &model = models->back();
+    const EccentricSunModel &model = read->models.back();
     // The model in full, as the command line gave it, so that the document
     // says how to compute it again.
     const QString modelName = line.model
@@ -54,7 +49,7 @@ int RunSunSteps(const CommandLine &line)
             + QStringLiteral(" --equinox ") + line.equinox->kindName + QStringLiteral(" \"") + line.equinox->text
             + u'"'
         : QString();
-    const WorkedSolution solution = SunSolution(instant->instant, model, line.words[1], modelName, line.places,
+    const WorkedSolution solution = SunSolution(read->instants[0], model, line.words[1], modelName, line.places,
                                                 line.cut ? Rounding::Cut : Rounding::Nearest);
     return WriteSolution(solution, line.format);
 }

@@ -66,7 +66,7 @@ std::optional<ModelFigures> FiguresOf(const SunModelArguments &arguments, QStrin
         if (!set)
             return std::nullopt;
         const OrbitFieldValues fields =
-            OrbitModelOf({SeasonMode::Days, {set->spring.days, set->summer.days, set->year.days}});
+            OrbitModelOf(InputsOf(*set));
         const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(fields[std::size_t(OrbitField::AlfaA)],
                                                                     fields[std::size_t(OrbitField::Eks2)]);
         return ModelFigures{model.apogee, model.eccentricity, set->year.days, std::nullopt, std::nullopt, std::nullopt};
@@ -86,8 +86,8 @@ std::optional<ModelFigures> FiguresOf(const SunModelArguments &arguments, QStrin
     return ModelFigures{values[1], values[0], values[2], words[0], words[1], words[2]};
 }
 
-} // namespace
-
+// The model of --model fixed by the instant of --equinox, read in
+// `calendar`, or nothing with `problem` saying why, naming the argument.
 std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar calendar, QString &problem)
 {
     const std::optional<ModelFigures> figures = FiguresOf(*line.model, problem);
@@ -127,6 +127,8 @@ std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar 
     }
 }
 
+// Ptolemy's tables, then the model of --model when there is one; nothing
+// with `problem` saying why when that model does not read.
 std::optional<std::vector<EccentricSunModel>> SunModels(const CommandLine &line, Calendar calendar, QString &problem)
 {
     std::vector<EccentricSunModel> models = {PtolemySunModel()};
@@ -139,20 +141,32 @@ std::optional<std::vector<EccentricSunModel>> SunModels(const CommandLine &line,
     return models;
 }
 
-namespace {
+} // namespace
 
-void AppendValueLine(std::string &out, const char *key, double value, bool notation)
+std::optional<SunArguments> ReadSunArguments(const CommandLine &line, std::initializer_list<InstantWord> instants)
 {
-    const double shown = TruncateForDisplay(value);
-    out += key;
-    out += '\t';
-    AppendNumberText(out, shown);
-    if (notation) {
-        out += '\t';
-        AppendSexagesimalNotation(out, shown);
+    SunArguments read;
+    read.calendar = line.calendar.value_or(Calendar::Default);
+    QString problem;
+    for (const InstantWord &word : instants) {
+        const std::optional<InstantOfText> instant =
+            ReadInstantArgument(word.name, line.words[word.word], read.calendar, problem);
+        if (!instant) {
+            ReportFailure(problem);
+            return std::nullopt;
+        }
+        read.instants.push_back(instant->instant);
     }
-    out += '\n';
+    std::optional<std::vector<EccentricSunModel>> models = SunModels(line, read.calendar, problem);
+    if (!models) {
+        ReportFailure(problem);
+        return std::nullopt;
+    }
+    read.models = std::move(*models);
+    return read;
 }
+
+namespace {
 
 // The lines of a model's place: PREFIX_mean, _anomaly, _equation, _true,
 // then the modern Sun's line where it goes, then PREFIX_minus_modern.
@@ -160,28 +174,23 @@ void AppendPlaceLines(std::string &out, const char *prefix, const ModelBesideMod
                       const double *modernApparent, bool notation)
 {
     const std::string p(prefix);
-    AppendValueLine(out, (p + "_mean").c_str(), beside.place.meanLongitude, notation);
-    AppendValueLine(out, (p + "_anomaly").c_str(), beside.place.meanAnomaly, notation);
-    AppendValueLine(out, (p + "_equation").c_str(), beside.place.equation, notation);
-    AppendValueLine(out, (p + "_true").c_str(), beside.place.trueLongitude, notation);
+    AppendValueLine(out, p + "_mean", beside.place.meanLongitude, notation);
+    AppendValueLine(out, p + "_anomaly", beside.place.meanAnomaly, notation);
+    AppendValueLine(out, p + "_equation", beside.place.equation, notation);
+    AppendValueLine(out, p + "_true", beside.place.trueLongitude, notation);
     if (modernApparent)
         AppendValueLine(out, "modern_apparent", *modernApparent, notation);
-    AppendValueLine(out, (p + "_minus_modern").c_str(), beside.difference, notation);
+    AppendValueLine(out, p + "_minus_modern", beside.difference, notation);
 }
 
 } // namespace
 
 int RunSun(const CommandLine &line)
 {
-    const Calendar calendar = line.calendar.value_or(Calendar::Default);
-    QString problem;
-    const std::optional<InstantOfText> instant = ReadInstantArgument("TEXT", line.words[0], calendar, problem);
-    if (!instant)
-        return ReportFailure(problem);
-    const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
-    if (!models)
-        return ReportFailure(problem);
-    const SunsOnDate suns = SunsOn(instant->instant, *models);
+    const std::optional<SunArguments> read = ReadSunArguments(line, {{"TEXT", 0}});
+    if (!read)
+        return kFailure;
+    const SunsOnDate suns = SunsOn(read->instants[0], read->models);
     std::string out;
     AppendValueLine(out, "jd_ut", suns.julianDay, false);
     AppendValueLine(out, "delta_t", suns.deltaT, false);

@@ -2,9 +2,11 @@
 
 #include "core/model/calendar.h"
 #include "core/model/eccentricsun.h"
+#include "core/model/instant.h"
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -12,13 +14,20 @@ namespace velkaris {
 
 struct CommandLine;
 
-// The model of --model fixed by the instant of --equinox, read in
-// `calendar`, or nothing with `problem` saying why, naming the argument.
-std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar calendar, QString &problem);
-
-// Ptolemy's tables, then the model of --model when there is one; nothing
-// with `problem` saying why when that model does not read.
-std::optional<std::vector<EccentricSunModel>> SunModels(const CommandLine &line, Calendar calendar, QString &problem);
+// What each of the Sun's commands reads first: the calendar of the line,
+// the instants of its arguments (each named by NAME at its word), and the
+// models; or nothing, the failure reported on stderr (return kFailure).
+//   ReadSunArguments(line, {{"FROM", 0}, {"TO", 1}})
+struct SunArguments {
+    Calendar calendar = Calendar::Default;
+    std::vector<Instant> instants; // in the order asked
+    std::vector<EccentricSunModel> models;
+};
+struct InstantWord {
+    const char *name; // "TEXT"
+    int word;         // its index in line.words
+};
+std::optional<SunArguments> ReadSunArguments(const CommandLine &line, std::initializer_list<InstantWord> instants);
 
 // velkaris-calc sun: the Sun at an instant by Ptolemy's tables, by modern
 // theory, and by a model of --model fixed by the instant of --equinox.

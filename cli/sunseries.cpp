@@ -29,37 +29,23 @@ namespace {
 // The most rows that suns writes in one run.
 constexpr double kMostSunRows = 1e8;
 
-void AppendCell(std::string &out, double value, bool notation)
-{
-    const double shown = TruncateForDisplay(value);
-    out += '\t';
-    AppendNumberText(out, shown);
-    if (notation) {
-        out += '\t';
-        AppendSexagesimalNotation(out, shown);
-    }
-}
-
 } // namespace
 
 int RunSuns(const CommandLine &line)
 {
-    const Calendar calendar = line.calendar.value_or(Calendar::Default);
+    const std::optional<SunArguments> read = ReadSunArguments(line, {{"FROM", 0}, {"TO", 1}});
+    if (!read)
+        return kFailure;
+    const Instant &from = read->instants[0];
     QString problem;
-    const std::optional<InstantOfText> from = ReadInstantArgument("FROM", line.words[0], calendar, problem);
-    if (!from)
-        return ReportFailure(problem);
-    const std::optional<InstantOfText> to = ReadInstantArgument("TO", line.words[1], calendar, problem);
-    if (!to)
-        return ReportFailure(problem);
     const std::optional<double> step =
         NamedArgument{"STEP", line.words[2]}.read(TextToDouble, u" is not a valid number", problem);
     if (!step)
         return ReportFailure(problem);
     if (!(*step > 0))
         return ReportFailure(Named("STEP", line.words[2]) + QStringLiteral(" is not a step of more than 0 days"));
-    const double first = from->instant.julianDay;
-    const double last = to->instant.julianDay;
+    const double first = from.julianDay;
+    const double last = read->instants[1].julianDay;
     if (first > last)
         return ReportFailure(Named("FROM", line.words[0]) + QStringLiteral(" is after ") + Named("TO", line.words[1]));
     // A step below the spacing of the doubles at the far end of the range
@@ -73,10 +59,6 @@ int RunSuns(const CommandLine &line)
     if (rows > kMostSunRows)
         return ReportFailure(QStringLiteral("FROM, TO and STEP would give ") + QString::fromStdString(Utf8Text(rows))
                              + QStringLiteral(" rows, more than the 100000000 that suns writes"));
-    const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
-    if (!models)
-        return ReportFailure(problem);
-
     const bool notation = line.notation;
     std::vector<Column> columns = {{"jd_ut"}, {"delta_t"}, {"jd_tt"}, {"days_since_epoch"}};
     const auto addAngle = [&](const char *key) {
@@ -104,12 +86,12 @@ int RunSuns(const CommandLine &line)
         out.clear();
         SunsOnDate suns;
         try {
-            suns = SunsOn(i == 0 ? from->instant : InstantAtJulianDay(julianDay), *models);
+            suns = SunsOn(i == 0 ? from : InstantAtJulianDay(julianDay), read->models);
         } catch (const NumberError &) {
             return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(julianDay))
                                  + QStringLiteral(" gives no finite numbers"));
         }
-        AppendNumberText(out, TruncateForDisplay(suns.julianDay));
+        AppendValue(out, suns.julianDay, false);
         AppendCell(out, suns.deltaT, false);
         AppendCell(out, suns.julianEphemerisDay, false);
         AppendCell(out, suns.daysSinceEpoch, false);
@@ -132,16 +114,16 @@ int RunSuns(const CommandLine &line)
 
 int RunEquinoxes(const CommandLine &line)
 {
-    const Calendar calendar = line.calendar.value_or(Calendar::Default);
     QString problem;
     const std::optional<int> year = ReadSeasonsYear("YEAR", line.words[0], problem);
     if (!year)
         return ReportFailure(problem);
-    const std::optional<std::vector<EccentricSunModel>> models = SunModels(line, calendar, problem);
-    if (!models)
-        return ReportFailure(problem);
+    const std::optional<SunArguments> read = ReadSunArguments(line, {});
+    if (!read)
+        return kFailure;
+    const Calendar calendar = read->calendar;
     std::vector<std::array<ModelSeasonsOfEvent, 4>> seasons;
-    for (const EccentricSunModel &model : *models)
+    for (const EccentricSunModel &model : read->models)
         seasons.push_back(*ModelSeasonsOfYear(*year, model, calendar));
 
     const char *const events[] = {"march_equinox", "june_solstice", "september_equinox", "december_solstice"};

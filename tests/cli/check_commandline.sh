@@ -53,18 +53,35 @@ for row in "${cases[@]}"; do
     fi
 done
 
+# Starts velkaris with the arguments and waits until its event loop waits
+# for events (its main thread asleep in poll), then stops it; fails when it
+# ends before that. Where the kernel does not tell where a process sleeps,
+# a second alive stands for it.
+runs_until_stopped() {
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$velkaris" "$@" > "$out/stderr" 2>&1 &
+    local pid=$! waited=0
+    while kill -0 "$pid" 2> /dev/null; do
+        local wchan
+        wchan=$(cat "/proc/$pid/wchan" 2> /dev/null || true)
+        if [[ "$wchan" == *poll* ]] || { [[ "$wchan" == 0 || -z "$wchan" ]] && [[ $waited -ge 20 ]]; }; then
+            kill "$pid"
+            wait "$pid" 2> /dev/null
+            return 0
+        fi
+        sleep 0.05
+        waited=$((waited + 1))
+        [[ $waited -lt 600 ]] || { kill -9 "$pid"; fail "velkaris $*: no event loop after 30 s"; return 1; }
+    done
+    wait "$pid"
+    fail "velkaris $* did not run: status $?: $(cat "$out/stderr")"
+}
+
 # Qt's options reach Qt: -platform puts the window on the offscreen
 # platform, which needs no display, and the program runs until stopped.
-timeout 3 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
-    "$velkaris" -platform offscreen -reverse > "$out/stderr" 2>&1
-got=$?
-[[ $got -eq 124 ]] || fail "velkaris -platform offscreen -reverse did not run: status $got: $(cat "$out/stderr")"
+runs_until_stopped -platform offscreen -reverse
 # And so does the language beside them.
 for language in en ru; do
-    timeout 3 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
-        "$velkaris" --language "$language" -platform offscreen > "$out/stderr" 2>&1
-    got=$?
-    [[ $got -eq 124 ]] || fail "velkaris --language $language -platform offscreen did not run: status $got: $(cat "$out/stderr")"
+    runs_until_stopped --language "$language" -platform offscreen
 done
 
 for version in --version -V; do
