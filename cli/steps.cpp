@@ -36,12 +36,15 @@ int WriteSolution(const WorkedSolution &solution, CommandLine::Format format)
 // tables or by the model of --model.
 int RunSunSteps(const CommandLine &line)
 {
-    const std::optional<SunArguments> read = ReadSunArguments(line, {{"TEXT", 1}});
-    if (!read)
+    const std::optional<std::vector<Instant>> instants = ReadSunInstants(line, {{"TEXT", 1}});
+    if (!instants)
+        return kFailure;
+    const std::optional<std::vector<EccentricSunModel>> models = ReadSunModels(line);
+    if (!models)
         return kFailure;
     // The last of them: the model of --model, or else Ptolemy's tables,
     // which the solution names itself.
-    const EccentricSunModel &model = read->models.back();
+    const EccentricSunModel &model = models->back();
     // The model in full, as the command line gave it, so that the document
     // says how to compute it again.
     const QString modelName = line.model
@@ -49,7 +52,7 @@ int RunSunSteps(const CommandLine &line)
             + QStringLiteral(" --equinox ") + line.equinox->kindName + QStringLiteral(" \"") + line.equinox->text
             + u'"'
         : QString();
-    const WorkedSolution solution = SunSolution(read->instants[0], model, line.words[1], modelName, line.places,
+    const WorkedSolution solution = SunSolution(instants->front(), model, line.words[1], modelName, line.places,
                                                 line.cut ? Rounding::Cut : Rounding::Nearest);
     return WriteSolution(solution, line.format);
 }

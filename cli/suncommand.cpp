@@ -143,27 +143,30 @@ std::optional<std::vector<EccentricSunModel>> SunModels(const CommandLine &line,
 
 } // namespace
 
-std::optional<SunArguments> ReadSunArguments(const CommandLine &line, std::initializer_list<InstantWord> instants)
+std::optional<std::vector<Instant>> ReadSunInstants(const CommandLine &line, std::initializer_list<InstantWord> words)
 {
-    SunArguments read;
-    read.calendar = line.calendar.value_or(Calendar::Default);
+    std::vector<Instant> instants;
     QString problem;
-    for (const InstantWord &word : instants) {
-        const std::optional<InstantOfText> instant =
-            ReadInstantArgument(word.name, line.words[word.word], read.calendar, problem);
+    for (const InstantWord &word : words) {
+        const std::optional<InstantOfText> instant = ReadInstantArgument(
+            word.name, line.words[word.word], line.calendar.value_or(Calendar::Default), problem);
         if (!instant) {
             ReportFailure(problem);
             return std::nullopt;
         }
-        read.instants.push_back(instant->instant);
+        instants.push_back(instant->instant);
     }
-    std::optional<std::vector<EccentricSunModel>> models = SunModels(line, read.calendar, problem);
-    if (!models) {
+    return instants;
+}
+
+std::optional<std::vector<EccentricSunModel>> ReadSunModels(const CommandLine &line)
+{
+    QString problem;
+    std::optional<std::vector<EccentricSunModel>> models =
+        SunModels(line, line.calendar.value_or(Calendar::Default), problem);
+    if (!models)
         ReportFailure(problem);
-        return std::nullopt;
-    }
-    read.models = std::move(*models);
-    return read;
+    return models;
 }
 
 namespace {
@@ -187,10 +190,13 @@ void AppendPlaceLines(std::string &out, const char *prefix, const ModelBesideMod
 
 int RunSun(const CommandLine &line)
 {
-    const std::optional<SunArguments> read = ReadSunArguments(line, {{"TEXT", 0}});
-    if (!read)
+    const std::optional<std::vector<Instant>> instants = ReadSunInstants(line, {{"TEXT", 0}});
+    if (!instants)
         return kFailure;
-    const SunsOnDate suns = SunsOn(read->instants[0], read->models);
+    const std::optional<std::vector<EccentricSunModel>> models = ReadSunModels(line);
+    if (!models)
+        return kFailure;
+    const SunsOnDate suns = SunsOn(instants->front(), *models);
     std::string out;
     AppendValueLine(out, "jd_ut", suns.julianDay, false);
     AppendValueLine(out, "delta_t", suns.deltaT, false);

@@ -14,20 +14,18 @@ namespace velkaris {
 
 struct CommandLine;
 
-// What each of the Sun's commands reads first: the calendar of the line,
-// the instants of its arguments (each named by NAME at its word), and the
-// models; or nothing, the failure reported on stderr (return kFailure).
-//   ReadSunArguments(line, {{"FROM", 0}, {"TO", 1}})
-struct SunArguments {
-    Calendar calendar = Calendar::Default;
-    std::vector<Instant> instants; // in the order asked
-    std::vector<EccentricSunModel> models;
-};
+// What each of the Sun's commands reads, in two steps, each of which
+// reports its failure on stderr and gives nothing (the command returns
+// kFailure): the instants of its arguments, each named by NAME at its word,
+// in the calendar of the line; then, after the command's own arguments,
+// the models, Ptolemy's tables first.
+//   ReadSunInstants(line, {{"FROM", 0}, {"TO", 1}})
 struct InstantWord {
     const char *name; // "TEXT"
     int word;         // its index in line.words
 };
-std::optional<SunArguments> ReadSunArguments(const CommandLine &line, std::initializer_list<InstantWord> instants);
+std::optional<std::vector<Instant>> ReadSunInstants(const CommandLine &line, std::initializer_list<InstantWord> words);
+std::optional<std::vector<EccentricSunModel>> ReadSunModels(const CommandLine &line);
 
 // velkaris-calc sun: the Sun at an instant by Ptolemy's tables, by modern
 // theory, and by a model of --model fixed by the instant of --equinox.

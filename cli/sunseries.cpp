@@ -33,10 +33,10 @@ constexpr double kMostSunRows = 1e8;
 
 int RunSuns(const CommandLine &line)
 {
-    const std::optional<SunArguments> read = ReadSunArguments(line, {{"FROM", 0}, {"TO", 1}});
-    if (!read)
+    const std::optional<std::vector<Instant>> instants = ReadSunInstants(line, {{"FROM", 0}, {"TO", 1}});
+    if (!instants)
         return kFailure;
-    const Instant &from = read->instants[0];
+    const Instant &from = (*instants)[0];
     QString problem;
     const std::optional<double> step =
         NamedArgument{"STEP", line.words[2]}.read(TextToDouble, u" is not a valid number", problem);
@@ -45,7 +45,7 @@ int RunSuns(const CommandLine &line)
     if (!(*step > 0))
         return ReportFailure(Named("STEP", line.words[2]) + QStringLiteral(" is not a step of more than 0 days"));
     const double first = from.julianDay;
-    const double last = read->instants[1].julianDay;
+    const double last = (*instants)[1].julianDay;
     if (first > last)
         return ReportFailure(Named("FROM", line.words[0]) + QStringLiteral(" is after ") + Named("TO", line.words[1]));
     // A step below the spacing of the doubles at the far end of the range
@@ -59,6 +59,10 @@ int RunSuns(const CommandLine &line)
     if (rows > kMostSunRows)
         return ReportFailure(QStringLiteral("FROM, TO and STEP would give ") + QString::fromStdString(Utf8Text(rows))
                              + QStringLiteral(" rows, more than the 100000000 that suns writes"));
+    const std::optional<std::vector<EccentricSunModel>> models = ReadSunModels(line);
+    if (!models)
+        return kFailure;
+
     const bool notation = line.notation;
     std::vector<Column> columns = {{"jd_ut"}, {"delta_t"}, {"jd_tt"}, {"days_since_epoch"}};
     const auto addAngle = [&](const char *key) {
@@ -86,7 +90,7 @@ int RunSuns(const CommandLine &line)
         out.clear();
         SunsOnDate suns;
         try {
-            suns = SunsOn(i == 0 ? from : InstantAtJulianDay(julianDay), read->models);
+            suns = SunsOn(i == 0 ? from : InstantAtJulianDay(julianDay), *models);
         } catch (const NumberError &) {
             return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(julianDay))
                                  + QStringLiteral(" gives no finite numbers"));
@@ -118,12 +122,12 @@ int RunEquinoxes(const CommandLine &line)
     const std::optional<int> year = ReadSeasonsYear("YEAR", line.words[0], problem);
     if (!year)
         return ReportFailure(problem);
-    const std::optional<SunArguments> read = ReadSunArguments(line, {});
-    if (!read)
+    const std::optional<std::vector<EccentricSunModel>> models = ReadSunModels(line);
+    if (!models)
         return kFailure;
-    const Calendar calendar = read->calendar;
+    const Calendar calendar = line.calendar.value_or(Calendar::Default);
     std::vector<std::array<ModelSeasonsOfEvent, 4>> seasons;
-    for (const EccentricSunModel &model : read->models)
+    for (const EccentricSunModel &model : *models)
         seasons.push_back(*ModelSeasonsOfYear(*year, model, calendar));
 
     const char *const events[] = {"march_equinox", "june_solstice", "september_equinox", "december_solstice"};

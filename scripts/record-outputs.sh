@@ -31,8 +31,7 @@ runs=(
   "sun yesterday" "sun 'JD 5000000'" "date 'Nabonassar 880 Athyr 7 24h'" "--places 2 sun X" "--calendar julian steps days 1 2 3"
   "--model eccentric 2.5 65.5 --equinox autumn X sun X" "suns 'JD 0' 'JD 10' 1e-300" "suns 'JD 10' 'JD 0' 1" "frobnicate" "--help" "--version"
 )
-table=$(mktemp)
-trap 'rm -f "$table"' EXIT
+table="$out/table.tsv"
 printf 'mode\tspring\tsummer\tyear\ndays\t94,5\t92,5\t365,25\nangles\t93;9\t91;11\t365;14,48\ndays\tx\t1\t2\ndays\t90\t90\t360\n' > "$table"
 
 n=0
@@ -41,7 +40,7 @@ for locale in C.UTF-8 ru_RU.UTF-8 de_DE.UTF-8 ar_EG.UTF-8; do
     for run in "${runs[@]}" "table $table" "--notation --seasons --anomaly table $table"; do
       n=$((n + 1))
       file="$out/$(printf '%04d' $n)"
-      { printf '%s | %s | %s\n' "$locale" "$language" "$run"
+      { printf '%s | %s | %s\n' "$locale" "$language" "${run//$table/TABLE}"
         eval "LC_ALL=$locale LANGUAGE=$language \"$calc\" $run" 2>&1; echo "status $?"; } > "$file" || true
     done
   done
