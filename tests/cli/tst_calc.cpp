@@ -1,5 +1,7 @@
 // velkaris-calc, run as a program, against the examples and against the window.
 
+#include "tests/support/classical.h"
+#include "tests/support/calcrun.h"
 #include "tests/support/guitest.h"
 
 #include "cli/tableinput.h"
@@ -21,44 +23,13 @@ using namespace velkaris;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-    QByteArray rawOut;
-};
-
-Run Calc(const QStringList &args, const QString &locale = "ru_RU.UTF-8", const QByteArray &input = {})
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LC_NUMERIC");
-    env.remove("LANG");
-    env.insert("LC_ALL", locale);
-    process.setProcessEnvironment(env);
-    process.start(VELKARIS_CALC, args);
-    process.waitForStarted();
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    const QByteArray out = process.readAllStandardOutput();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
-}
-
-QString Lines(const QStringList &lines)
-{
-    return lines.join('\n') + '\n';
-}
-
 // The table's header, and its row for the classical seasons, in ru_RU.
 const QString kTableHeader = "mode\tspring_days\tsummer_days\tyear_days\tspring_angle\tsummer_angle\t"
                              "alfa_plus\talfa_minus\tsin_alfa_plus\tsin_alfa_minus\ttg_alfa_a\t"
                              "alfa_a\teks2\teks\terror\n";
 const QString kClassicalRow = "days\t94,5\t92,5\t365,25\t93,14168377823\t91,17043121149\t2,15605749486\t"
                               "0,98562628336\t0,03762142178\t0,01720157542\t2,18709163909\t"
-                              "65,42878366868\t0,04136744582\t0,02068372291\t\n";
+                              + Comma(kClassicalAlfaA) + "\t" + Comma(kClassicalEks2) + "\t0,02068372291\t\n";
 
 // A row of the table whose first cells are `cells` and whose error column
 // says `error`, the others empty.
@@ -79,24 +50,6 @@ QByteArray Utf16(const QString &text, bool bigEndian)
         bytes += bigEndian ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
     }
     return bytes;
-}
-
-// A bash command line, with $CALC velkaris-calc in ru_RU.
-Run Shell(const QString &command)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LC_NUMERIC");
-    env.remove("LANG");
-    env.insert("LC_ALL", "C"); // bash's own, which needs no generated locale
-    env.insert("CALC", QString("env LC_ALL=ru_RU.UTF-8 ") + VELKARIS_CALC);
-    process.setProcessEnvironment(env);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start("bash", {"-c", command});
-    process.waitForFinished(60000);
-    const QByteArray out = process.readAllStandardOutput();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
 }
 
 } // namespace
@@ -160,17 +113,17 @@ void CalcTest::orbit_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("expected"); // with a decimal comma
 
-    const QString daysOut = Lines({
+    const QString daysOut = JoinedLines({
         "spring_angle\t93,14168377823", "summer_angle\t91,17043121149", "alfa_plus\t2,15605749486",
         "alfa_minus\t0,98562628336", "sin_alfa_plus\t0,03762142178", "sin_alfa_minus\t0,01720157542",
-        "tg_alfa_a\t2,18709163909", "alfa_a\t65,42878366868", "eks2\t0,04136744582",
+        "tg_alfa_a\t2,18709163909", QString("alfa_a\t") + Comma(kClassicalAlfaA), QString("eks2\t") + Comma(kClassicalEks2),
         "eks\t0,02068372291"});
-    const QString anglesOut = Lines({
+    const QString anglesOut = JoinedLines({
         "spring_days\t95,878125", "summer_days\t93,54458333333", "alfa_plus\t3,34999999999",
         "alfa_minus\t1,15", "sin_alfa_plus\t0,05843522252", "sin_alfa_minus\t0,02006993878",
         "tg_alfa_a\t2,91157950945", "alfa_a\t71,04464873442", "eks2\t0,06178574005",
         "eks\t0,03089287002"});
-    const QString equalOut = Lines({
+    const QString equalOut = JoinedLines({
         "spring_days\t94,35625", "summer_days\t94,35625", "alfa_plus\t3", "alfa_minus\t0",
         "sin_alfa_plus\t0,05233595624", "sin_alfa_minus\t0", "tg_alfa_a\t0", "alfa_a\t90",
         "eks2\t0,05233595624", "eks\t0,02616797812"});
@@ -181,7 +134,7 @@ void CalcTest::orbit_data()
         QTest::addRow("%s: equal arcs", locale) << l << QStringList{"angles", "93", "93", "365,25"} << equalOut;
         QTest::addRow("%s: negative arctangent", locale)
             << l << QStringList{"angles", "89", "95", "365,25"}
-            << Lines({"spring_days\t90,29791666666", "summer_days\t96,38541666666", "alfa_plus\t2",
+            << JoinedLines({"spring_days\t90,29791666666", "summer_days\t96,38541666666", "alfa_plus\t2",
                       "alfa_minus\t-3", "sin_alfa_plus\t0,0348994967", "sin_alfa_minus\t-0,05233595624",
                       "tg_alfa_a\t-0,66683594239", "alfa_a\t146,30321845959", "eks2\t0,06290490594",
                       "eks\t0,03145245297"});
@@ -198,7 +151,7 @@ static void CheckRowOutput()
     const QChar separator = locale == "C" ? '.' : ',';
     for (QString &arg : args)
         arg.replace(',', separator);
-    const Run run = Calc(args, locale);
+    const CalcRun run = Calc(args, locale);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, expected.replace(',', separator));
@@ -211,10 +164,10 @@ void CalcTest::orbit()
 
 void CalcTest::notationAndSeasons()
 {
-    const Run run = Calc({"--notation", "--seasons", "days", "94,5", "92,5", "365,25"});
+    const CalcRun run = Calc({"--notation", "--seasons", "days", "94,5", "92,5", "365,25"});
     QCOMPARE(run.status, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY(lines.contains("alfa_a\t65,42878366868\t65;25,43,37,16,21"));
+    QVERIFY(lines.contains(QString("alfa_a\t") + Comma(kClassicalAlfaA) + "\t65;25,43,37,16,21"));
     QVERIFY(lines.contains("eks2_parts\t2,4820467492\t2;28,55,22,5,52"));
     QVERIFY(lines.contains("alfa_minus\t0,98562628336\t0;59,8,15,16,38"));
     // The classical 88 1/8 and 90 1/8 days of autumn and winter.
@@ -224,18 +177,18 @@ void CalcTest::notationAndSeasons()
     QVERIFY(lines.last().startsWith("winter_days"));
 
     // Ptolemy's figures in notation compute as their decimals do.
-    const Run ptolemy = Calc({"angles", "93;9", "91;11", "365;14,48"});
+    const CalcRun ptolemy = Calc({"angles", "93;9", "91;11", "365;14,48"});
     QCOMPARE(ptolemy.status, 0);
     QCOMPARE(ptolemy.out, Calc({"angles", "93,15", "91,18333333333334", "365,24666666666667"}).out);
 
     // In notation, Ptolemy's arcs give his Alfa+, Alfa- and autumn arc.
-    const Run written = Calc({"--notation", "--seasons", "angles", "93;9", "91;11", "365;14,48"});
+    const CalcRun written = Calc({"--notation", "--seasons", "angles", "93;9", "91;11", "365;14,48"});
     const QStringList writtenLines = written.out.split('\n', Qt::SkipEmptyParts);
     QVERIFY(writtenLines.contains("alfa_plus\t2,16666666666\t2;10"));
     QVERIFY(writtenLines.contains("alfa_minus\t0,98333333333\t0;59"));
     QVERIFY(writtenLines.contains("autumn_angle\t86,84999999999\t86;51"));
 
-    const Run negative = Calc({"--notation", "angles", "92", "86", "365,25"});
+    const CalcRun negative = Calc({"--notation", "angles", "92", "86", "365,25"});
     QVERIFY(negative.out.contains("eks2\t-0,05516918355\t-0;3,18,36,32,37\n"));
 }
 
@@ -266,7 +219,7 @@ void CalcTest::notationInTheLocalesDigits()
     QFETCH(QStringList, args);
     QFETCH(QByteArray, input);
     QFETCH(int, status);
-    const Run arabic = Calc(args, "ar_EG.UTF-8", input), ascii = Calc(args, "C.UTF-8", input);
+    const CalcRun arabic = Calc(args, "ar_EG.UTF-8", input), ascii = Calc(args, "C.UTF-8", input);
     QCOMPARE(arabic.status, status);
     QCOMPARE(ascii.status, status);
     const QStringList arabicCells = arabic.out.split(QRegularExpression("[\t\n]"));
@@ -281,8 +234,8 @@ void CalcTest::notationInTheLocalesDigits()
         ++notations;
         const QString &cell = arabicCells[i];
         QVERIFY2(!cell.contains(QRegularExpression("[0-9]")), qPrintable(cell));
-        const Run ofArabic = Calc({"split", "--", cell}, "ar_EG.UTF-8");
-        const Run ofAscii = Calc({"split", "--", asciiCells[i]}, "ar_EG.UTF-8");
+        const CalcRun ofArabic = Calc({"split", "--", cell}, "ar_EG.UTF-8");
+        const CalcRun ofAscii = Calc({"split", "--", asciiCells[i]}, "ar_EG.UTF-8");
         QCOMPARE(ofArabic.out, ofAscii.out);
         // The places as split writes them, the minus once before the first.
         QString places = ofArabic.out.trimmed();
@@ -352,7 +305,7 @@ void CalcTest::badInput()
     QFETCH(QStringList, args);
     QFETCH(QStringList, inMessage);
     QFETCH(int, linesBefore);
-    const Run run = Calc(args);
+    const CalcRun run = Calc(args);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.startsWith("velkaris-calc: "), qPrintable(run.err));
@@ -384,14 +337,14 @@ void CalcTest::failureMessage()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    const Run run = Calc(args);
+    const CalcRun run = Calc(args);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, message);
 }
 
 void CalcTest::steps()
 {
-    const Run run = Calc({"steps", "days", "94,5", "92,5", "365,25"});
+    const CalcRun run = Calc({"steps", "days", "94,5", "92,5", "365,25"});
     QCOMPARE(run.status, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 13);
@@ -400,7 +353,7 @@ void CalcTest::steps()
     QCOMPARE(lines[6], QString("alfa_plus\tAlfa+ = дуга 1C, град\tAlfa+ = (весна + лето − 180°) / 2 = "
                                "(93,14168377823 + 91,17043121149 − 180) / 2\t2,15605749486\t2;9,21,48,25,8"));
     QCOMPARE(lines[11].section('\t', 0, 0), QString("alfa_a"));
-    QCOMPARE(lines[11].section('\t', 3), QString("65,42878366868\t65;25,43,37,16,21"));
+    QCOMPARE(lines[11].section('\t', 3), QString(Comma(kClassicalAlfaA) + "\t65;25,43,37,16,21"));
     // The values are the window's, digit for digit.
     const QStringList shown = Calc({"days", "94,5", "92,5", "365,25"}).out.split('\n', Qt::SkipEmptyParts);
     for (const QString &field : shown) {
@@ -411,13 +364,13 @@ void CalcTest::steps()
     }
 
     // A step that fails: the steps before it, then the error line.
-    const Run failed = Calc({"steps", "days", "94,5", "92,5", "0"});
+    const CalcRun failed = Calc({"steps", "days", "94,5", "92,5", "0"});
     QCOMPARE(failed.status, 1);
     const QStringList failedLines = failed.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(failedLines.size(), 1 + 3 + 1);
     QCOMPARE(failedLines.last(), QString("error\tspring_angle\tгод в 0 дней"));
     // An argument that is no number is no step.
-    const Run bad = Calc({"steps", "angles", "94,5", "лето", "365,25"});
+    const CalcRun bad = Calc({"steps", "angles", "94,5", "лето", "365,25"});
     QCOMPARE(bad.status, 1);
     QCOMPARE(bad.out, QString());
     QCOMPARE(bad.err, QString("velkaris-calc: SUMMER \"лето\" is not a valid number\n"));
@@ -464,7 +417,7 @@ void CalcTest::routeAtItsEdges()
     QFETCH(int, status);
     QFETCH(QString, apogee);
     QFETCH(QString, lastLine);
-    const Run run = Calc(QStringList{"--ptolemy", "steps"} + args, "C.UTF-8");
+    const CalcRun run = Calc(QStringList{"--ptolemy", "steps"} + args, "C.UTF-8");
     QCOMPARE(run.status, status);
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
@@ -507,7 +460,7 @@ void CalcTest::stepsAsPtolemy()
 {
     QFETCH(QStringList, args);
     QFETCH(QStringList, expected);
-    const Run run = Calc(QStringList{"--ptolemy", "steps"} + args);
+    const CalcRun run = Calc(QStringList{"--ptolemy", "steps"} + args);
     QCOMPARE(run.status, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QVERIFY(lines[0].startsWith("key\tstep\tptolemy\texact"));
@@ -549,7 +502,7 @@ void CalcTest::placesOfTheRoute_data()
 void CalcTest::placesOfTheRoute()
 {
     QFETCH(int, places);
-    const Run run = Calc({"--ptolemy", "--places", QString::number(places), "steps", "days", "94.5", "92.5", "365.25"},
+    const CalcRun run = Calc({"--ptolemy", "--places", QString::number(places), "steps", "days", "94.5", "92.5", "365.25"},
                          "C.UTF-8");
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
@@ -564,19 +517,19 @@ void CalcTest::placesOfTheRoute()
 
 void CalcTest::stepsAsAWorkedSolution()
 {
-    const Run markdown = Calc({"--ptolemy", "--format", "markdown", "steps", "angles", "93;9", "91;11", "365;14,48"});
+    const CalcRun markdown = Calc({"--ptolemy", "--format", "markdown", "steps", "angles", "93;9", "91;11", "365;14,48"});
     QCOMPARE(markdown.status, 0);
     QVERIFY(markdown.out.startsWith("# Ход вычисления по Птолемею\n"));
     // The inputs as typed in the notation, and a decimal one cut after the
     // eleventh decimal, as the fields show results.
     QVERIFY(markdown.out.contains("углы: весна 93;9°, лето 91;11°, год 365;14,48 дн."));
-    const Run decimal = Calc({"--format", "markdown", "steps", "days", "94,5", "92,5", "365,24280158570036"});
+    const CalcRun decimal = Calc({"--format", "markdown", "steps", "days", "94,5", "92,5", "365,24280158570036"});
     QCOMPARE(decimal.status, 0);
     QVERIFY2(decimal.out.contains("дни: весна 94,5, лето 92,5, год 365,2428015857  \n"), qPrintable(decimal.out));
     QVERIFY(markdown.out.contains("\n| Шаг | По Птолемею | Точно |\n|---|---|---|\n| Дуга весны | 93;9 | 93,15 |\n"));
     QVERIFY(markdown.out.endsWith("\nVelkaris 1.00\n"));
 
-    const Run html = Calc({"--format", "html", "steps", "days", "94,5", "92,5", "0"});
+    const CalcRun html = Calc({"--format", "html", "steps", "days", "94,5", "92,5", "0"});
     QCOMPARE(html.status, 1);
     QVERIFY(html.out.startsWith("<!DOCTYPE html>"));
     QVERIFY(html.out.contains("<tr><td>Весна, дни</td><td>дано</td><td>94,5</td><td>94;30</td></tr>"));
@@ -613,12 +566,12 @@ void CalcTest::usage()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, out);
-    const Run run = Calc(args);
+    const CalcRun run = Calc(args);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, out);
     if (status == 2)
         QVERIFY(run.err.contains("Usage:"));
-    const Run help = Calc({"--help"});
+    const CalcRun help = Calc({"--help"});
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains("velkaris-calc") && help.out.contains("table"));
 }
@@ -627,7 +580,7 @@ void CalcTest::anomalyAndSeasons()
 {
     for (const QStringList &args : {QStringList{"anomaly", "--eks2", "0,041666666666666664"},
                                     QStringList{"anomaly", "days", "94,5", "92,5", "365,25"}}) {
-        const Run run = Calc(args);
+        const CalcRun run = Calc(args);
         QCOMPARE(run.status, 0);
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1 + 45);
@@ -638,20 +591,20 @@ void CalcTest::anomalyAndSeasons()
         QCOMPARE(lines[45], QString("180\t180\t0"));
     }
     QVERIFY(Calc({"anomaly", "--eks2", "0,041666666666666664"}).out.contains("\n90\t270\t2,38594403038\n"));
-    const Run uniform = Calc({"--notation", "--step", "45", "anomaly", "--eks2", "0;2,30"});
+    const CalcRun uniform = Calc({"--notation", "--step", "45", "anomaly", "--eks2", "0;2,30"});
     QCOMPARE(uniform.status, 0);
     QCOMPARE(uniform.out.split('\n', Qt::SkipEmptyParts).size(), 1 + 5);
     QVERIFY(uniform.out.startsWith("argument\targument_notation\targument_360\targument_360_notation\t"
                                    "equation\tequation_notation\n0\t0;0\t360\t360;0\t0"));
 
     // The greatest equation beside the model.
-    const Run max = Calc({"--anomaly", "days", "94,5", "92,5", "365,25"});
+    const CalcRun max = Calc({"--anomaly", "days", "94,5", "92,5", "365,25"});
     QVERIFY(max.out.endsWith("max_equation\t2,37085657707\nmax_equation_at\t92,37085657707\n"));
 
     // The inverse problem gives the seasons back from the printed model.
-    const Run seasons = Calc({"seasons", "0,04136744582", "65,42878366868"});
+    const CalcRun seasons = Calc({"seasons", Comma(kClassicalEks2), Comma(kClassicalAlfaA)});
     QCOMPARE(seasons.status, 0);
-    QCOMPARE(seasons.out, Lines({"spring_angle\t93,1416837781", "summer_angle\t91,17043121145",
+    QCOMPARE(seasons.out, JoinedLines({"spring_angle\t93,1416837781", "summer_angle\t91,17043121145",
                                  "autumn_angle\t86,85831622189", "winter_angle\t88,82956878854",
                                  "spring_days\t94,49999999987", "summer_days\t92,49999999995",
                                  "autumn_days\t88,12500000012", "winter_days\t90,12500000004"}));
@@ -691,7 +644,7 @@ void CalcTest::anomalyAndSeasonsRefuse()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, inMessage);
-    const Run run = Calc(args);
+    const CalcRun run = Calc(args);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(inMessage), qPrintable(run.err));
     QVERIFY(!run.out.contains("nan"));
@@ -708,7 +661,7 @@ void CalcTest::table()
                              "weeks\t1\t2\t3\n"
                              "days\t94,5\t92,5\n"
                              "angles\t94,5\t92,2\t365,25";
-    const Run run = Calc({"table"}, "ru_RU.UTF-8", input);
+    const CalcRun run = Calc({"table"}, "ru_RU.UTF-8", input);
     QCOMPARE(run.status, 1);
     const QStringList rows = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 8);
@@ -716,8 +669,8 @@ void CalcTest::table()
                               "alfa_plus\talfa_minus\tsin_alfa_plus\tsin_alfa_minus\ttg_alfa_a\t"
                               "alfa_a\teks2\teks\terror"));
     QCOMPARE(rows[1], QString("days\t94,5\t92,5\t365,25\t93,14168377823\t91,17043121149\t2,15605749486\t"
-                              "0,98562628336\t0,03762142178\t0,01720157542\t2,18709163909\t"
-                              "65,42878366868\t0,04136744582\t0,02068372291\t"));
+                              "0,98562628336\t0,03762142178\t0,01720157542\t2,18709163909\t")
+                          + Comma(kClassicalAlfaA) + "\t" + Comma(kClassicalEks2) + "\t0,02068372291\t");
     QCOMPARE(rows[2], QString("angles\t101,45833333333\t81,16666666666\t365,25\t100\t80\t0\t10\t0\t"
                               "0,17364817768\t0\t0\t0,17364817768\t0,08682408884\t"));
     const auto cells = [&rows](int row) { return rows[row].split('\t'); };
@@ -734,12 +687,12 @@ void CalcTest::table()
     QCOMPARE(cells(7)[14], QString(""));
 
     // All lines good: success.
-    const Run good = Calc({"table", "-"}, "C", "days\t94.5\t92.5\t365.25\n");
+    const CalcRun good = Calc({"table", "-"}, "C", "days\t94.5\t92.5\t365.25\n");
     QCOMPARE(good.status, 0);
     QCOMPARE(good.out.count('\n'), 2);
 
     // --notation and --seasons add their columns, each value column with its notation.
-    const Run wide = Calc({"--notation", "--seasons", "table"}, "ru_RU.UTF-8", "days\t94,5\t92,5\t365,25\n");
+    const CalcRun wide = Calc({"--notation", "--seasons", "table"}, "ru_RU.UTF-8", "days\t94,5\t92,5\t365,25\n");
     const QStringList header = wide.out.section('\n', 0, 0).split('\t');
     const QStringList values = wide.out.section('\n', 1, 1).split('\t');
     QCOMPARE(header.size(), values.size());
@@ -751,7 +704,7 @@ void CalcTest::table()
     QCOMPARE(values[header.indexOf("spring_days_notation")], QString("94;30"));
 
     // Every option's columns, in their order: each notation right after its value.
-    const Run all = Calc({"--notation", "--seasons", "--anomaly", "table"}, "C", "days\t94.5\t92.5\t365.25\n");
+    const CalcRun all = Calc({"--notation", "--seasons", "--anomaly", "table"}, "C", "days\t94.5\t92.5\t365.25\n");
     QCOMPARE(all.out.section('\n', 0, 0),
              QString("mode\tspring_days\tspring_days_notation\tsummer_days\tsummer_days_notation\tyear_days\t"
                      "spring_angle\tspring_angle_notation\tsummer_angle\tsummer_angle_notation\t"
@@ -853,7 +806,7 @@ void CalcTest::tableForms()
     QFETCH(QByteArray, input);
     QFETCH(int, status);
     QFETCH(QString, rows);
-    const Run run = Calc({"table"}, "ru_RU.UTF-8", input);
+    const CalcRun run = Calc({"table"}, "ru_RU.UTF-8", input);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, kTableHeader + rows);
@@ -867,13 +820,13 @@ void CalcTest::tableSurvivesGarbage()
     input += "\n\t\t\t\n";
     input += QByteArray("\xff\xfe\t\x00\t1\t2\n", 9);
     input += "days\t94,5\t92,5\t365,25\n";
-    const Run run = Calc({"table"}, "ru_RU.UTF-8", input);
+    const CalcRun run = Calc({"table"}, "ru_RU.UTF-8", input);
     QCOMPARE(run.status, 1);
     const QStringList rows = run.out.split('\n');
     // The header, the long line, the garbage (split at its own newline),
     // the empty-fields line, the binary line, the good line, and the end.
     QVERIFY2(rows.size() >= 7, qPrintable(QString::number(rows.size())));
-    QVERIFY2(rows[rows.size() - 2].contains("65,42878366868"), qPrintable(rows.join("\n").right(600)));
+    QVERIFY2(rows[rows.size() - 2].contains(Comma(kClassicalAlfaA)), qPrintable(rows.join("\n").right(600)));
     QVERIFY(run.err.isEmpty());
     // What it repeats of the garbage is valid UTF-8, without control characters.
     QVERIFY(run.out.toUtf8() == run.rawOut);
@@ -888,7 +841,7 @@ void CalcTest::anomalyInBoundedMemory()
 #ifdef __SANITIZE_ADDRESS__
     QSKIP("AddressSanitizer reserves more address space than the limit");
 #endif
-    const Run run = Shell("set -o pipefail; ulimit -v 150000; $CALC --step 1,8000002e-5 anomaly --eks2 0,0413 | wc -l");
+    const CalcRun run = Shell("set -o pipefail; ulimit -v 150000; $CALC --step 1,8000002e-5 anomaly --eks2 0,0413 | wc -l");
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QString("10000000\n")); // the header and 9999999 rows
@@ -901,7 +854,7 @@ void CalcTest::tableInBoundedMemory()
 #ifdef __SANITIZE_ADDRESS__
     QSKIP("AddressSanitizer reserves more address space than the limit");
 #endif
-    const Run run = Shell("set -o pipefail; ulimit -v 150000; line=$'days\\t94,5\\t92,5\\t365,25\\n'; "
+    const CalcRun run = Shell("set -o pipefail; ulimit -v 150000; line=$'days\\t94,5\\t92,5\\t365,25\\n'; "
                           "{ printf %s \"$line\"; head -c 400000000 /dev/zero; printf '\\n%s' \"$line\"; } | "
                           "$CALC table | cut -f 1,2,15");
     QCOMPARE(run.err, QString());
@@ -1005,7 +958,7 @@ void CalcTest::console()
     QFETCH(int, status);
     QFETCH(QString, err);
     QFETCH(QString, out);
-    const Run run = Shell(command);
+    const CalcRun run = Shell(command);
     QVERIFY2(run.status == status, qPrintable(QString("status %1; stderr: %2").arg(run.status).arg(run.err)));
     if (err.isEmpty())
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
@@ -1052,7 +1005,7 @@ void CalcTest::windowAndCalcShowTheSameTexts()
         static_cast<QRadioButton *>(Control(form, "Option12"))->setChecked(true);
     Click(form, "Command18");
 
-    const Run run = Calc(QStringList{angles ? "angles" : "days"} + inputs, locale + ".UTF-8");
+    const CalcRun run = Calc(QStringList{angles ? "angles" : "days"} + inputs, locale + ".UTF-8");
     QCOMPARE(run.status, 0);
     const char *const fields[] = {angles ? "Text5" : "Text8", angles ? "Text6" : "Text9", "Text10", "Text11",
                                   "Text16", "Text17", "Text18", "Text20", "Text21", "Text1"};
@@ -1068,10 +1021,10 @@ void CalcTest::windowAndCalcShowTheSameTexts()
 
 void CalcTest::dataSets()
 {
-    const Run run = Calc({"datasets"});
+    const CalcRun run = Calc({"datasets"});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, Lines({"callippus\tКаллипп, ок. 330 до н. э.",
+    QCOMPARE(run.out, JoinedLines({"callippus\tКаллипп, ок. 330 до н. э.",
                              "hipparchus\tГиппарх, II в. до н. э. (Альмагест III.4)",
                              "battani\tаль-Баттани, IX в. (по Копернику)"}));
 }
@@ -1083,30 +1036,30 @@ void CalcTest::dataSet_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("expected"); // with a decimal comma
 
-    const QString hipparchusModel = Lines({
+    const QString hipparchusModel = JoinedLines({
         "spring_angle\t93,14168377823", "summer_angle\t91,17043121149", "alfa_plus\t2,15605749486",
         "alfa_minus\t0,98562628336", "sin_alfa_plus\t0,03762142178", "sin_alfa_minus\t0,01720157542",
-        "tg_alfa_a\t2,18709163909", "alfa_a\t65,42878366868", "eks2\t0,04136744582", "eks\t0,02068372291"});
-    const QString battaniModel = Lines({
+        "tg_alfa_a\t2,18709163909", QString("alfa_a\t") + Comma(kClassicalAlfaA), QString("eks2\t") + Comma(kClassicalEks2), "eks\t0,02068372291"});
+    const QString battaniModel = JoinedLines({
         "spring_angle\t92,24057812735", "summer_angle\t91,69846965394", "alfa_plus\t1,96952389064",
         "alfa_minus\t0,2710542367", "sin_alfa_plus\t0,03436790736", "sin_alfa_minus\t0,00473077123",
         "tg_alfa_a\t7,26475782695", "alfa_a\t82,16244165555", "eks2\t0,03469197678", "eks\t0,01734598839"});
     // The notation's commas are commas in every locale: this row in ru_RU alone.
     QTest::newRow("hipparchus") << "ru_RU.UTF-8" << QStringList{"dataset", "hipparchus"}
-        << Lines({"spring_days\t94,5", "summer_days\t92,5", "year_days\t365,25"}) + hipparchusModel
-            + Lines({"printed_eccentricity\t2;29,30", "printed_apogee\t65;30", "printed_autumn_days\t88;7,30",
+        << JoinedLines({"spring_days\t94,5", "summer_days\t92,5", "year_days\t365,25"}) + hipparchusModel
+            + JoinedLines({"printed_eccentricity\t2;29,30", "printed_apogee\t65;30", "printed_autumn_days\t88;7,30",
                      "printed_winter_days\t90;7,30", "printed_max_equation\t2;23",
                      "printed_max_equation_at\t92;23"});
     for (const char *locale : {"ru_RU.UTF-8", "C"}) {
         const QString l = locale;
         QTest::addRow("%s: battani", locale) << l << QStringList{"dataset", "battani"}
-            << Lines({"spring_days\t93,58333333333", "summer_days\t93,03333333333", "year_days\t365,24055555555"})
-                + battaniModel + Lines({"printed_apogee\t82;17"});
+            << JoinedLines({"spring_days\t93,58333333333", "summer_days\t93,03333333333", "year_days\t365,24055555555"})
+                + battaniModel + JoinedLines({"printed_apogee\t82;17"});
         QTest::addRow("%s: --dataset battani days", locale) << l << QStringList{"--dataset", "battani", "days"}
                                                              << battaniModel;
     }
     QTest::newRow("callippus") << "ru_RU.UTF-8" << QStringList{"dataset", "callippus"}
-        << Lines({"spring_days\t94", "summer_days\t92", "year_days\t365,25", "spring_angle\t92,64887063655",
+        << JoinedLines({"spring_days\t94", "summer_days\t92", "year_days\t365,25", "spring_angle\t92,64887063655",
                   "summer_angle\t90,67761806981", "alfa_plus\t1,66324435318", "alfa_minus\t0,98562628336",
                   "sin_alfa_plus\t0,02902501332", "sin_alfa_minus\t0,01720157542", "tg_alfa_a\t1,6873462236",
                   "alfa_a\t59,34704198318", "eks2\t0,03373937752", "eks\t0,01686968876",
@@ -1116,7 +1069,7 @@ void CalcTest::dataSet_data()
                                            << battaniModel;
     QTest::newRow("--dataset with days' options") << "ru_RU.UTF-8"
         << QStringList{"--dataset", "hipparchus", "--seasons", "days"}
-        << hipparchusModel + Lines({"autumn_angle\t86,85831622176", "winter_angle\t88,8295687885",
+        << hipparchusModel + JoinedLines({"autumn_angle\t86,85831622176", "winter_angle\t88,8295687885",
                                     "autumn_days\t88,125", "winter_days\t90,12499999999"});
 }
 
@@ -1130,7 +1083,7 @@ void CalcTest::epoch_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("expected");
-    const QString y2000 = Lines({
+    const QString y2000 = JoinedLines({
         "spring_days\t92,75855365721", "summer_days\t93,65285758394", "autumn_days\t89,8401633515",
         "winter_days\t88,99536870419", "year_days\t365,24694329686", "spring_angle\t91,42603361763",
         "summer_angle\t92,30749044987", "alfa_plus\t1,86676203375", "alfa_minus\t-0,44072841611",
@@ -1139,20 +1092,20 @@ void CalcTest::epoch_data()
     for (const char *locale : {"ru_RU.UTF-8", "C"})
         QTest::addRow("%s: 2000", locale) << QString(locale) << QStringList{"epoch", "2000"} << y2000;
     QTest::newRow("-1000, the first year") << "ru_RU.UTF-8" << QStringList{"epoch", "-1000"}
-        << Lines({"spring_days\t94,24991062702", "summer_days\t91,62982790241", "autumn_days\t88,42170612118",
+        << JoinedLines({"spring_days\t94,24991062702", "summer_days\t91,62982790241", "autumn_days\t88,42170612118",
                   "winter_days\t90,94135693507", "year_days\t365,2428015857", "spring_angle\t92,89701995062",
                   "summer_angle\t90,31454665679", "alfa_plus\t1,60578330371", "alfa_minus\t1,29123664691",
                   "sin_alfa_plus\t0,02802253692", "sin_alfa_minus\t0,02253442331", "tg_alfa_a\t1,24354355697",
                   "alfa_a\t51,19537421505", "eks2\t0,03595918254", "eks\t0,01797959127"});
     // 1 BC, its year written 0; and with the typographic minus.
     QTest::newRow("0") << "ru_RU.UTF-8" << QStringList{"epoch", "0"}
-        << Lines({"spring_days\t93,963587692", "summer_days\t92,44963829289", "autumn_days\t88,69314555241",
+        << JoinedLines({"spring_days\t93,963587692", "summer_days\t92,44963829289", "autumn_days\t88,69314555241",
                   "winter_days\t90,13647406129", "year_days\t365,2428455986", "spring_angle\t92,61479581806",
                   "summer_angle\t91,12257826951", "alfa_plus\t1,86868704379", "alfa_minus\t0,74610877427",
                   "sin_alfa_plus\t0,03260895974", "sin_alfa_minus\t0,01302168666", "tg_alfa_a\t2,50420399441",
                   "alfa_a\t68,23176601313", "eks2\t0,03511279794", "eks\t0,01755639897"});
     QTest::newRow("3000, the last year, after --") << "ru_RU.UTF-8" << QStringList{"epoch", "--", "3000"}
-        << Lines({"spring_days\t91,97602960839", "summer_days\t93,91359276743", "autumn_days\t90,6034119795",
+        << JoinedLines({"spring_days\t91,97602960839", "summer_days\t93,91359276743", "autumn_days\t90,6034119795",
                   "winter_days\t88,74832331575", "year_days\t365,24135767109", "spring_angle\t90,65613727359",
                   "summer_angle\t92,56589563639", "alfa_plus\t1,61101645499", "alfa_minus\t-0,9548791814",
                   "sin_alfa_plus\t0,02811383665", "sin_alfa_minus\t-0,0166650142", "tg_alfa_a\t-1,68699746138",
@@ -1163,7 +1116,7 @@ void CalcTest::epoch_data()
     // A step that passes the end: the last row is the last year reached.
     QTest::newRow("epochs 2990 3000 7") << "ru_RU.UTF-8" << QStringList{"epochs", "2990", "3000", "7"}
         << header
-            + Lines({"2990\t91,98224955471\t93,91397731099\t90,59589267149\t88,74374298797\t365,23586252518\t"
+            + JoinedLines({"2990\t91,98224955471\t93,91397731099\t90,59589267149\t88,74374298797\t365,23586252518\t"
                      "90,66363201782\t92,56766736488\t1,61564969135\t-0,95201767352\t0,02819466983\t"
                      "-0,01661507838\t-1,69693270033\t120,51078379173\t0,03272613996\t0,01636306998",
                      "2997\t91,97436493774\t93,91148064518\t90,6073397533\t88,74743741191\t365,24062274815\t"
@@ -1171,7 +1124,7 @@ void CalcTest::epoch_data()
                      "-0,01666119954\t-1,6856277114\t120,67857128546\t0,03265484933\t0,01632742466"});
     QTest::newRow("epochs of one year") << "C" << QStringList{"epochs", "999", "999", "1"}
         << header
-            + Lines({"999\t93,44408529903\t93,14842794253\t89,18137471796\t89,46376764238\t365,23765560192\t"
+            + JoinedLines({"999\t93,44408529903\t93,14842794253\t89,18137471796\t89,46376764238\t365,23765560192\t"
                      "92,10405934791\t91,8126418374\t1,95835059265\t0,14570875525\t0,03417301108\t"
                      "0,00254309478\t13,43756876471\t85,74399496286\t0,03426750672\t0,01713375336"});
 }
@@ -1185,7 +1138,7 @@ void CalcTest::epochsStreamsItsRows()
 {
     // Every year of the range, one row each, and the year written as the
     // epoch of the same year prints it.
-    const Run all = Calc({"epochs", "-1000", "3000", "1"});
+    const CalcRun all = Calc({"epochs", "-1000", "3000", "1"});
     QCOMPARE(all.status, 0);
     const QStringList rows = all.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 1 + 4001);
@@ -1207,11 +1160,11 @@ void CalcTest::epochsStreamsItsRows()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.readAllStandardOutput(), QByteArray("1\n"));
     QCOMPARE(process.readAllStandardError(), QByteArray("velkaris-calc: write error: Broken pipe\n"));
-    const Run full = Calc({"epochs", "-1000", "3000", "1"}, "C");
+    const CalcRun full = Calc({"epochs", "-1000", "3000", "1"}, "C");
     QCOMPARE(full.status, 0);
 
     // The longest step, the span of the years, and a year with an exponent.
-    const Run ends = Calc({"epochs", "-1000", "3000", "4000"});
+    const CalcRun ends = Calc({"epochs", "-1000", "3000", "4000"});
     QCOMPARE(ends.status, 0);
     QCOMPARE(ends.out.split('\n', Qt::SkipEmptyParts).mid(1), (QStringList{rows[1], rows[4001]}));
     QCOMPARE(Calc({"epoch", "1e3"}).out, Calc({"epoch", "1000"}).out);
@@ -1289,7 +1242,7 @@ void CalcTest::badKeysYearsAndSteps()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, message);
-    const Run run = Calc(args);
+    const CalcRun run = Calc(args);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, QString());
     if (status == 2) {
@@ -1331,7 +1284,7 @@ void CalcTest::windowAndEpochShowTheSameTexts()
     dialog->findChild<QSpinBox *>("YearField")->setValue(year);
     dialog->accept();
 
-    const Run run = Calc({"epoch", QString::number(year)}, locale + ".UTF-8");
+    const CalcRun run = Calc({"epoch", QString::number(year)}, locale + ".UTF-8");
     QCOMPARE(run.status, 0);
     QStringList calc;
     for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))

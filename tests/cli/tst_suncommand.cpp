@@ -2,6 +2,8 @@
 // Almagest's III.7 in each form, Ptolemy's figures for it to the second,
 // a model fixed by an equinox, and every refusal with its message and status.
 
+#include "tests/support/calcrun.h"
+
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
 
@@ -16,47 +18,6 @@
 using namespace velkaris;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run Calc(const QStringList &args, const QString &locale = "ru_RU.UTF-8")
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LC_NUMERIC");
-    env.remove("LANG");
-    env.insert("LC_ALL", locale);
-    process.setProcessEnvironment(env);
-    process.start(VELKARIS_CALC, args);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-// The KEY<TAB>... lines by their keys: the fields after the key.
-QMap<QString, QStringList> Lines(const QString &out)
-{
-    QMap<QString, QStringList> lines;
-    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
-        QStringList fields = line.split(u'\t');
-        const QString key = fields.takeFirst();
-        lines.insert(key, fields);
-    }
-    return lines;
-}
-
-QStringList Keys(const QString &out)
-{
-    QStringList keys;
-    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts))
-        keys << line.section(u'\t', 0, 0);
-    return keys;
-}
 
 // The notation printed (to the fifth), rounded to the second as the
 // Almagest's figures are given: "182;10,43,2,42,37" -> "182;10,43".
@@ -180,11 +141,11 @@ void SunCommandTest::dateInEachForm()
     QFETCH(QStringList, args);
     QFETCH(QString, key);
     QFETCH(QString, text);
-    const Run run = Calc(args);
+    const CalcRun run = Calc(args);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(Keys(run.out), (QStringList{"jd", "julian", "gregorian", "nabonassar", "philip"}));
-    QCOMPARE(Lines(run.out).value(key), QStringList{text});
+    QCOMPARE(KeysOf(run.out), (QStringList{"jd", "julian", "gregorian", "nabonassar", "philip"}));
+    QCOMPARE(FieldsByKey(run.out).value(key), QStringList{text});
 }
 
 void SunCommandTest::ptolemysFigures_data()
@@ -204,11 +165,11 @@ void SunCommandTest::ptolemysFigures()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
-    const Run run = Calc({"--notation", "sun", text}, locale);
+    const CalcRun run = Calc({"--notation", "sun", text}, locale);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(Keys(run.out), kSunKeys);
-    const QMap<QString, QStringList> lines = Lines(run.out);
+    QCOMPARE(KeysOf(run.out), kSunKeys);
+    const QMap<QString, QStringList> lines = FieldsByKey(run.out);
     QCOMPARE(ToTheSecond(lines["ptolemy_mean"].value(1)), QString("182;10,43"));
     QCOMPARE(ToTheSecond(lines["ptolemy_anomaly"].value(1)), QString("116;40,43"));
     QCOMPARE(ToTheSecond(lines["ptolemy_equation"].value(1)), QString("2;10,22"));
@@ -229,11 +190,11 @@ void SunCommandTest::ptolemysFigures()
 
 void SunCommandTest::notationOfTheAnglesOnly()
 {
-    const Run plain = Calc({"sun", kAthyrSeven});
-    const Run noted = Calc({"--notation", "sun", kAthyrSeven});
+    const CalcRun plain = Calc({"sun", kAthyrSeven});
+    const CalcRun noted = Calc({"--notation", "sun", kAthyrSeven});
     QCOMPARE(plain.status, 0);
     QCOMPARE(noted.status, 0);
-    const QMap<QString, QStringList> plainLines = Lines(plain.out), notedLines = Lines(noted.out);
+    const QMap<QString, QStringList> plainLines = FieldsByKey(plain.out), notedLines = FieldsByKey(noted.out);
     for (const QString &key : kSunKeys) {
         QCOMPARE(plainLines[key].size(), 1);
         const bool angle = key.startsWith("ptolemy_") || key.startsWith("modern_");
@@ -264,16 +225,16 @@ void SunCommandTest::modelFixedByTheEquinox()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, model);
-    const Run there = Calc(model + QStringList{"sun", kAthyrSeven}, locale);
+    const CalcRun there = Calc(model + QStringList{"sun", kAthyrSeven}, locale);
     QCOMPARE(there.err, QString());
     QCOMPARE(there.status, 0);
-    QCOMPARE(Keys(there.out), kSunKeys + kModelKeys);
-    const QMap<QString, QStringList> lines = Lines(there.out);
+    QCOMPARE(KeysOf(there.out), kSunKeys + kModelKeys);
+    const QMap<QString, QStringList> lines = FieldsByKey(there.out);
     QCOMPARE(ToTheSecond(lines["model_mean"].value(1)), QString("182;10,22"));
     QCOMPARE(ToTheSecond(lines["model_true"].value(1)), QString("180;0"));
-    const Run epoch = Calc(model + QStringList{"sun", "Nabonassar 1 Thoth 1 0h"}, locale);
+    const CalcRun epoch = Calc(model + QStringList{"sun", "Nabonassar 1 Thoth 1 0h"}, locale);
     QCOMPARE(epoch.status, 0);
-    QCOMPARE(ToTheSecond(Lines(epoch.out)["model_mean"].value(1)), QString("330;44,39"));
+    QCOMPARE(ToTheSecond(FieldsByKey(epoch.out)["model_mean"].value(1)), QString("330;44,39"));
 }
 
 void SunCommandTest::equinoxPutsTheModelsSunThere_data()
@@ -295,9 +256,9 @@ void SunCommandTest::equinoxPutsTheModelsSunThere()
     const QStringList model = {"--notation", "--model", "eccentric", "2;30", "65;30", "365,25", "--equinox", kind,
                                "2000-03-20 07:35"};
     for (const QString &at : {QString("2000-03-20 07:35"), QString("2001-03-20 13:35")}) {
-        const Run run = Calc(model + QStringList{"sun", at});
+        const CalcRun run = Calc(model + QStringList{"sun", at});
         QCOMPARE(run.err, QString());
-        const double got = ValueOf(Lines(run.out), "model_true", "ru_RU");
+        const double got = ValueOf(FieldsByKey(run.out), "model_true", "ru_RU");
         QVERIFY2(std::fabs(std::remainder(got - trueLongitude, 360)) < kHalfASecond, qPrintable(run.out));
     }
 }
@@ -325,9 +286,9 @@ void SunCommandTest::modelOfTheWindowsCalculation()
 {
     QFETCH(QStringList, seasons);
     QFETCH(QStringList, model);
-    const Run orbit = Calc(seasons);
+    const CalcRun orbit = Calc(seasons);
     QCOMPARE(orbit.status, 0);
-    const QMap<QString, QStringList> fields = Lines(orbit.out);
+    const QMap<QString, QStringList> fields = FieldsByKey(orbit.out);
     QLocale::setDefault(QLocale("ru_RU"));
     const double alfaA = DecimalTextToDouble(fields["alfa_a"].value(0));
     const double eks2 = DecimalTextToDouble(fields["eks2"].value(0));
@@ -335,8 +296,8 @@ void SunCommandTest::modelOfTheWindowsCalculation()
     const QString parts = DoubleToText(std::fabs(eks2) * 60);
     QLocale::setDefault(QLocale::c());
     const QStringList equinox = {"--equinox", "spring", "-140-03-24 06:00", "sun", "-140-09-26 18:00"};
-    const Run fromTheWindow = Calc(QStringList{"--model"} + model + equinox);
-    const Run eccentric = Calc(QStringList{"--model", "eccentric", parts, apogee, seasons[3]} + equinox);
+    const CalcRun fromTheWindow = Calc(QStringList{"--model"} + model + equinox);
+    const CalcRun eccentric = Calc(QStringList{"--model", "eccentric", parts, apogee, seasons[3]} + equinox);
     QCOMPARE(fromTheWindow.err, QString());
     QCOMPARE(fromTheWindow.status, 0);
     QCOMPARE(eccentric.status, 0);
@@ -454,7 +415,7 @@ void SunCommandTest::refusals()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, message);
-    const Run run = Calc(args);
+    const CalcRun run = Calc(args);
     QCOMPARE(run.status, status);
     QCOMPARE(run.err.section(u'\n', 0, 0), "velkaris-calc: " + message);
     QCOMPARE(run.out, QString());
@@ -478,10 +439,10 @@ void SunCommandTest::stepsOfTheSun()
 {
     QFETCH(QStringList, options);
     QFETCH(QStringList, expected);
-    const Run run = Calc(options + QStringList{"steps", "sun", "Nabonassar 880 Athyr 7 2h"});
+    const CalcRun run = Calc(options + QStringList{"steps", "sun", "Nabonassar 880 Athyr 7 2h"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    const QMap<QString, QStringList> lines = Lines(run.out);
+    const QMap<QString, QStringList> lines = FieldsByKey(run.out);
     QCOMPARE(lines.value("key"), QStringList({"step", "ptolemy", "exact"}));
     QStringList got;
     for (const QString &line : expected) {
@@ -498,12 +459,12 @@ void SunCommandTest::stepsOfTheSunByAModel()
     // longitude there is 180 exactly, and 180;0 at two places.
     const QStringList model = {"--model", "eccentric", "2;30", "65;30", "365;14,48", "--equinox", "autumn",
                                "Nabonassar 880 Athyr 7 2h"};
-    const Run run = Calc(model + QStringList{"--places", "2", "steps", "sun", "Nabonassar 880 Athyr 7 2h"});
+    const CalcRun run = Calc(model + QStringList{"--places", "2", "steps", "sun", "Nabonassar 880 Athyr 7 2h"});
     QCOMPARE(run.status, 0);
-    const QMap<QString, QStringList> lines = Lines(run.out);
+    const QMap<QString, QStringList> lines = FieldsByKey(run.out);
     QCOMPARE(lines.value("true_longitude").value(1), QString("180;0,0"));
     QCOMPARE(lines.value("epoch_longitude").value(1), QString("330;44,39"));
-    const Run solution = Calc(model + QStringList{"--format", "markdown", "steps", "sun", "Nabonassar 880 Athyr 7 2h"});
+    const CalcRun solution = Calc(model + QStringList{"--format", "markdown", "steps", "sun", "Nabonassar 880 Athyr 7 2h"});
     QCOMPARE(solution.status, 0);
     QVERIFY2(solution.out.contains("модель: --model eccentric 2;30 65;30 365;14,48 --equinox autumn "
                                    "\"Nabonassar 880 Athyr 7 2h\"."),
@@ -512,14 +473,14 @@ void SunCommandTest::stepsOfTheSunByAModel()
 
 void SunCommandTest::equinoxesOfAYear()
 {
-    const Run run = Calc({"equinoxes", "132"}, "C.UTF-8");
+    const CalcRun run = Calc({"equinoxes", "132"}, "C.UTF-8");
     QCOMPARE(run.status, 0);
-    QCOMPARE(Keys(run.out), QStringList({"modern_march_equinox", "ptolemy_march_equinox", "ptolemy_minus_modern_march_equinox",
+    QCOMPARE(KeysOf(run.out), QStringList({"modern_march_equinox", "ptolemy_march_equinox", "ptolemy_minus_modern_march_equinox",
                                          "modern_june_solstice", "ptolemy_june_solstice", "ptolemy_minus_modern_june_solstice",
                                          "modern_september_equinox", "ptolemy_september_equinox",
                                          "ptolemy_minus_modern_september_equinox", "modern_december_solstice",
                                          "ptolemy_december_solstice", "ptolemy_minus_modern_december_solstice"}));
-    const QMap<QString, QStringList> lines = Lines(run.out);
+    const QMap<QString, QStringList> lines = FieldsByKey(run.out);
     // Ptolemy's tables put the autumn equinox about 8 minutes before Athyr 7,
     // 2 hours after noon (JD 1769539.00023148).
     const double minutes = (lines.value("ptolemy_september_equinox").value(0).toDouble() - 1769539.00023148) * 24 * 60;
@@ -531,19 +492,19 @@ void SunCommandTest::equinoxesOfAYear()
     QVERIFY(std::abs(hours - lines.value("ptolemy_minus_modern_september_equinox").value(0).toDouble()) < 1e-6);
 
     // A model fixed by that equinox puts it there, and a year out of range is refused.
-    const Run model = Calc({"--model", "eccentric", "2;30", "65;30", "365;14,48", "--equinox", "autumn",
+    const CalcRun model = Calc({"--model", "eccentric", "2;30", "65;30", "365;14,48", "--equinox", "autumn",
                             "Nabonassar 880 Athyr 7 2h", "equinoxes", "132"}, "C.UTF-8");
     QCOMPARE(model.status, 0);
-    const double fixed = Lines(model.out).value("model_september_equinox").value(0).toDouble();
+    const double fixed = FieldsByKey(model.out).value("model_september_equinox").value(0).toDouble();
     QVERIFY2(std::abs(fixed - 1769539.00023148) * 86400 < 1, qPrintable(QString::number(fixed, 'f', 8)));
-    const Run outside = Calc({"equinoxes", "3001"}, "C.UTF-8");
+    const CalcRun outside = Calc({"equinoxes", "3001"}, "C.UTF-8");
     QCOMPARE(outside.status, 1);
     QVERIFY2(outside.err.startsWith("velkaris-calc: YEAR \"3001\""), qPrintable(outside.err));
 }
 
 void SunCommandTest::sunsStreamsItsRows()
 {
-    const Run run = Calc({"--notation", "suns", "JD 1769539", "Nabonassar 880 Athyr 10 0h", "1"}, "C.UTF-8");
+    const CalcRun run = Calc({"--notation", "suns", "JD 1769539", "Nabonassar 880 Athyr 10 0h", "1"}, "C.UTF-8");
     QCOMPARE(run.status, 0);
     const QStringList rows = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 1 + 3); // JD 1769539, 40 and 41; Athyr 10 begins at noon of the 27th
@@ -553,13 +514,13 @@ void SunCommandTest::sunsStreamsItsRows()
     for (const QString &row : rows)
         QCOMPARE(row.split(u'\t').size(), header.size());
     // Each row is the sun of its instant.
-    const Run one = Calc({"sun", "JD 1769540"}, "C.UTF-8");
-    QCOMPARE(rows[2].section(u'\t', 4, 4), Lines(one.out).value("ptolemy_mean").value(0));
-    const Run backwards = Calc({"suns", "JD 1769540", "JD 1769539", "1"}, "C.UTF-8");
+    const CalcRun one = Calc({"sun", "JD 1769540"}, "C.UTF-8");
+    QCOMPARE(rows[2].section(u'\t', 4, 4), FieldsByKey(one.out).value("ptolemy_mean").value(0));
+    const CalcRun backwards = Calc({"suns", "JD 1769540", "JD 1769539", "1"}, "C.UTF-8");
     QCOMPARE(backwards.status, 1);
     QCOMPARE(backwards.out, QString());
     QCOMPARE(backwards.err, QString("velkaris-calc: FROM \"JD 1769540\" is after TO \"JD 1769539\"\n"));
-    const Run noStep = Calc({"suns", "JD 1769539", "JD 1769540", "0"}, "C.UTF-8");
+    const CalcRun noStep = Calc({"suns", "JD 1769539", "JD 1769540", "0"}, "C.UTF-8");
     QCOMPARE(noStep.status, 1);
     QVERIFY2(noStep.err.contains("STEP \"0\""), qPrintable(noStep.err));
 }
@@ -585,9 +546,9 @@ void SunCommandTest::sunsOfAMillionInstantsInBoundedMemory()
 // year that ΔT is taken at (in the Julian calendar it would be 1999).
 void SunCommandTest::deltaTInTheDefaultCalendar()
 {
-    const Run run = Calc({"sun", "2000-01-05 12:00"});
+    const CalcRun run = Calc({"sun", "2000-01-05 12:00"});
     QCOMPARE(run.status, 0);
-    QCOMPARE(Lines(run.out).value("delta_t"), QStringList{"63,87383281095"});
+    QCOMPARE(FieldsByKey(run.out).value("delta_t"), QStringList{"63,87383281095"});
 }
 
 void SunCommandTest::equinoxKindInEverySpelling_data()
@@ -614,8 +575,8 @@ void SunCommandTest::equinoxKindInEverySpelling()
         return Calc({"--model", "eccentric", "2;30", "65;30", "365,25", "--equinox", kind, kAthyrSeven, "sun",
                      "JD 1769600"});
     };
-    const Run expected = sun(canonical);
-    const Run run = sun(spelling);
+    const CalcRun expected = sun(canonical);
+    const CalcRun run = sun(spelling);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, expected.out);
@@ -672,7 +633,7 @@ void SunCommandTest::messagesInEachLocale()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, message);
-    const Run run = Calc(args, locale);
+    const CalcRun run = Calc(args, locale);
     QCOMPARE(run.status, status);
     QCOMPARE(run.err.section(u'\n', 0, 0), message.isEmpty() ? QString() : "velkaris-calc: " + message);
 }
@@ -682,7 +643,7 @@ void SunCommandTest::messagesInEachLocale()
 void SunCommandTest::workedSolutionGivesTheModelInFull()
 {
     for (const char *format : {"markdown", "html"}) {
-        const Run run = Calc({"--format", format, "--model", "eccentric", "2;30", "65;30", "365.25", "--equinox",
+        const CalcRun run = Calc({"--format", format, "--model", "eccentric", "2;30", "65;30", "365.25", "--equinox",
                               "Autumn", kAthyrSeven, "steps", "sun", "JD 1769600"}, "C.UTF-8");
         QCOMPARE(run.status, 0);
         const QString model = QString("--model eccentric 2;30 65;30 365.25 --equinox Autumn ")
@@ -744,7 +705,7 @@ void SunCommandTest::edgesOfTheRange()
 {
     QFETCH(QStringList, args);
     QFETCH(bool, inRange);
-    const Run run = Calc(args);
+    const CalcRun run = Calc(args);
     if (inRange) {
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
@@ -781,7 +742,7 @@ void SunCommandTest::sunsRefusesBeforeItsFirstRow()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    const Run run = Calc(args);
+    const CalcRun run = Calc(args);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, "velkaris-calc: " + message + "\n");
@@ -791,7 +752,7 @@ void SunCommandTest::sunsRefusesBeforeItsFirstRow()
 // the run ends with the last instant within TO.
 void SunCommandTest::sunsWritesEachRowOnce()
 {
-    const Run run = Calc({"suns", "JD 2817140.5", "JD 2817152.4", "1"}, "C.UTF-8");
+    const CalcRun run = Calc({"suns", "JD 2817140.5", "JD 2817152.4", "1"}, "C.UTF-8");
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QStringList rows = run.out.split(u'\n', Qt::SkipEmptyParts);
@@ -811,21 +772,21 @@ void SunCommandTest::equinoxesWithinTheirYear()
 {
     // Ptolemy's year is longer than the Gregorian: by 2600 his December
     // solstice of that civil year is the one that fell at its start.
-    const QMap<QString, QStringList> late = Lines(Calc({"equinoxes", "2600"}, "C.UTF-8").out);
+    const QMap<QString, QStringList> late = FieldsByKey(Calc({"equinoxes", "2600"}, "C.UTF-8").out);
     QVERIFY2(late.value("ptolemy_december_solstice").value(1).startsWith("2600-01-01"),
              qPrintable(late.value("ptolemy_december_solstice").join(' ')));
-    const Run last = Calc({"equinoxes", "3000"}, "C.UTF-8");
+    const CalcRun last = Calc({"equinoxes", "3000"}, "C.UTF-8");
     QCOMPARE(last.status, 0);
-    QCOMPARE(Lines(last.out).value("ptolemy_december_solstice").value(1).left(4), QString("3000"));
+    QCOMPARE(FieldsByKey(last.out).value("ptolemy_december_solstice").value(1).left(4), QString("3000"));
     // The Julian year 3000 ends with the range, before Ptolemy's solstice.
-    const QMap<QString, QStringList> julian = Lines(Calc({"--calendar", "julian", "equinoxes", "3000"}, "C.UTF-8").out);
+    const QMap<QString, QStringList> julian = FieldsByKey(Calc({"--calendar", "julian", "equinoxes", "3000"}, "C.UTF-8").out);
     QCOMPARE(julian.value("ptolemy_december_solstice"), QStringList{"none"});
     QCOMPARE(julian.value("ptolemy_minus_modern_december_solstice"), QStringList{"none"});
     // A year of 300 days meets one event twice in 132, in time order.
     const QString model[] = {"--model", "eccentric", "2.5", "65.5", "300", "--equinox", "autumn", kAthyrSeven};
-    const Run twice = Calc(QStringList(std::begin(model), std::end(model)) + QStringList{"equinoxes", "132"}, "C.UTF-8");
+    const CalcRun twice = Calc(QStringList(std::begin(model), std::end(model)) + QStringList{"equinoxes", "132"}, "C.UTF-8");
     QCOMPARE(twice.status, 0);
-    const QMap<QString, QStringList> lines = Lines(twice.out);
+    const QMap<QString, QStringList> lines = FieldsByKey(twice.out);
     QVERIFY2(lines.contains("model_december_solstice_2"), qPrintable(twice.out));
     QVERIFY(lines.contains("model_minus_modern_december_solstice_2"));
     QVERIFY(lines.value("model_december_solstice").value(0).toDouble()
@@ -833,10 +794,10 @@ void SunCommandTest::equinoxesWithinTheirYear()
     for (const char *key : {"model_december_solstice", "model_december_solstice_2"})
         QCOMPARE(lines.value(key).value(1).left(4), QString("132-"));
     // An eccentricity of 59.999 parts puts no March equinox of 132 in 131.
-    const Run steep = Calc({"--model", "eccentric", "59.999", "65.5", "365.25", "--equinox", "autumn", kAthyrSeven,
+    const CalcRun steep = Calc({"--model", "eccentric", "59.999", "65.5", "365.25", "--equinox", "autumn", kAthyrSeven,
                             "equinoxes", "132"}, "C.UTF-8");
     QCOMPARE(steep.status, 0);
-    for (const auto &[key, fields] : Lines(steep.out).asKeyValueRange()) {
+    for (const auto &[key, fields] : FieldsByKey(steep.out).asKeyValueRange()) {
         if (key.startsWith("model_") && !key.startsWith("model_minus"))
             QVERIFY2(fields.value(1).startsWith("132-"), qPrintable(key + ' ' + fields.join(' ')));
     }
@@ -862,12 +823,12 @@ void SunCommandTest::sunAndItsStepsAgree()
     const QStringList model = ptolemy ? QStringList{}
                                       : QStringList{"--model", "days", "94,5", "92,5", "365,25", "--equinox",
                                                     "autumn", kAthyrSeven};
-    const Run sun = Calc(model + QStringList{"sun", instant});
-    const Run steps = Calc(model + QStringList{"steps", "sun", instant});
+    const CalcRun sun = Calc(model + QStringList{"sun", instant});
+    const CalcRun steps = Calc(model + QStringList{"steps", "sun", instant});
     QCOMPARE(sun.status, 0);
     QCOMPARE(steps.status, 0);
-    const QMap<QString, QStringList> values = Lines(sun.out);
-    const QMap<QString, QStringList> route = Lines(steps.out);
+    const QMap<QString, QStringList> values = FieldsByKey(sun.out);
+    const QMap<QString, QStringList> route = FieldsByKey(steps.out);
     const QString prefix = ptolemy ? "ptolemy_" : "model_";
     const std::pair<const char *, const char *> pairs[] = {
         {"mean_longitude", "mean"}, {"anomaly", "anomaly"}, {"equation", "equation"}, {"true_longitude", "true"}};

@@ -1,6 +1,7 @@
 // The anomaly of the simple eccentric, its inverse and its greatest value,
 // and the seasons of a model, against exact texts and a round trip.
 
+#include "tests/support/classical.h"
 #include "core/model/anomaly.h"
 #include "core/model/numbererror.h"
 #include "core/text/numbertext.h"
@@ -240,7 +241,7 @@ void AnomalyTest::seasonsOfTheClassicalModel()
 {
     // From the figures that the window shows for 94,5 and 92,5 days: the
     // cut inputs give the seasons back to within 2e-10 days.
-    const SeasonArcs arcs = SeasonArcsOfModel(0.04136744582, 65.42878366868);
+    const SeasonArcs arcs = SeasonArcsOfModel(kClassicalEks2Value, kClassicalAlfaAValue);
     QVERIFY(std::fabs(DaysOfArc(arcs.spring, 365.25) - 94.5) < 2e-10);
     QVERIFY(std::fabs(DaysOfArc(arcs.summer, 365.25) - 92.5) < 2e-10);
     QCOMPARE(Shown(DaysOfArc(arcs.autumn, 365.25)), QString("88.12500000012"));

@@ -1,3 +1,4 @@
+#include "tests/support/classical.h"
 #include "core/model/epochmodel.h"
 #include "core/text/numbertext.h"
 
@@ -53,7 +54,7 @@ void EpochModelTest::daysModel_data()
     QTest::addColumn<QStringList>("shown"); // spring_angle ... eks
     QTest::newRow("Hipparchus") << 94.5 << 92.5 << 365.25
         << QStringList{"93.14168377823", "91.17043121149", "2.15605749486", "0.98562628336", "0.03762142178",
-                       "0.01720157542", "2.18709163909", "65.42878366868", "0.04136744582", "0.02068372291"};
+                       "0.01720157542", "2.18709163909", kClassicalAlfaA, kClassicalEks2, "0.02068372291"};
     QTest::newRow("Callippus") << 94.0 << 92.0 << 365.25
         << QStringList{"92.64887063655", "90.67761806981", "1.66324435318", "0.98562628336", "0.02902501332",
                        "0.01720157542", "1.6873462236", "59.34704198318", "0.03373937752", "0.01686968876"};

@@ -1,3 +1,4 @@
+#include "tests/support/classical.h"
 #include "tests/support/coretest.h"
 
 #include "core/model/numbererror.h"
@@ -55,7 +56,7 @@ void SexagesimalTest::split_data()
     QTest::newRow("0.986") << 0.986 << Places{0, 59, 9, 35, 59, 59};
     QTest::newRow("2147483647.99") << 2147483647.99 << Places{2147483647, 59, 24, 0, 0, 7};
     QTest::newRow("-2147483648.5") << -2147483648.5 << Places{-2147483648LL, -30, 0, 0, 0, 0};
-    QTest::newRow("shown AlfaA of the defaults") << 65.42878366868 << Places{65, 25, 43, 37, 16, 20};
+    QTest::newRow("shown AlfaA of the defaults") << kClassicalAlfaAValue << Places{65, 25, 43, 37, 16, 20};
     QTest::newRow("zero") << 0.0 << Places{0, 0, 0, 0, 0, 0};
 }
 

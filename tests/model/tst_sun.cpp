@@ -1,3 +1,4 @@
+#include "tests/support/classical.h"
 #include "core/model/eccentricsun.h"
 #include "core/model/egyptiancalendar.h"
 #include "core/model/equinoxes.h"
@@ -164,7 +165,7 @@ void SunTest::apogeeOfTheWindow_data()
     QTest::addColumn<double>("eks2");
     QTest::addColumn<double>("apogee");
     QTest::addColumn<double>("eccentricity");
-    QTest::newRow("Hipparchus's") << 65.42878366868 << 0.04136744582 << 65.42878366868 << 2.4820467492;
+    QTest::newRow("Hipparchus's") << kClassicalAlfaAValue << kClassicalEks2Value << kClassicalAlfaAValue << 2.4820467492;
     QTest::newRow("a negative Eks2") << -30.0 << -0.05 << 150.0 << 3.0;
     QTest::newRow("a negative AlfaA") << -30.0 << 0.05 << 330.0 << 3.0;
     QTest::newRow("past 360") << 250.0 << -0.01 << 70.0 << 0.6;

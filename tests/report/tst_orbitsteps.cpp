@@ -2,6 +2,7 @@
 // computes it, its formula with the numbers put in, and the value as the
 // window's field shows it.
 
+#include "tests/support/classical.h"
 #include "core/text/numbertext.h"
 #include "core/report/orbitsteps.h"
 
@@ -51,8 +52,8 @@ void OrbitStepsTest::steps_data()
         QTest::addRow("%s: the default days", locale)
             << locale << int(SeasonMode::Days) << QList<double>{94.5, 92.5, 365.25} << daysOrder
             << QStringList{"94,5", "92,5", "365,25", "93,14168377823", "91,17043121149", "2,15605749486",
-                           "0,98562628336", "0,03762142178", "0,01720157542", "2,18709163909", "65,42878366868",
-                           "0,04136744582", "0,02068372291"};
+                           "0,98562628336", "0,03762142178", "0,01720157542", "2,18709163909", Comma(kClassicalAlfaA),
+                           Comma(kClassicalEks2), "0,02068372291"};
         QTest::addRow("%s: the default degrees", locale)
             << locale << int(SeasonMode::Angles) << QList<double>{94.5, 92.2, 365.25} << anglesOrder
             << QStringList{"94,5", "92,2", "365,25", "95,878125", "93,54458333333", "3,34999999999", "1,15",
@@ -114,12 +115,12 @@ void OrbitStepsTest::formulas_data()
                                     << "AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"
                                     << "arctg(-0,66683594239) × 180 / 3,141592654 + 180";
     QTest::newRow("Eks2") << days << classical << int(F::Eks2) << "Eks2 = O-E / sin(AlfaA × Pi / 180°)"
-                          << "0,03762142178 / sin(65,42878366868 × 3,141592654 / 180)";
+                          << QString("0,03762142178 / sin(") + Comma(kClassicalAlfaA) + " × 3,141592654 / 180)";
     QTest::newRow("Eks2 when T-E is 0") << angles << QList<double>{93, 93, 365.25} << int(F::Eks2)
                                         << "T-E = 0: Eks2 = O-E" << "0,05233595624";
     QTest::newRow("AlfaA when T-E is 0") << angles << QList<double>{93, 93, 365.25} << int(F::AlfaA)
                                          << "T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°" << "";
-    QTest::newRow("Eks") << days << classical << int(F::Eks) << "Eks = Eks2 / 2" << "0,04136744582 / 2";
+    QTest::newRow("Eks") << days << classical << int(F::Eks) << "Eks = Eks2 / 2" << Comma(kClassicalEks2) + " / 2";
     QTest::newRow("an input") << days << classical << int(F::YearDays) << "дано" << "";
 }
 

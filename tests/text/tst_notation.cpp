@@ -1,6 +1,7 @@
 // The historians' notation as TextToDouble reads it: the value of each form,
 // exactly the join of the same places, and every kind of text refused.
 
+#include "tests/support/classical.h"
 #include "tests/support/coretest.h"
 #include "tests/support/seeded.h"
 
@@ -235,7 +236,7 @@ void NotationTest::writes_data()
         row("12.7", 12.7, "12;42");
         row("0.986, the help's Alfa-", 0.986, "0;59,9,36");
         row("spring in days of 94,5 and 92,2 degrees", 95.878125, "95;52,41,15");
-        row("AlfaA of the defaults", 65.42878366868, "65;25,43,37,16,21");
+        row("AlfaA of the defaults", kClassicalAlfaAValue, "65;25,43,37,16,21");
         row("Eks2 in parts of 60", 2.4820467492, "2;28,55,22,5,52");
         row("winter of the classical model", 90.12499999999, "90;7,30");
         row("negative, one sign", -0.0001, "-0;0,0,21,36");

@@ -1,3 +1,4 @@
+#include "tests/support/classical.h"
 #include "tests/support/coretest.h"
 
 #include "core/model/checked.h"
@@ -207,7 +208,7 @@ void NumberTextTest::doubleToTextReadsBack_data()
 {
     QTest::addColumn<double>("value");
     const double values[] = {
-        0.1, 0.3, 1.0 / 3, -2.0 / 3, 93.14168377823, 65.42878366868, 1e-11, 9.99999999999e-12,
+        0.1, 0.3, 1.0 / 3, -2.0 / 3, 93.14168377823, kClassicalAlfaAValue, 1e-11, 9.99999999999e-12,
         123456.78901234567, 1e20, 1e21, 1e22, 1.7976931348623157e308, -1.7976931348623157e308,
         2.2250738585072014e-308, 4.9406564584124654e-324, 1.0 / 777600000,
     };

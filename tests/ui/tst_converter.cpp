@@ -1,3 +1,4 @@
+#include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
 #include "core/text/fieldtext.h"
@@ -111,7 +112,7 @@ void ConverterTest::splitsTheShownResult()
     QFETCH(QString, locale);
     QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
     Click(form_, "Command18");
-    QCOMPARE(TextOf(form_, "Text20"), InLocale("65,42878366868"));
+    QCOMPARE(TextOf(form_, "Text20"), InLocale(Comma(kClassicalAlfaA)));
     Click(form_, "Command13");
     QCOMPARE(PlaceTexts(form_), (QStringList{"65", "25", "43", "37", "16", "20"}));
 

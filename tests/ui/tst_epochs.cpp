@@ -1,6 +1,7 @@
 // The window's menu of data sets and modern seasons, the dialog of a year
 // and the model across the epochs.
 
+#include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
 #include "core/model/equinoxes.h"
@@ -262,8 +263,8 @@ void EpochsTest::dataSetFromTheKeyboard_data()
             << QStringList{"94", "92", "365,25", "92,64887063655", "90,67761806981", "59,34704198318",
                            "0,03373937752"};
         QTest::addRow("%s: Hipparchus", locale) << QString(locale) << "г"
-            << QStringList{"94,5", "92,5", "365,25", "93,14168377823", "91,17043121149", "65,42878366868",
-                           "0,04136744582"};
+            << QStringList{"94,5", "92,5", "365,25", "93,14168377823", "91,17043121149", Comma(kClassicalAlfaA),
+                           Comma(kClassicalEks2)};
         QTest::addRow("%s: al-Battani", locale) << QString(locale) << "б"
             << QStringList{"93,58333333333333", "93,03333333333333", "365,24055555555555", "92,24057812735",
                            "91,69846965394", "82,16244165555", "0,03469197678"};
@@ -733,7 +734,7 @@ void EpochsTest::plotShowsTheCurvesAndTheSets()
     }
     QCOMPARE(marks, (QStringList{
         "Каллипп | Каллипп, ок. 330 до н. э. | -329 | 59,34704198318 0,03373937752",
-        "Гиппарх | Гиппарх, II в. до н. э. (Альмагест III.4) | -144 | 65,42878366868 0,04136744582",
+        QString("Гиппарх | Гиппарх, II в. до н. э. (Альмагест III.4) | -144 | ") + Comma(kClassicalAlfaA) + QString(" ") + Comma(kClassicalEks2),
         "аль-Баттани | аль-Баттани, IX в. (по Копернику) | 880 | 82,16244165555 0,03469197678"}));
 
     // Drawn where they are: the curves in their colour, the marks in theirs.
@@ -784,7 +785,7 @@ void EpochsTest::pointingShowsTheYearAndValues()
     QHelpEvent onMark(QEvent::ToolTip, mark, plot->mapToGlobal(mark));
     QApplication::sendEvent(plot, &onMark);
     QCOMPARE(QToolTip::text(),
-             QString("Гиппарх, II в. до н. э. (Альмагест III.4): AlfaA 65,42878366868°, Eks2 0,04136744582"));
+             QString(QString("Гиппарх, II в. до н. э. (Альмагест III.4): AlfaA ") + Comma(kClassicalAlfaA) + QString("°, Eks2 ") + Comma(kClassicalEks2)));
     QToolTip::hideText();
 }
 

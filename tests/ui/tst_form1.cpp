@@ -1,3 +1,4 @@
+#include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
 #include "ui/form1.h"
@@ -183,7 +184,7 @@ void Form1Test::calculates_data()
             << QString(locale) << false << defaults
             << QStringList{"94,5", "92,5", "93,14168377823", "91,17043121149", "365,25",
                            "2,15605749486", "0,98562628336", "0,03762142178", "0,01720157542",
-                           "2,18709163909", "65,42878366868", "0,04136744582", "0,02068372291"};
+                           "2,18709163909", Comma(kClassicalAlfaA), Comma(kClassicalEks2), "0,02068372291"};
         QTest::addRow("%s: angles", locale)
             << QString(locale) << true << defaults
             << QStringList{"95,878125", "93,54458333333", "94,5", "92,2", "365,25",
@@ -491,7 +492,7 @@ void Form1Test::fieldMenuCopiesTheNotation_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("copied"); // empty: the item is disabled
-    QTest::newRow("a decimal") << "65,42878366868" << "65;25,43,37,16,21";
+    QTest::newRow("a decimal") << Comma(kClassicalAlfaA) << "65;25,43,37,16,21";
     QTest::newRow("a decimal below its notation") << "0,986" << "0;59,9,36";
     QTest::newRow("negative") << "-0,0001" << "-0;0,0,21,36";
     QTest::newRow("notation as written") << "93;9,0" << "93;9";
@@ -551,7 +552,7 @@ void Form1Test::copiesAllValuesAsATable()
     QCOMPARE(lines[0], QString("Величина\tЗначение\tШестидесятеричная запись"));
     QCOMPARE(lines[1], QString("Весна, дни\t94,5\t94;30"));
     QCOMPARE(lines[3], QString("Длина года, дни\t365,25\t365;15"));
-    QCOMPARE(lines[11], QString("AlfaA = угол 1TA, град\t65,42878366868\t65;25,43,37,16,21"));
+    QCOMPARE(lines[11], QString(QString("AlfaA = угол 1TA, град\t") + Comma(kClassicalAlfaA) + "\t65;25,43,37,16,21"));
     QCOMPARE(lines[13], QString("Eks = половина Eks2\t0,02068372291\t0;1,14,27,41,3"));
     for (const QString &line : lines)
         QCOMPARE(line.count('\t'), 2);

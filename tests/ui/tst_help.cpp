@@ -1,3 +1,4 @@
+#include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
 #include "i18n/interfacelanguage.h"
@@ -366,7 +367,7 @@ void HelpTest::mainWindowGoesOnWhileHelpIsOpen()
 {
     openHelp();
     Click(form_, "Command18");
-    QCOMPARE(TextOf(form_, "Text20"), QString("65,42878366868"));
+    QCOMPARE(TextOf(form_, "Text20"), QString(Comma(kClassicalAlfaA)));
 }
 
 void HelpTest::exitLeavesTheHelpWindowUntilItCloses()

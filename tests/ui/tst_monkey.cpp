@@ -3,6 +3,7 @@
 // window still computes its defaults afterwards. More actions or another seed:
 //   VELKARIS_MONKEY_ACTIONS=100000 VELKARIS_MONKEY_SEED=3 build/tests/tst_monkey
 
+#include "tests/support/classical.h"
 #include "tests/support/guitest.h"
 #include "tests/support/seeded.h"
 
@@ -163,8 +164,8 @@ void MonkeyTest::randomActions()
     const int messagesBefore = int(closer.seen().size());
     Click(form, "Command18");
     QCOMPARE(int(closer.seen().size()), messagesBefore);
-    QCOMPARE(TextOf(form, "Text20"), InLocale("65,42878366868"));
-    QCOMPARE(TextOf(form, "Text21"), InLocale("0,04136744582"));
+    QCOMPARE(TextOf(form, "Text20"), InLocale(Comma(kClassicalAlfaA)));
+    QCOMPARE(TextOf(form, "Text21"), InLocale(Comma(kClassicalEks2)));
     QCOMPARE(TextOf(form, "Text1"), InLocale("0,02068372291"));
 
     DeleteTopLevelWindows();

@@ -1,6 +1,7 @@
 // "Ход вычисления": opened from the main window, following its last
 // calculation, copied, switched and saved from the keyboard.
 
+#include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
 #include "i18n/interfacelanguage.h"
@@ -201,7 +202,7 @@ void StepsWindowTest::keysSelectCopyAndSwitch()
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1 + 13);
         QCOMPARE(lines[0], QString("Шаг\tФормула\tЗначение\tШестидесятеричная запись"));
-        QVERIFY(lines[13].startsWith("Eks = половина Eks2\tEks = Eks2 / 2 = 0,04136744582 / 2\t0,02068372291\t"));
+        QVERIFY(lines[13].startsWith(QString("Eks = половина Eks2\tEks = Eks2 / 2 = ") + Comma(kClassicalEks2) + " / 2\t0,02068372291\t"));
         for (const QString &line : lines)
             QCOMPARE(line.count('\t'), 3);
     }
@@ -233,9 +234,9 @@ void StepsWindowTest::savesAPdfAndHtml()
     text.start("pdftotext", {"-layout", pdf, "-"});
     QVERIFY2(text.waitForFinished(30000), "pdftotext did not run");
     const QString read = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char *part : {"Ход вычисления", "дни: весна 94,5, лето 92,5, год 365,25", "65,42878366868",
-                             "65;25,43,37,16,21", "Velkaris 1.00"})
-        QVERIFY2(read.contains(QString::fromUtf8(part)), part);
+    for (const QString &part : {QString("Ход вычисления"), QString("дни: весна 94,5, лето 92,5, год 365,25"),
+                                Comma(kClassicalAlfaA), QString(kClassicalAlfaANotation), QString("Velkaris 1.00")})
+        QVERIFY2(read.contains(part), qPrintable(part));
 
     // HTML, from Ptolemy's tab in front.
     steps->findChild<QTabWidget *>()->setCurrentIndex(1);
