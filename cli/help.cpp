@@ -3,6 +3,9 @@
 #include "cli/commands.h"
 #include "core/model/datasets.h"
 
+#include <QString>
+#include <QTranslator>
+
 #include <string_view>
 
 namespace velkaris {
@@ -95,18 +98,6 @@ constexpr std::string_view kExitStatus =
     "Exit status: 0 success, 1 a number, a KEY, a YEAR, a STEP or a TEXT was wrong\n"
     "or a calculation failed, or reading or writing failed, 2 a usage error.\n";
 
-// Where each data set's figures come from, as the help tells it; a set that
-// has none here is named by its key alone.
-struct DataSetSource {
-    const char *key;
-    const char *source;
-};
-constexpr DataSetSource kDataSetSources[] = {
-    {"callippus", "Callippus's seasons from the \"Art of Eudoxus\" papyrus"},
-    {"hipparchus", "Hipparchus's as Ptolemy gives them, Almagest III.4 (Heiberg 1898, pp. 233-239)"},
-    {"battani", "al-Battani's as Copernicus gives them, De revolutionibus III.16"},
-};
-
 // The widest line of a paragraph that the help fills itself.
 constexpr std::size_t kLineWidth = 78;
 
@@ -132,19 +123,23 @@ std::string Filled(std::string_view text)
     return filled + '\n';
 }
 
+// Each data set by its key, its name and where its figures come from, in
+// the English of the catalogue whatever the language of the run, as the
+// rest of the help is.
 std::string DataSetsHelp()
 {
+    QTranslator english;
+    const bool loaded = english.load(QStringLiteral("velkaris_model_en"), QStringLiteral(":/i18n"));
+    const auto inEnglish = [&](const char *text) {
+        const QString translated = loaded ? english.translate("DataSets", text) : QString();
+        return (translated.isEmpty() ? QString::fromUtf8(text) : translated).toStdString();
+    };
     std::string text = "The data sets: ";
     for (const DataSet &set : DataSets()) {
         if (&set != DataSets().data())
             text += "; ";
         text += set.key;
-        for (const DataSetSource &source : kDataSetSources) {
-            if (std::string_view(source.key) == set.key) {
-                text += ", ";
-                text += source.source;
-            }
-        }
+        text += ", " + inEnglish(set.name) + " (source: " + inEnglish(set.source) + ")";
     }
     text += ". The modern seasons follow J. Meeus, Astronomical Algorithms (2nd ed., 1998), chapter 27.";
     return Filled(text);

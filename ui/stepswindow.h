@@ -2,6 +2,7 @@
 
 #include "core/model/orbit.h"
 #include "ui/calculationrecord.h"
+#include "ui/followscalculation.h"
 
 #include <QWidget>
 
@@ -25,7 +26,7 @@ struct WorkedSolution;
 // arithmetic at the places and with the rounding that the user chooses.
 // A top-level window of its own, laid out for the user's font; the main
 // window makes it when it is first asked for, and hands it each calculation.
-class StepsWindow : public QWidget
+class StepsWindow : public QWidget, public FollowsCalculation
 {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ public:
     // none yet, or that it could not read its inputs; the window follows
     // each one that the main window runs. "Сохранить…" is on while a
     // calculation is shown.
-    void follow(const std::optional<CalculationRecord> &calculation);
+    void follow(const std::optional<CalculationRecord> &calculation) override;
 
     // Writes the worked solution of the tab in front, as "Сохранить…" does
     // once a file is chosen: a PDF titled as the solution ("Ход вычисления",

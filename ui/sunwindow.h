@@ -5,6 +5,7 @@
 #include "core/model/sundrift.h"
 #include "core/report/workedsolution.h"
 #include "ui/calculationrecord.h"
+#include "ui/followscalculation.h"
 #include "ui/sunwindowstate.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ class SunPlot;
 // A top-level window without an owner; it follows the user's font, fits
 // the screen, closes with Esc and is destroyed when closed, its instant and
 // choices kept for the next one of the run.
-class SunWindow : public QWidget
+class SunWindow : public QWidget, public FollowsCalculation
 {
     Q_OBJECT
 
@@ -62,7 +63,7 @@ public:
 
     // The last calculation of the main window, or none: the model "Текущий
     // расчёт" is made from it, and is not offered without one.
-    void follow(const std::optional<CalculationRecord> &calculation);
+    void follow(const std::optional<CalculationRecord> &calculation) override;
 
     // The instant shown, a Julian Day in UT.
     double julianDay() const { return instant_.julianDay; }

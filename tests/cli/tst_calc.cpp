@@ -2,6 +2,7 @@
 
 #include "tests/support/classical.h"
 #include "tests/support/calcrun.h"
+#include "tests/support/datasetlist.h"
 #include "tests/support/guitest.h"
 
 #include "cli/tableinput.h"
@@ -1024,9 +1025,9 @@ void CalcTest::dataSets()
     const CalcRun run = Calc({"datasets"});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, JoinedLines({"callippus\tКаллипп, ок. 330 до н. э.",
-                             "hipparchus\tГиппарх, II в. до н. э. (Альмагест III.4)",
-                             "battani\tаль-Баттани, IX в. (по Копернику)"}));
+    QCOMPARE(run.out, JoinedLines(DataSetLines()));
+    QVERIFY(run.out.startsWith("callippus\tКаллипп, ок. 330 до н. э.\nhipparchus\tГиппарх, II в. до н. э. "
+                               "(Альмагест III.4)\nbattani\tаль-Баттани, IX в. (по Копернику)\n"));
 }
 
 // The model of each set, as days prints it for the set's days.
@@ -1175,7 +1176,7 @@ void CalcTest::badKeysYearsAndSteps_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message"); // all of it, or the first line of a usage error
-    const QString keys = "; the sets are callippus, hipparchus, battani\n";
+    const QString keys = "; the sets are " + DataSetKeysText() + "\n";
     QTest::newRow("unknown key") << QStringList{"dataset", "plato"} << 1
                                  << "velkaris-calc: KEY \"plato\" is no data set" + keys;
     QTest::newRow("a key in capitals") << QStringList{"dataset", "Hipparchus"} << 1

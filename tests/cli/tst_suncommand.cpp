@@ -3,6 +3,7 @@
 // a model fixed by an equinox, and every refusal with its message and status.
 
 #include "tests/support/calcrun.h"
+#include "tests/support/datasetlist.h"
 
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
@@ -369,7 +370,7 @@ void SunCommandTest::refusals_data()
         << 1 << "SPRING \"лето\" is not a valid number";
     QTest::newRow("a data set that is none") << QStringList{"--model", "dataset", "ptolemy", "--equinox", "autumn",
                                                             kAthyrSeven, "sun", kAthyrSeven}
-        << 1 << "KEY \"ptolemy\" is no data set; the sets are callippus, hipparchus, battani";
+        << 1 << "KEY \"ptolemy\" is no data set; the sets are " + DataSetKeysText();
 
     QTest::newRow("--model without --equinox") << QStringList{"--model", "dataset", "hipparchus", "sun", kAthyrSeven}
         << 2 << "--model needs --equinox KIND TEXT, the instant that fixes the model";

@@ -1,6 +1,7 @@
 #include "core/model/datasets.h"
 
 #include <QSet>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <bit>
@@ -60,14 +61,18 @@ private slots:
     void unknownKeys();
 };
 
+// Every key a word of small Latin letters, each found again, none twice.
 void DataSetsTest::keysInOrder()
 {
     QStringList keys;
-    for (const DataSet &set : DataSets())
+    for (const DataSet &set : DataSets()) {
+        QVERIFY2(QRegularExpression("^[a-z]+$").match(Text(set.key)).hasMatch(), set.key);
+        QVERIFY2(!keys.contains(Text(set.key)), set.key);
         keys << Text(set.key);
-    QCOMPARE(keys, QStringList({"callippus", "hipparchus", "battani"}));
-    for (const DataSet &set : DataSets())
         QCOMPARE(FindDataSet(set.key), &set);
+    }
+    // The sets that the window's menu and the plots begin with, in order.
+    QCOMPARE(keys.mid(0, 3), QStringList({"callippus", "hipparchus", "battani"}));
 }
 
 void DataSetsTest::inputs_data()

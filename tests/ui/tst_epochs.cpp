@@ -5,6 +5,10 @@
 #include "tests/support/mainwindow.h"
 
 #include "core/model/equinoxes.h"
+#include "ui/windowmenu.h"
+#include "core/model/truncation.h"
+#include "core/model/epochmodel.h"
+#include "core/model/datasets.h"
 #include "core/text/numbertext.h"
 #include "ui/epochplot.h"
 #include "ui/epochswindow.h"
@@ -236,20 +240,36 @@ void EpochsTest::menuHasTheSetsAndTheModernSeasons()
 {
     QMenu *menu = OpenWindowMenu(form_);
     QVERIFY(menu);
-    QStringList items;
+    // The menu's entries in their order, each by its text.
+    QStringList items, entries;
     for (QAction *action : menu->actions())
         items << (action->isSeparator() ? "|" : action->text());
-    QCOMPARE(items, (QStringList{"&Ход вычисления…", "&Копировать все значения", "|", "&Данные наблюдений",
-                                 "&Сезоны года по современной теории…", "Ве&рнуть прежние значения", "Модель по &эпохам", "Солнце &на дату…", "|", "С&правка",
-                                 "&Выход"}));
+    int dataSetsAt = -1;
+    for (const WindowMenuEntry &entry : WindowMenuEntries()) {
+        if (entry.kind == WindowMenuEntry::Kind::DataSets)
+            dataSetsAt = int(entries.size());
+        entries << (entry.kind == WindowMenuEntry::Kind::Separator
+                        ? QString("|")
+                        : QCoreApplication::translate("velkaris::Form1", entry.text));
+    }
+    QCOMPARE(items, entries);
+    QVERIFY(entries.contains("Модель по &эпохам") && entries.contains("&Сезоны года по современной теории…"));
     auto *sets = menu->findChild<QMenu *>("DataSetsMenu");
     QVERIFY(sets);
-    QCOMPARE(menu->actions()[3]->menu(), sets);
-    QStringList setItems;
-    for (QAction *action : sets->actions())
-        setItems << action->text();
-    QCOMPARE(setItems, (QStringList{"&Каллипп, ок. 330 до н. э.", "&Гиппарх, II в. до н. э. (Альмагест III.4)",
-                                    "аль-&Баттани, IX в. (по Копернику)"}));
+    QCOMPARE(menu->actions()[dataSetsAt]->menu(), sets);
+    // Each data set in the table's order, by its name with one mnemonic of
+    // its own: "аль-&Баттани, IX в. (по Копернику)".
+    QCOMPARE(sets->actions().size(), qsizetype(DataSets().size()));
+    QList<QChar> mnemonics;
+    for (std::size_t i = 0; i < DataSets().size(); ++i) {
+        const QString text = sets->actions()[qsizetype(i)]->text();
+        QCOMPARE(QString(text).remove('&'), QCoreApplication::translate("DataSets", DataSets()[i].name));
+        QCOMPARE(text.count('&'), 1);
+        const QChar mnemonic = text[text.indexOf('&') + 1].toLower();
+        QVERIFY2(!mnemonics.contains(mnemonic), qPrintable(text));
+        mnemonics << mnemonic;
+    }
+    QCOMPARE(sets->actions()[2]->text(), QString("аль-&Баттани, IX в. (по Копернику)"));
     menu->close();
 }
 
@@ -724,18 +744,23 @@ void EpochsTest::plotShowsTheCurvesAndTheSets()
     QCOMPARE(shown(300), QString("103,28599434098 0,03347123482"));
     QCOMPARE(shown(400), QString("120,65815296013 0,03268196001"));
 
-    // The three sets at their epochs, with the models of their days.
-    QStringList marks;
-    for (const EpochMark &mark : series.marks) {
-        marks << QString("%1 | %2 | %3 | %4 %5")
-                     .arg(mark.shortName, mark.name)
-                     .arg(mark.year)
-                     .arg(DoubleToText(mark.alfaA), DoubleToText(mark.eks2));
+    // Each set at its epoch, named up to the first comma of its name, with
+    // the model of its days; Hipparchus's the classical one.
+    QCOMPARE(series.marks.size(), DataSets().size());
+    for (std::size_t i = 0; i < DataSets().size(); ++i) {
+        const DataSet &set = DataSets()[i];
+        const EpochMark &mark = series.marks[i];
+        const QString name = QCoreApplication::translate("DataSets", set.name);
+        QCOMPARE(mark.name, name);
+        QCOMPARE(mark.shortName, name.section(',', 0, 0));
+        QCOMPARE(mark.year, set.epochYear);
+        const OrbitFieldValues model = OrbitModelOf(InputsOf(set));
+        QCOMPARE(DoubleToText(mark.alfaA), DoubleToText(TruncateForDisplay(model[std::size_t(OrbitField::AlfaA)])));
+        QCOMPARE(DoubleToText(mark.eks2), DoubleToText(TruncateForDisplay(model[std::size_t(OrbitField::Eks2)])));
+        if (QLatin1String(set.key) == QLatin1String("hipparchus"))
+            QCOMPARE(DoubleToText(mark.alfaA) + " " + DoubleToText(mark.eks2),
+                     Comma(kClassicalAlfaA) + " " + Comma(kClassicalEks2));
     }
-    QCOMPARE(marks, (QStringList{
-        "Каллипп | Каллипп, ок. 330 до н. э. | -329 | 59,34704198318 0,03373937752",
-        QString("Гиппарх | Гиппарх, II в. до н. э. (Альмагест III.4) | -144 | ") + Comma(kClassicalAlfaA) + QString(" ") + Comma(kClassicalEks2),
-        "аль-Баттани | аль-Баттани, IX в. (по Копернику) | 880 | 82,16244165555 0,03469197678"}));
 
     // Drawn where they are: the curves in their colour, the marks in theirs.
     const QImage picture = plot->picture().toImage();

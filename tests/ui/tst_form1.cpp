@@ -2,6 +2,7 @@
 #include "tests/support/mainwindow.h"
 
 #include "ui/form1.h"
+#include "ui/windowmenu.h"
 #include "ui/programlook.h"
 #include "i18n/interfacelanguage.h"
 
@@ -650,10 +651,16 @@ void Form1Test::windowMenuShowsEachKey()
         QVERIFY2(action->text().contains('&'), qPrintable(action->text()));
         items << action->text().remove('&') + " | " + action->shortcut().toString();
     }
-    QCOMPARE(items, (QStringList{"Ход вычисления… | F2", "Копировать все значения | Ctrl+Shift+C", "Данные наблюдений | ",
-                                 "Сезоны года по современной теории… | ", "Вернуть прежние значения | Ctrl+Shift+R",
-                                 "Модель по эпохам | ", "Солнце на дату… | F3", "Справка | F1",
-                                 "Выход | Ctrl+Q"}));
+    // Each entry of the menu's table, with its key where it has one.
+    QStringList entries;
+    for (const WindowMenuEntry &entry : WindowMenuEntries()) {
+        if (entry.kind == WindowMenuEntry::Kind::Separator)
+            continue;
+        const QKeySequence key = entry.key.toCombined() ? QKeySequence(entry.key) : QKeySequence();
+        entries << QCoreApplication::translate("velkaris::Form1", entry.text).remove('&') + " | " + key.toString();
+    }
+    QCOMPARE(items, entries);
+    QVERIFY(entries.contains("Ход вычисления… | F2") && entries.contains("Вернуть прежние значения | Ctrl+Shift+R"));
     menu->close();
 }
 
