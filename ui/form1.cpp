@@ -55,7 +55,6 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     nameControlsForScreenReaders();
     addNotationCopies();
     addWindowMenu();
-    Load();
     Text2->setFocus();
 }
 
@@ -158,12 +157,6 @@ void Form1::addWindowMenu()
         .showHelp = [this] { Command3_Click(); },
         .quit = [this] { Command2_Click(); },
     });
-}
-
-void Form1::Load()
-{
-    Pi = kPi;
-    DisplayScale = kDisplayScale;
 }
 
 void Form1::Command18_Click()

@@ -28,7 +28,7 @@ class WindowMenu;
 // from the table of its controls.
 //
 // Names in the window's design keep their form here: the window (Form1), its
-// controls (Text5, Command18, Option11), its handlers (Load, Command18_Click)
+// controls (Text5, Command18, Option11), its handlers (Command18_Click)
 // and the values that it holds (ConverterValue, JoinedValue, Places).
 // Everything else follows Qt's style: lowerCamelCase, members ending in '_'.
 class Form1 : public QWidget
@@ -42,11 +42,6 @@ public:
     // text and notation under a header line, as "Копировать все значения"
     // copies them. Empty before the first calculation.
     QString valuesAsTable() const;
-
-    // What the converter holds, for looking at it.
-    double converterValue() const { return ConverterValue; }
-    double joinedValue() const { return JoinedValue; }
-    const Sexagesimal &places() const { return Places; }
 
 signals:
     // A calculation has run, whether it completed or failed.
@@ -66,7 +61,6 @@ private:
     void addNotationCopies();
     void addWindowMenu();
 
-    void Load();
     void Command18_Click();
     void Command2_Click();
     void Command3_Click();
@@ -105,10 +99,7 @@ private:
     QRadioButton *Option11 = nullptr;
     QRadioButton *Option12 = nullptr;
     QLabel *Image1 = nullptr;                   // the diagram
-    // The window's two constants, set by Load: the degrees' Pi and the
-    // factor of the cut after the eleventh decimal.
-    double Pi = 0;
-    double DisplayScale = 0;
+    friend struct WindowInspector; // the tests' look at the converter's values
     OrbitValues orbit_;
     QPointer<Form3> helpWindow_; // made when "About" is first clicked
     WindowMenu *windowMenu_ = nullptr;

@@ -17,9 +17,9 @@ class Form3 : public QWidget
 public:
     Form3();
 
-    const QString &helpText() const { return HelpText; }
-
 private:
+    friend struct WindowInspector; // the tests' look at the composed text
+
     void Load();
     void Command1_Click();
 

@@ -65,12 +65,7 @@ public:
     // расчёт" is made from it, and is not offered without one.
     void follow(const std::optional<CalculationRecord> &calculation) override;
 
-    // The instant shown, a Julian Day in UT.
-    double julianDay() const { return instant_.julianDay; }
 
-    // The model chosen: Ptolemy's, or the current calculation fixed as
-    // chosen; none while its figures make no model.
-    std::optional<EccentricSunModel> chosenModel() const { return chosenModel_; }
 
     // Saves the plot as a PNG picture at `path`, as "Сохранить PNG…" does
     // once a file is chosen, headed by its title, the models and the
@@ -90,6 +85,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend struct WindowInspector; // the tests' look at the instant and the model
     // The widgets of a civil date and time in UT.
     struct CivilFields {
         QComboBox *calendar = nullptr;

@@ -57,11 +57,6 @@ double LessCircles(double degrees)
 
 } // namespace
 
-std::span<const PtolemyStepInfo> SunRouteSteps()
-{
-    return kSteps;
-}
-
 std::vector<SunEquationRow> SunEquationTable(double eccentricity, int places, Rounding rule)
 {
     std::vector<SunEquationRow> table;

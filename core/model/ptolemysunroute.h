@@ -40,7 +40,6 @@ namespace velkaris {
 //   table_equation: the same equation from the table (SunEquationTable),
 //     between its rows linearly
 //   table_true_longitude: mean_longitude - table_equation
-std::span<const PtolemyStepInfo> SunRouteSteps();
 
 struct SunRouteStep {
     PtolemyStepInfo info;

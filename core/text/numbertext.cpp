@@ -226,22 +226,6 @@ QString IntegerToText(int32_t x)
 
 } // namespace
 
-double QtTextToDouble(const QString &text)
-{
-    const NumberSymbols &s = CurrentNumberSymbols();
-    bool ok = false;
-    double value = s.locale.toDouble(text, &ok);
-    if (!ok && s.pointAsDecimal && text.contains(QLatin1Char('.'))) {
-        QString withComma = text;
-        withComma.replace(QLatin1Char('.'), s.decimal);
-        value = s.locale.toDouble(withComma, &ok);
-    }
-    // QLocale accepts "inf" and "nan"; neither is a number for this program.
-    if (!ok || !std::isfinite(value))
-        throw NumberError();
-    return value;
-}
-
 QString QtDoubleToText(double x)
 {
     const QLocale &locale = CurrentNumberSymbols().locale;

@@ -6,6 +6,7 @@
 #include "core/text/numbersymbols.h"
 #include "core/text/numbertext.h"
 #include "core/text/numbertextqt.h"
+#include "tests/support/qtreference.h"
 #include "core/model/truncation.h"
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+#include "tests/support/inspect.h"
 #include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
@@ -193,8 +194,8 @@ void ConverterTest::badSplit()
     SetText(form_, "Text5", InLocale("12,5"));
     Click(form_, "Command4"); // leaves a split in the record and the fields
     const QStringList placesBefore = PlaceTexts(form_);
-    const double converterBefore = form_->converterValue();
-    const Sexagesimal recordBefore = form_->places();
+    const double converterBefore = WindowInspector::converterValue(*form_);
+    const Sexagesimal recordBefore = WindowInspector::places(*form_);
 
     SetText(form_, "Text2", text);
     MessageBoxCloser closer;
@@ -204,12 +205,12 @@ void ConverterTest::badSplit()
     QCOMPARE(closer.seen().first().title, QString("Dovan"));
     QCOMPARE(PlaceTexts(form_), placesBefore);
     QCOMPARE(TextOf(form_, "Text2"), text);
-    QCOMPARE(form_->places().Parts, recordBefore.Parts);
-    QCOMPARE(form_->places().Minutes, recordBefore.Minutes);
+    QCOMPARE(WindowInspector::places(*form_).Parts, recordBefore.Parts);
+    QCOMPARE(WindowInspector::places(*form_).Minutes, recordBefore.Minutes);
     if (valueRead)
-        QVERIFY(form_->converterValue() == TextToDouble(text));
+        QVERIFY(WindowInspector::converterValue(*form_) == TextToDouble(text));
     else
-        QVERIFY(form_->converterValue() == converterBefore);
+        QVERIFY(WindowInspector::converterValue(*form_) == converterBefore);
 }
 
 void ConverterTest::join_data()
@@ -270,7 +271,7 @@ void ConverterTest::badJoin()
     Click(form_, "Command1"); // record: 2, 30, 0, 0, 0, 0
     Click(form_, "Command5");
     QCOMPARE(TextOf(form_, "Text2"), QString("2,5"));
-    const double joinedBefore = form_->joinedValue();
+    const double joinedBefore = WindowInspector::joinedValue(*form_);
 
     QStringList places = {"7", "7", "7", "7", "7", "7"};
     places[badPlace] = text;
@@ -279,10 +280,10 @@ void ConverterTest::badJoin()
     Click(form_, "Command5");
     QCOMPARE(closer.seen().size(), 1);
     QCOMPARE(TextOf(form_, "Text2"), QString("2,5"));
-    QVERIFY(form_->joinedValue() == joinedBefore);
+    QVERIFY(WindowInspector::joinedValue(*form_) == joinedBefore);
     // The places read before the bad one hold their new values, the later
     // ones their old ones.
-    const Sexagesimal &r = form_->places();
+    const Sexagesimal &r = WindowInspector::places(*form_);
     const QList<int> record = {int(r.Parts), r.Minutes, r.Seconds, r.Thirds, r.Fourths, r.Fifths};
     const QList<int> old = {2, 30, 0, 0, 0, 0};
     for (int i = 0; i < 6; ++i) {
@@ -302,7 +303,7 @@ void ConverterTest::joinAfterSplitOf0986()
         QCOMPARE(PlaceTexts(form_), (QStringList{"0", "59", "9", "35", "59", "59"}));
         Click(form_, "Command5");
         QCOMPARE(TextOf(form_, "Text2"), InLocale("0,9859999987139917"));
-        QVERIFY(form_->joinedValue() == 0.9859999987139917);
+        QVERIFY(WindowInspector::joinedValue(*form_) == 0.9859999987139917);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/inspect.h"
 #include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
@@ -148,7 +149,7 @@ void HelpTest::apsidesAreNamedRight()
     QVERIFY(InstallInterfaceLanguage(language));
     Form3 *help = openHelp();
     QVERIFY(help);
-    const QString text = help->helpText();
+    const QString text = WindowInspector::helpText(*help);
     for (const QString &words : right)
         QVERIFY2(text.contains(words), qPrintable(words));
     for (const QString &words : wrong)
@@ -168,7 +169,7 @@ void HelpTest::composedTextHasItsPiecesAndBreaks()
     QVERIFY(InstallInterfaceLanguage(language));
     Form3 *help = openHelp();
     QVERIFY(help);
-    const QString text = help->helpText();
+    const QString text = WindowInspector::helpText(*help);
     QVERIFY(text.startsWith("  \r\n"));
     QVERIFY(!text.endsWith('\n') && !text.endsWith('\r'));
 
@@ -206,7 +207,7 @@ void HelpTest::textBoxShowsTheComposedText()
 {
     Form3 *help = openHelp();
     QString shown = HelpTextBox(help)->toPlainText();
-    QCOMPARE(shown, QString(help->helpText()).replace("\r\n", "\n"));
+    QCOMPARE(shown, QString(WindowInspector::helpText(*help)).replace("\r\n", "\n"));
 }
 
 void HelpTest::workedNumbersAreTheProgramsOwn_data()
@@ -287,7 +288,7 @@ void HelpTest::englishHelpHasItsTitleNoticeAndContact()
     QCOMPARE(contact, QString("Velkaris 1.00, the Velkaris project, 2010.  See the README."));
     QCOMPARE(static_cast<QAbstractButton *>(Control(help, "Command1"))->text(), QString("Close"));
     QCOMPARE(HelpTextBox(help)->accessibleName(), QString("Help"));
-    QVERIFY(help->helpText().endsWith(QString(27, ' ') + "Good luck and clear skies! The Velkaris project."));
+    QVERIFY(WindowInspector::helpText(*help).endsWith(QString(27, ' ') + "Good luck and clear skies! The Velkaris project."));
 }
 
 void HelpTest::secondAboutKeepsTheWindowAndItsText()

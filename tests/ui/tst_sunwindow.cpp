@@ -2,6 +2,7 @@
 // forms kept in step, the models beside the modern Sun, Ptolemy's steps,
 // and the plot of the models less the modern Sun across the years.
 
+#include "tests/support/inspect.h"
 #include "tests/support/mainwindow.h"
 
 #include "core/model/egyptiancalendar.h"
@@ -251,7 +252,7 @@ void SunWindowTest::theThreeFormsKeepInStep()
     SetEgyptian(sun, 880, 2, 7, 2);
     QCOMPARE(CivilLine(sun), QString("132-09-25 12:00:20 (юлианский)"));
     QCOMPARE(TextOf(sun, "JulianDay"), InLocale("1769539,00023"));
-    QCOMPARE(sun->julianDay(), 1448638 + 320901 + 2.0 / 24 - (29.0 + 55.0 / 60) / 360);
+    QCOMPARE(WindowInspector::julianDay(*sun), 1448638 + 320901 + 2.0 / 24 - (29.0 + 55.0 / 60) / 360);
 
     // The Julian Day of 2000 January 1, noon UT: Nabonassar 2748 Pachon 13
     // (1002907 days after the epoch), 1;59,40 hours after noon at Alexandria.
@@ -334,13 +335,13 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing()
     QCOMPARE(WhyOf(sun, whyLabel), QString());
     const QString civil = CivilLine(sun), egyptian = EgyptianLine(sun), julianDay = TextOf(sun, "JulianDay");
     const QString truth = Cell(sun, 3, 0);
-    const double instant = sun->julianDay();
+    const double instant = WindowInspector::julianDay(*sun);
     if (form == "jd")
         TypeJulianDay(sun, typed);
     else
         set(steps[steps.size() - 2], steps.back());
     QCOMPARE(WhyOf(sun, whyLabel), why);
-    QCOMPARE(sun->julianDay(), instant);
+    QCOMPARE(WindowInspector::julianDay(*sun), instant);
     if (form != "civil")
         QCOMPARE(CivilLine(sun), civil);
     if (form != "egyptian")
@@ -372,7 +373,7 @@ void SunWindowTest::aFormLeftAsWrittenChangesNothing()
     SunWindow *sun = openSun();
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
-    const double instant = sun->julianDay();
+    const double instant = WindowInspector::julianDay(*sun);
     QCOMPARE(Cell(sun, 0, 0), QString("182,17862365854"));
     QWidget *widget = Field(sun, qPrintable(field));
     widget->setFocus();
@@ -381,7 +382,7 @@ void SunWindowTest::aFormLeftAsWrittenChangesNothing()
     QTRY_VERIFY(!widget->hasFocus());
     if (auto *line = qobject_cast<QLineEdit *>(widget))
         emit line->editingFinished();
-    QCOMPARE(sun->julianDay(), instant);
+    QCOMPARE(WindowInspector::julianDay(*sun), instant);
     QCOMPARE(Cell(sun, 0, 0), QString("182,17862365854"));
     QCOMPARE(EgyptianLine(sun), QString("0 880 2 7 2"));
 }
@@ -517,13 +518,13 @@ void SunWindowTest::keepsItsStateFromOneWindowToTheNext()
     Click(sun, "Truncate");
     Field<QTabWidget>(sun, "SunTabs")->setCurrentIndex(1);
     const QString egyptian = EgyptianLine(sun), civil = CivilLine(sun);
-    const double instant = sun->julianDay();
+    const double instant = WindowInspector::julianDay(*sun);
     QPointer<SunWindow> closed = sun;
     QTest::keyClick(Field(sun, "EgyptianDay"), Qt::Key_Escape);
     QTRY_VERIFY(!closed);
     SunWindow *again = openSun();
     QVERIFY(again);
-    QCOMPARE(again->julianDay(), instant);
+    QCOMPARE(WindowInspector::julianDay(*again), instant);
     QCOMPARE(EgyptianLine(again), egyptian);
     QCOMPARE(CivilLine(again), civil);
     QVERIFY(Field<QRadioButton>(again, "CurrentModel")->isChecked());
@@ -584,7 +585,7 @@ void SunWindowTest::theCurrentCalculationFixedByAnEquinox()
     QCOMPARE(Cell(sun, 4, 2), Cell(sun, 4, 0)); // beside the same modern Sun
     // The model's mean longitude puts the true Sun there.
     QVERIFY2(Cell(sun, 0, 3).startsWith("182;"), qPrintable(Cell(sun, 0, 3)));
-    QCOMPARE(sun->chosenModel()->meanMotion, 360 / 365.25);
+    QCOMPARE(WindowInspector::chosenModel(*sun)->meanMotion, 360 / 365.25);
 
     // The summer solstice at that instant puts the true Sun at 90 there.
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(1);
@@ -710,11 +711,11 @@ void SunWindowTest::aFailedCalculationFallsBackToPtolemy()
     QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
              QString("Недоступен: последний расчёт не дошёл до AlfaA и Eks2."));
     QCOMPARE(ValueColumns(sun), 2);
-    QVERIFY(sun->chosenModel());
+    QVERIFY(WindowInspector::chosenModel(*sun));
     const EccentricSunModel ptolemy = PtolemySunModel();
-    QCOMPARE(sun->chosenModel()->apogee, ptolemy.apogee);
-    QCOMPARE(sun->chosenModel()->meanMotion, ptolemy.meanMotion);
-    QCOMPARE(sun->chosenModel()->referenceMeanLongitude, ptolemy.referenceMeanLongitude);
+    QCOMPARE(WindowInspector::chosenModel(*sun)->apogee, ptolemy.apogee);
+    QCOMPARE(WindowInspector::chosenModel(*sun)->meanMotion, ptolemy.meanMotion);
+    QCOMPARE(WindowInspector::chosenModel(*sun)->referenceMeanLongitude, ptolemy.referenceMeanLongitude);
     ShowPlot(sun);
     QCOMPARE(PlotOf(sun)->series().size(), std::size_t(1));
 }
