@@ -1,5 +1,6 @@
 // velkaris-calc, run as a program, against the examples and against the window.
 
+#include "tests/support/controlnames.h"
 #include "tests/support/classical.h"
 #include "tests/support/calcrun.h"
 #include "tests/support/datasetlist.h"
@@ -999,17 +1000,17 @@ void CalcTest::windowAndCalcShowTheSameTexts()
 
     OpenedWindow<Form1> form;
     form->show();
-    const char *const read[] = {angles ? "Text8" : "Text5", angles ? "Text9" : "Text6", "Text7"};
+    const char *const read[] = {angles ? kSpringAngleField : kSpringDaysField, angles ? kSummerAngleField : kSummerDaysField, kYearField};
     for (int i = 0; i < 3; ++i)
         SetText(form, read[i], inputs[i]);
     if (angles)
-        static_cast<QRadioButton *>(Control(form, "Option12"))->setChecked(true);
-    Click(form, "Command18");
+        static_cast<QRadioButton *>(Control(form, kAnglesOption))->setChecked(true);
+    Click(form, kCalculateButton);
 
     const CalcRun run = Calc(QStringList{angles ? "angles" : "days"} + inputs, locale + ".UTF-8");
     QCOMPARE(run.status, 0);
-    const char *const fields[] = {angles ? "Text5" : "Text8", angles ? "Text6" : "Text9", "Text10", "Text11",
-                                  "Text16", "Text17", "Text18", "Text20", "Text21", "Text1"};
+    const char *const fields[] = {angles ? kSpringDaysField : kSpringAngleField, angles ? kSummerDaysField : kSummerAngleField, kAlfaPlusField, kAlfaMinusField,
+                                  kSinAlfaPlusField, kSinAlfaMinusField, kTgAlfaAField, kAlfaAField, kEks2Field, "Text1"};
     QStringList window;
     for (const char *field : fields)
         window << TextOf(form, field);
@@ -1290,8 +1291,8 @@ void CalcTest::windowAndEpochShowTheSameTexts()
     QStringList calc;
     for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))
         calc << line.section('\t', 1, 1);
-    const char *const fields[] = {"Text8", "Text9", "Text10", "Text11", "Text16", "Text17", "Text18", "Text20",
-                                  "Text21", "Text1"};
+    const char *const fields[] = {kSpringAngleField, kSummerAngleField, kAlfaPlusField, kAlfaMinusField, kSinAlfaPlusField, kSinAlfaMinusField, kTgAlfaAField, kAlfaAField,
+                                  kEks2Field, "Text1"};
     QStringList window;
     for (const char *field : fields)
         window << TextOf(form, field);

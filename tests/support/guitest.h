@@ -2,6 +2,7 @@
 
 // Helpers for tests that drive the real windows on the offscreen platform.
 
+#include "tests/support/controlnames.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -134,7 +135,7 @@ private:
     QPointer<Window> window_;
 };
 
-// A control of a window by its name ("Text5", "Command18"); the test stops
+// A control of a window by its name (kSpringDaysField, kCalculateButton); the test stops
 // at once when there is none.
 inline QWidget *Control(const QWidget *window, const QString &name)
 {

@@ -11,6 +11,7 @@
 // the language that the program would (LANGUAGE=en for English), with
 // numbers in the locale.
 
+#include "tests/support/controlnames.h"
 #include "tests/support/guitest.h"
 
 #include "i18n/interfacelanguage.h"
@@ -69,7 +70,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "screenshots: the main window was not shown\n");
         return 1;
     }
-    static_cast<QAbstractButton *>(Control(form, "Command18"))->click();
+    static_cast<QAbstractButton *>(Control(form, kCalculateButton))->click();
     QApplication::processEvents();
     bool saved = save(form, "main-window.png");
 
@@ -95,7 +96,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "screenshots: no %s was shown\n", objectName);
         return false;
     };
-    emit Control(form, "Text20")->customContextMenuRequested(QPoint(10, 10));
+    emit Control(form, kAlfaAField)->customContextMenuRequested(QPoint(10, 10));
     saved = grabMenu("FieldMenu", "field-menu.png") && saved;
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 5), form->mapToGlobal(QPoint(300, 5)));
     QApplication::sendEvent(form, &event);
@@ -158,7 +159,7 @@ int main(int argc, char *argv[])
     saved = epochs->saveTo(dir.filePath(QStringLiteral("epochs-plot.png"))) && saved;
     delete epochs;
 
-    static_cast<QAbstractButton *>(Control(form, "Command3"))->click();
+    static_cast<QAbstractButton *>(Control(form, kAboutButton))->click();
     QWidget *help = TopLevelWindow<Form3>("Form3");
     if (!help || !QTest::qWaitForWindowExposed(help)) {
         std::fprintf(stderr, "screenshots: the help window was not shown\n");
@@ -180,7 +181,7 @@ int main(int argc, char *argv[])
         box->buttons().value(0)->click();
     });
     grabBox.start(10);
-    static_cast<QLineEdit *>(Control(form, "Text2"))->setText(QStringLiteral("abc"));
+    static_cast<QLineEdit *>(Control(form, kConverterField))->setText(QStringLiteral("abc"));
     static_cast<QAbstractButton *>(Control(form, "Command1"))->click();
     saved = boxSaved && saved;
 
@@ -188,7 +189,7 @@ int main(int argc, char *argv[])
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form))
         std::fprintf(stderr, "screenshots: the main window is not active\n");
-    QTest::keyClick(Control(form, "Text2"), Qt::Key_F2);
+    QTest::keyClick(Control(form, kConverterField), Qt::Key_F2);
     QWidget *steps = TopLevelWindow<StepsWindow>("StepsWindow");
     if (!steps || !QTest::qWaitForWindowExposed(steps)) {
         std::fprintf(stderr, "screenshots: the steps window was not shown\n");
@@ -200,14 +201,14 @@ int main(int argc, char *argv[])
     saved = save(steps, "steps-ptolemy.png") && saved;
     // Arcs of 80 and 90 degrees: the route's apogee at 225, the window's
     // AlfaA at 45, and the line that tells how the two are one line.
-    static_cast<QAbstractButton *>(Control(form, "Option12"))->click();
-    static_cast<QLineEdit *>(Control(form, "Text8"))->setText(QStringLiteral("80"));
-    static_cast<QLineEdit *>(Control(form, "Text9"))->setText(QStringLiteral("90"));
-    static_cast<QAbstractButton *>(Control(form, "Command18"))->click();
+    static_cast<QAbstractButton *>(Control(form, kAnglesOption))->click();
+    static_cast<QLineEdit *>(Control(form, kSpringAngleField))->setText(QStringLiteral("80"));
+    static_cast<QLineEdit *>(Control(form, kSummerAngleField))->setText(QStringLiteral("90"));
+    static_cast<QAbstractButton *>(Control(form, kCalculateButton))->click();
     QApplication::processEvents();
     saved = save(steps, "steps-ptolemy-apsides.png") && saved;
-    static_cast<QAbstractButton *>(Control(form, "Option11"))->click();
-    static_cast<QAbstractButton *>(Control(form, "Command18"))->click();
+    static_cast<QAbstractButton *>(Control(form, kDaysOption))->click();
+    static_cast<QAbstractButton *>(Control(form, kCalculateButton))->click();
     QApplication::processEvents();
     // The worked solution as the window saves it, to be looked at too.
     saved = static_cast<StepsWindow *>(steps)->saveTo(dir.filePath(QStringLiteral("steps-ptolemy.pdf"))) && saved;
@@ -223,7 +224,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "screenshots: the Sun on a date was not shown\n");
         return 1;
     }
-    static_cast<QAbstractButton *>(Control(form, "Command18"))->click();
+    static_cast<QAbstractButton *>(Control(form, kCalculateButton))->click();
     static_cast<QAbstractButton *>(Control(sun, "CurrentModel"))->click();
     static_cast<QAbstractButton *>(Control(sun, "SameInstant"))->click();
     auto *sunTabs = static_cast<QTabWidget *>(Control(sun, "SunTabs"));

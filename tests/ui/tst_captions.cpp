@@ -1,6 +1,7 @@
 // Every caption and initial text must be whole in its box, in the program's
 // font, on the fonts that the set-up installs, in Russian and in English.
 
+#include "tests/support/controlnames.h"
 #include "tests/support/guitest.h"
 
 #include "i18n/interfacelanguage.h"
@@ -181,7 +182,7 @@ void CaptionsTest::resultTextsFit()
     for (const char *locale : kCommaAndPointLocales) {
         QLocale::setDefault(QLocale(locale));
         OpenedWindow<Form1> form;
-        auto *field = static_cast<QLineEdit *>(Control(form, "Text20"));
+        auto *field = static_cast<QLineEdit *>(Control(form, kAlfaAField));
         for (const QString &text : {QString("146,30321845959"), QString("-0,05516918355"),
                                     QString("101,45833333333")}) {
             const QString shown = QString(text).replace(',', QLocale().decimalPoint());
@@ -282,7 +283,7 @@ void CaptionsTest::optionsLieInsideTheirFrame()
 
     // QGroupBox takes its contents margins from the style's contents rectangle.
     const QRect contents = frame->contentsRect();
-    for (const char *name : {"Option11", "Option12"}) {
+    for (const char *name : {kDaysOption, kAnglesOption}) {
         const QRect option = Control(form, name)->geometry();
         QVERIFY2(contents.contains(option),
                  qPrintable(QString("%1 at %2,%3 %4x%5 leaves the frame's contents at %6,%7 %8x%9")

@@ -1,3 +1,4 @@
+#include "tests/support/controlnames.h"
 #include "tests/support/inspect.h"
 #include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
@@ -14,7 +15,7 @@ using namespace velkaris;
 
 namespace {
 
-const char *const kPlaceFields[] = {"Text12", "Text13", "Text14", "Text15", "Text3", "Text4"};
+const char *const kPlaceFields[] = {kPartsField, kMinutesField, kSecondsField, kThirdsField, kFourthsField, kFifthsField};
 
 QStringList PlaceTexts(QWidget *window)
 {
@@ -70,10 +71,10 @@ void ConverterTest::eachButtonSplitsItsOwnField_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
     const char *const pairs[][2] = {
-        {"Command1", "Text2"},   {"Command4", "Text5"},   {"Command6", "Text6"},
-        {"Command17", "Text7"},  {"Command7", "Text8"},   {"Command8", "Text9"},
-        {"Command9", "Text10"},  {"Command10", "Text11"}, {"Command11", "Text16"},
-        {"Command12", "Text17"}, {"Command13", "Text20"}, {"Command14", "Text21"},
+        {"Command1", kConverterField},   {"Command4", kSpringDaysField},   {"Command6", kSummerDaysField},
+        {"Command17", kYearField},  {"Command7", kSpringAngleField},   {"Command8", kSummerAngleField},
+        {"Command9", kAlfaPlusField},  {"Command10", kAlfaMinusField}, {"Command11", kSinAlfaPlusField},
+        {"Command12", kSinAlfaMinusField}, {"Command13", kAlfaAField}, {"Command14", kEks2Field},
     };
     for (const auto &pair : pairs)
         QTest::newRow(pair[0]) << QString(pair[0]) << QString(pair[1]);
@@ -84,8 +85,8 @@ void ConverterTest::eachButtonSplitsItsOwnField()
     QFETCH(QString, button);
     QFETCH(QString, field);
     // Every splittable field gets its own value; the parts tell which was read.
-    const char *const fields[] = {"Text2", "Text5", "Text6", "Text7", "Text8", "Text9",
-                                  "Text10", "Text11", "Text16", "Text17", "Text20", "Text21"};
+    const char *const fields[] = {kConverterField, kSpringDaysField, kSummerDaysField, kYearField, kSpringAngleField, kSummerAngleField,
+                                  kAlfaPlusField, kAlfaMinusField, kSinAlfaPlusField, kSinAlfaMinusField, kAlfaAField, kEks2Field};
     int parts = 0, wanted = -1;
     for (const char *name : fields) {
         ++parts;
@@ -99,8 +100,8 @@ void ConverterTest::eachButtonSplitsItsOwnField()
     QVERIFY(closer.seen().isEmpty());
     QCOMPARE(PlaceTexts(form_), (QStringList{QString::number(wanted), "15", "0", "0", "0", "0"}));
     QCOMPARE(TextOf(form_, qPrintable(field)), before);
-    if (field != "Text2")
-        QCOMPARE(TextOf(form_, "Text2"), QString("10,25"));
+    if (field != kConverterField)
+        QCOMPARE(TextOf(form_, kConverterField), QString("10,25"));
 }
 
 void ConverterTest::splitsTheShownResult_data()
@@ -112,17 +113,17 @@ void ConverterTest::splitsTheShownResult()
 {
     QFETCH(QString, locale);
     QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
-    Click(form_, "Command18");
-    QCOMPARE(TextOf(form_, "Text20"), InLocale(Comma(kClassicalAlfaA)));
+    Click(form_, kCalculateButton);
+    QCOMPARE(TextOf(form_, kAlfaAField), InLocale(Comma(kClassicalAlfaA)));
     Click(form_, "Command13");
     QCOMPARE(PlaceTexts(form_), (QStringList{"65", "25", "43", "37", "16", "20"}));
 
     // 90 and 90,5 days give an AlfaA of 76,75880818544833, shown cut as
     // 76,75880818544. The two split apart in the fifths: 5 uncut, 4 cut.
-    SetText(form_, "Text5", InLocale("90"));
-    SetText(form_, "Text6", InLocale("90,5"));
-    Click(form_, "Command18");
-    QCOMPARE(TextOf(form_, "Text20"), InLocale("76,75880818544"));
+    SetText(form_, kSpringDaysField, InLocale("90"));
+    SetText(form_, kSummerDaysField, InLocale("90,5"));
+    Click(form_, kCalculateButton);
+    QCOMPARE(TextOf(form_, kAlfaAField), InLocale("76,75880818544"));
     Click(form_, "Command13");
     QCOMPARE(PlaceTexts(form_), (QStringList{"76", "45", "31", "42", "34", "4"}));
 }
@@ -136,9 +137,9 @@ void ConverterTest::splitWritesThePlacesInOrder()
         connect(form_->findChild<QLineEdit *>(name), &QLineEdit::textChanged, this,
                 [&written, name] { written << name; });
     }
-    SetText(form_, "Text2", "-0,0001");
+    SetText(form_, kConverterField, "-0,0001");
     Click(form_, "Command1");
-    QCOMPARE(written, (QStringList{"Text12", "Text13", "Text14", "Text15", "Text3", "Text4"}));
+    QCOMPARE(written, (QStringList{kPartsField, kMinutesField, kSecondsField, kThirdsField, kFourthsField, kFifthsField}));
     QCOMPARE(PlaceTexts(form_), (QStringList{"0", "0", "0", "-21", "-35", "-59"}));
 }
 
@@ -163,10 +164,10 @@ void ConverterTest::splitOfATypedText()
     QFETCH(QString, text);
     QFETCH(QStringList, places);
     QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
-    SetText(form_, "Text2", InLocale(text));
+    SetText(form_, kConverterField, InLocale(text));
     Click(form_, "Command1");
     QCOMPARE(PlaceTexts(form_), places);
-    QCOMPARE(TextOf(form_, "Text2"), InLocale(text));
+    QCOMPARE(TextOf(form_, kConverterField), InLocale(text));
 }
 
 void ConverterTest::badSplit_data()
@@ -191,20 +192,20 @@ void ConverterTest::badSplit()
     QFETCH(QString, text);
     QFETCH(bool, valueRead);
     QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
-    SetText(form_, "Text5", InLocale("12,5"));
+    SetText(form_, kSpringDaysField, InLocale("12,5"));
     Click(form_, "Command4"); // leaves a split in the record and the fields
     const QStringList placesBefore = PlaceTexts(form_);
     const double converterBefore = WindowInspector::converterValue(*form_);
     const Sexagesimal recordBefore = WindowInspector::places(*form_);
 
-    SetText(form_, "Text2", text);
+    SetText(form_, kConverterField, text);
     MessageBoxCloser closer;
     Click(form_, "Command1");
     QCOMPARE(closer.seen().size(), 1);
     QCOMPARE(closer.seen().first().text, QString("Введите правильно данные"));
     QCOMPARE(closer.seen().first().title, QString("Dovan"));
     QCOMPARE(PlaceTexts(form_), placesBefore);
-    QCOMPARE(TextOf(form_, "Text2"), text);
+    QCOMPARE(TextOf(form_, kConverterField), text);
     QCOMPARE(WindowInspector::places(*form_).Parts, recordBefore.Parts);
     QCOMPARE(WindowInspector::places(*form_).Minutes, recordBefore.Minutes);
     if (valueRead)
@@ -241,9 +242,9 @@ void ConverterTest::join()
         place = InLocale(place);
     SetPlaces(form_, places);
     MessageBoxCloser closer;
-    Click(form_, "Command5");
+    Click(form_, kJoinButton);
     QVERIFY(closer.seen().isEmpty());
-    QCOMPARE(TextOf(form_, "Text2"), InLocale(joined));
+    QCOMPARE(TextOf(form_, kConverterField), InLocale(joined));
     QCOMPARE(PlaceTexts(form_), places);
 }
 
@@ -267,19 +268,19 @@ void ConverterTest::badJoin()
 {
     QFETCH(int, badPlace);
     QFETCH(QString, text);
-    SetText(form_, "Text2", "2,5");
+    SetText(form_, kConverterField, "2,5");
     Click(form_, "Command1"); // record: 2, 30, 0, 0, 0, 0
-    Click(form_, "Command5");
-    QCOMPARE(TextOf(form_, "Text2"), QString("2,5"));
+    Click(form_, kJoinButton);
+    QCOMPARE(TextOf(form_, kConverterField), QString("2,5"));
     const double joinedBefore = WindowInspector::joinedValue(*form_);
 
     QStringList places = {"7", "7", "7", "7", "7", "7"};
     places[badPlace] = text;
     SetPlaces(form_, places);
     MessageBoxCloser closer;
-    Click(form_, "Command5");
+    Click(form_, kJoinButton);
     QCOMPARE(closer.seen().size(), 1);
-    QCOMPARE(TextOf(form_, "Text2"), QString("2,5"));
+    QCOMPARE(TextOf(form_, kConverterField), QString("2,5"));
     QVERIFY(WindowInspector::joinedValue(*form_) == joinedBefore);
     // The places read before the bad one hold their new values, the later
     // ones their old ones.
@@ -298,11 +299,11 @@ void ConverterTest::joinAfterSplitOf0986()
 {
     for (const char *locale : kCommaAndPointLocales) {
         QVERIFY(OpenMainWindow(form_, locale, WindowWait::Shown));
-        SetText(form_, "Text2", InLocale("0,986"));
+        SetText(form_, kConverterField, InLocale("0,986"));
         Click(form_, "Command1");
         QCOMPARE(PlaceTexts(form_), (QStringList{"0", "59", "9", "35", "59", "59"}));
-        Click(form_, "Command5");
-        QCOMPARE(TextOf(form_, "Text2"), InLocale("0,9859999987139917"));
+        Click(form_, kJoinButton);
+        QCOMPARE(TextOf(form_, kConverterField), InLocale("0,9859999987139917"));
         QVERIFY(WindowInspector::joinedValue(*form_) == 0.9859999987139917);
     }
 }

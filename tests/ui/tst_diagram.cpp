@@ -1,3 +1,4 @@
+#include "tests/support/controlnames.h"
 #include "tests/support/guitest.h"
 
 #include "i18n/interfacelanguage.h"
@@ -112,9 +113,12 @@ private slots:
     void windowIconHasBothSmallSizes();
     void iconDrawsTheEccentricModel_data();
     void iconDrawsTheEccentricModel();
-    void englishDrawingLettersOnlyOtherwise();
-    void englishShippedPicturesAreTheDrawnOnes();
-    void englishWindowShowsTheEnglishDrawing();
+    void eachLanguageLettersOnlyOtherwise_data();
+    void eachLanguageLettersOnlyOtherwise();
+    void eachLanguagesShippedPicturesAreTheDrawnOnes_data();
+    void eachLanguagesShippedPicturesAreTheDrawnOnes();
+    void windowShowsTheDrawingOfItsLanguage_data();
+    void windowShowsTheDrawingOfItsLanguage();
 };
 
 void DiagramTest::drawsTheFigure_data()
@@ -208,9 +212,9 @@ void DiagramTest::staysTheSameAfterACalculation()
     form->show();
     QWidget *picture = Control(form, "Image1");
     const QImage before = picture->grab().toImage();
-    Click(form, "Command18");
+    Click(form, kCalculateButton);
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 100));
-    SetText(form, "Text2", "93,14");
+    SetText(form, kConverterField, "93,14");
     Click(form, "Command1");
     QCOMPARE(picture->grab().toImage(), before);
     QLocale::setDefault(QLocale::c());
@@ -278,18 +282,42 @@ void DiagramTest::iconDrawsTheEccentricModel()
                             .arg(seen, 8, 16, QLatin1Char('0'))));
 }
 
-void DiagramTest::englishDrawingLettersOnlyOtherwise()
+// A row for each language of the interface (the table of languages),
+// or each but the source texts' own.
+void AddLanguageRows(bool withSourceLanguage)
 {
-    // The same figure, pixel for pixel, but for the lettering, which is
-    // English there.
+    QTest::addColumn<int>("language"); // its index in InterfaceLanguage::All()
+    for (std::size_t i = 0; i < InterfaceLanguage::All().size(); ++i) {
+        const InterfaceLanguage language = InterfaceLanguage::All()[i];
+        if (withSourceLanguage || !language.isSourceLanguage())
+            QTest::newRow(language.row().code) << int(i);
+    }
+}
+
+InterfaceLanguage LanguageOfRow()
+{
+    QFETCH(int, language);
+    return InterfaceLanguage::All()[std::size_t(language)];
+}
+
+void DiagramTest::eachLanguageLettersOnlyOtherwise_data()
+{
+    AddLanguageRows(false);
+}
+
+// The same figure, pixel for pixel, as the source language's, but for the
+// lettering, which is the language's own there.
+void DiagramTest::eachLanguageLettersOnlyOtherwise()
+{
+    const InterfaceLanguage language = LanguageOfRow();
     for (qreal scale : {1.0, 2.0}) {
-        const QImage russian = RenderEccentricDiagram(kDiagramSize, scale, InterfaceLanguage::Russian).toImage();
-        const QImage english = RenderEccentricDiagram(kDiagramSize, scale, InterfaceLanguage::English).toImage();
-        QCOMPARE(english.size(), russian.size());
+        const QImage source = RenderEccentricDiagram(kDiagramSize, scale, InterfaceLanguage::Russian).toImage();
+        const QImage lettered = RenderEccentricDiagram(kDiagramSize, scale, language).toImage();
+        QCOMPARE(lettered.size(), source.size());
         int differing[3] = {}; // in the eccenter's word, the ecliptic's, b
-        for (int y = 0; y < english.height(); ++y) {
-            for (int x = 0; x < english.width(); ++x) {
-                if (english.pixel(x, y) == russian.pixel(x, y))
+        for (int y = 0; y < lettered.height(); ++y) {
+            for (int x = 0; x < lettered.width(); ++x) {
+                if (lettered.pixel(x, y) == source.pixel(x, y))
                     continue;
                 const QPointF at = QPointF(x + 0.5, y + 0.5) / scale;
                 QVERIFY2(IsLettering(at), qPrintable(QString("%1,%2 at %3x").arg(x).arg(y).arg(scale)));
@@ -301,31 +329,46 @@ void DiagramTest::englishDrawingLettersOnlyOtherwise()
     }
 }
 
-void DiagramTest::englishShippedPicturesAreTheDrawnOnes()
+void DiagramTest::eachLanguagesShippedPicturesAreTheDrawnOnes_data()
 {
+    AddLanguageRows(true);
+}
+
+// The build's renderings of each language are there, used, and what its
+// drawing draws today; no language's is another's.
+void DiagramTest::eachLanguagesShippedPicturesAreTheDrawnOnes()
+{
+    const InterfaceLanguage language = LanguageOfRow();
     for (qreal scale : {1.0, 2.0}) {
-        const QPixmap shipped = ShippedEccentricDiagram(scale, InterfaceLanguage::English);
-        QVERIFY2(!shipped.isNull(), qPrintable(QString("no shipped English picture at %1x").arg(scale)));
+        const QPixmap shipped = ShippedEccentricDiagram(scale, language);
+        QVERIFY2(!shipped.isNull(), qPrintable(QString("no shipped picture at %1x").arg(scale)));
         bool fromShipped = false;
-        const QPixmap shown = EccentricDiagram(kDiagramSize, scale, &fromShipped, InterfaceLanguage::English);
+        const QPixmap shown = EccentricDiagram(kDiagramSize, scale, &fromShipped, language);
         QVERIFY(fromShipped);
-        const QImage drawn =
-            RenderEccentricDiagram(kDiagramSize, scale, InterfaceLanguage::English).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = RenderEccentricDiagram(kDiagramSize, scale, language).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shipped.toImage().convertToFormat(QImage::Format_RGB32), drawn);
         QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), drawn);
-        QVERIFY(drawn != ShippedEccentricDiagram(scale, InterfaceLanguage::Russian).toImage().convertToFormat(QImage::Format_RGB32));
+        for (const InterfaceLanguage other : InterfaceLanguage::All()) {
+            if (!(other == language))
+                QVERIFY(drawn != ShippedEccentricDiagram(scale, other).toImage().convertToFormat(QImage::Format_RGB32));
+        }
     }
 }
 
-void DiagramTest::englishWindowShowsTheEnglishDrawing()
+void DiagramTest::windowShowsTheDrawingOfItsLanguage_data()
 {
-    QVERIFY(InstallInterfaceLanguage(InterfaceLanguage::English));
+    AddLanguageRows(true);
+}
+
+void DiagramTest::windowShowsTheDrawingOfItsLanguage()
+{
+    const InterfaceLanguage language = LanguageOfRow();
+    QVERIFY(InstallInterfaceLanguage(language));
     OpenedWindow<Form1> form;
     InstallInterfaceLanguage(InterfaceLanguage::Russian);
     const QImage shown = static_cast<QLabel *>(Control(form, "Image1"))->pixmap().toImage();
-    const QImage english =
-        RenderEccentricDiagram(kDiagramSize, form->devicePixelRatioF(), InterfaceLanguage::English).toImage();
-    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), english.convertToFormat(QImage::Format_RGB32));
+    const QImage drawn = RenderEccentricDiagram(kDiagramSize, form->devicePixelRatioF(), language).toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
 }
 
 VELKARIS_GUI_TEST_MAIN(DiagramTest)

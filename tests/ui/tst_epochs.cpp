@@ -1,6 +1,7 @@
 // The window's menu of data sets and modern seasons, the dialog of a year
 // and the model across the epochs.
 
+#include "tests/support/controlnames.h"
 #include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
@@ -50,7 +51,7 @@ namespace {
 // opens it with the menu key.
 QMenu *OpenWindowMenu(Form1 *form)
 {
-    QWidget *button = Control(form, "Command18");
+    QWidget *button = Control(form, kCalculateButton);
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(button, &event);
     auto *menu = form->findChild<QMenu *>("WindowMenu");
@@ -299,8 +300,8 @@ void EpochsTest::dataSetFromTheKeyboard()
     QFETCH(QString, letter);
     QFETCH(QStringList, texts);
     QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
-    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
-    for (const char *field : {"Text5", "Text6", "Text7"})
+    QTest::mouseClick(form_->findChild<QRadioButton *>(kAnglesOption), Qt::LeftButton);
+    for (const char *field : {kSpringDaysField, kSummerDaysField, kYearField})
         SetText(form_, field, "1");
     QSignalSpy calculated(form_.data(), &Form1::calculated);
 
@@ -313,15 +314,15 @@ void EpochsTest::dataSetFromTheKeyboard()
 
     QVERIFY(closer.seen().isEmpty());
     QCOMPARE(calculated.size(), 1);
-    QVERIFY(form_->findChild<QRadioButton *>("Option11")->isChecked());
+    QVERIFY(form_->findChild<QRadioButton *>(kDaysOption)->isChecked());
     // It read the days and ran to its end: the copy of all its values goes
     // from the spring in days to Eks.
-    QTest::keyClick(Control(form_, "Command18"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Control(form_, kCalculateButton), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList copied = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(copied.value(1).startsWith(Control(form_, "Text5")->accessibleName() + '\t'), qPrintable(copied.value(1)));
+    QVERIFY2(copied.value(1).startsWith(Control(form_, kSpringDaysField)->accessibleName() + '\t'), qPrintable(copied.value(1)));
     QCOMPARE(copied.constLast(), "Eks = половина Eks2\t" + TextOf(form_, "Text1") + '\t' + copied.constLast().section('\t', 2));
     QCOMPARE(copied.size(), 14);
-    const char *const fields[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text20", "Text21"};
+    const char *const fields[] = {kSpringDaysField, kSummerDaysField, kYearField, kSpringAngleField, kSummerAngleField, kAlfaAField, kEks2Field};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(TextOf(form_, fields[i]), InLocale(texts[i]));
 }
@@ -389,7 +390,7 @@ void EpochsTest::yearDialogFillsTheModernSeasons()
     QFETCH(Choose, how);
     QFETCH(QStringList, texts);
     QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
-    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+    QTest::mouseClick(form_->findChild<QRadioButton *>(kAnglesOption), Qt::LeftButton);
     QPointer<SeasonsYearDialog> dialog = OpenYearDialog(form_);
     QVERIFY(dialog);
     QSignalSpy calculated(form_.data(), &Form1::calculated);
@@ -400,8 +401,8 @@ void EpochsTest::yearDialogFillsTheModernSeasons()
     QTRY_VERIFY(!dialog);
     QVERIFY(closer.seen().isEmpty());
     QCOMPARE(calculated.size(), 1);
-    QVERIFY(form_->findChild<QRadioButton *>("Option11")->isChecked());
-    const char *const fields[] = {"Text5", "Text6", "Text7", "Text20", "Text21"};
+    QVERIFY(form_->findChild<QRadioButton *>(kDaysOption)->isChecked());
+    const char *const fields[] = {kSpringDaysField, kSummerDaysField, kYearField, kAlfaAField, kEks2Field};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(TextOf(form_, fields[i]), InLocale(texts[i]));
 }
@@ -429,7 +430,7 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear()
 {
     QFETCH(QString, typed);
     QFETCH(Choose, how);
-    const QString before = TextOf(form_, "Text5");
+    const QString before = TextOf(form_, kSpringDaysField);
     QPointer<SeasonsYearDialog> dialog = OpenYearDialog(form_);
     QVERIFY(dialog);
     QSignalSpy calculated(form_.data(), &Form1::calculated);
@@ -443,7 +444,7 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear()
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(calculated.size(), 0);
-    QCOMPARE(TextOf(form_, "Text5"), before);
+    QCOMPARE(TextOf(form_, kSpringDaysField), before);
     QCOMPARE(YearField(dialog)->text(), typed);
     // In prose, the minus sign U+2212.
     const QString range = Int32ToText(kFirstSeasonsYear).replace('-', QChar(0x2212)) + " до " + Int32ToText(kLastSeasonsYear);
@@ -463,12 +464,12 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear()
     ChooseYear(dialog, how);
     QTRY_VERIFY(!dialog);
     QCOMPARE(calculated.size(), 1);
-    QCOMPARE(TextOf(form_, "Text20"), QString("103,28599434098"));
+    QCOMPARE(TextOf(form_, kAlfaAField), QString("103,28599434098"));
 }
 
 void EpochsTest::yearDialogEscapeChangesNothing()
 {
-    const QString before = TextOf(form_, "Text5");
+    const QString before = TextOf(form_, kSpringDaysField);
     QPointer<SeasonsYearDialog> dialog = OpenYearDialog(form_);
     QVERIFY(dialog);
     QSignalSpy calculated(form_.data(), &Form1::calculated);
@@ -476,7 +477,7 @@ void EpochsTest::yearDialogEscapeChangesNothing()
     QTest::keyClick(YearField(dialog), Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
     QCOMPARE(calculated.size(), 0);
-    QCOMPARE(TextOf(form_, "Text5"), before);
+    QCOMPARE(TextOf(form_, kSpringDaysField), before);
 }
 
 // A data set by its key ("hipparchus"), or a year ("2000") typed in the
@@ -525,10 +526,10 @@ struct ShownOrbit {
 ShownOrbit ShownIn(Form1 *form)
 {
     ShownOrbit shown;
-    for (const char *field : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text16", "Text17",
-                              "Text18", "Text20", "Text21", "Text1"})
+    for (const char *field : {kSpringDaysField, kSummerDaysField, kYearField, kSpringAngleField, kSummerAngleField, kAlfaPlusField, kAlfaMinusField, kSinAlfaPlusField, kSinAlfaMinusField,
+                              kTgAlfaAField, kAlfaAField, kEks2Field, "Text1"})
         shown.texts << TextOf(form, field);
-    shown.days = form->findChild<QRadioButton *>("Option11")->isChecked();
+    shown.days = form->findChild<QRadioButton *>(kDaysOption)->isChecked();
     shown.values = form->valuesAsTable();
     return shown;
 }
@@ -567,18 +568,18 @@ void EpochsTest::restoreBringsBackTheFieldsBeforeAChoice()
     QVERIFY(restore);
     QVERIFY(!restore->isEnabled());
 
-    QTest::mouseClick(form_->findChild<QRadioButton *>(daysBefore ? "Option11" : "Option12"), Qt::LeftButton);
-    const QStringList typed = daysBefore ? QStringList{"Text5", "Text6", "Text7"} : QStringList{"Text8", "Text9", "Text7"};
+    QTest::mouseClick(form_->findChild<QRadioButton *>(daysBefore ? kDaysOption : kAnglesOption), Qt::LeftButton);
+    const QStringList typed = daysBefore ? QStringList{kSpringDaysField, kSummerDaysField, kYearField} : QStringList{kSpringAngleField, kSummerAngleField, kYearField};
     const QStringList numbers{"93,5", "91,25", "365"};
     for (int i = 0; i < 3; ++i)
         SetText(form_, qPrintable(typed[i]), InLocale(numbers[i]));
     if (calculatedBefore) {
         MessageBoxCloser closer;
-        Click(form_, "Command18");
+        Click(form_, kCalculateButton);
         QVERIFY(closer.seen().isEmpty());
     }
     const ShownOrbit before = ShownIn(form_);
-    QTest::keyClick(Control(form_, "Text5"), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Control(form_, kSpringDaysField), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(ShownIn(form_), before); // nothing to take back yet
 
     QVERIFY(chooseInMenu(choice));
@@ -586,7 +587,7 @@ void EpochsTest::restoreBringsBackTheFieldsBeforeAChoice()
     QVERIFY(!(ShownIn(form_) == before));
 
     QSignalSpy calculated(form_.data(), &Form1::calculated);
-    QTest::keyClick(Control(form_, "Text5"), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Control(form_, kSpringDaysField), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(ShownIn(form_), before);
     QCOMPARE(calculated.size(), 0);
     QVERIFY(!restore->isEnabled());
@@ -661,7 +662,7 @@ QStringList ShownInWindow(QWidget *window)
 void EpochsTest::restoreReachesTheWindowsThatFollow()
 {
     for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3})
-        QTest::keyClick(Control(form_, "Text5"), key);
+        QTest::keyClick(Control(form_, kSpringDaysField), key);
     QWidget *steps = TopLevelWindow("StepsWindow");
     QWidget *sun = TopLevelWindow("SunWindow");
     QVERIFY(steps && sun);

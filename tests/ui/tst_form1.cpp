@@ -1,3 +1,4 @@
+#include "tests/support/controlnames.h"
 #include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
@@ -25,12 +26,12 @@ using namespace velkaris;
 
 namespace {
 
-const char *const kResultFields[] = {"Text10", "Text11", "Text16", "Text17",
-                                     "Text18", "Text20", "Text21", "Text1"};
-const char *const kAllFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                                  "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
-                                  "Text14", "Text15", "Text16", "Text17", "Text18", "Text20",
-                                  "Text21"};
+const char *const kResultFields[] = {kAlfaPlusField, kAlfaMinusField, kSinAlfaPlusField, kSinAlfaMinusField,
+                                     kTgAlfaAField, kAlfaAField, kEks2Field, "Text1"};
+const char *const kAllFields[] = {"Text1", kConverterField, kFourthsField, kFifthsField, kSpringDaysField, kSummerDaysField, kYearField,
+                                  kSpringAngleField, kSummerAngleField, kAlfaPlusField, kAlfaMinusField, kPartsField, kMinutesField,
+                                  kSecondsField, kThirdsField, kSinAlfaPlusField, kSinAlfaMinusField, kTgAlfaAField, kAlfaAField,
+                                  kEks2Field};
 
 QMap<QString, QString> AllTexts(QWidget *window)
 {
@@ -112,19 +113,19 @@ void Form1Test::startsWithTheDesignTexts()
     QFETCH(QString, locale);
     QVERIFY(OpenMainWindow(form_, locale));
     QCOMPARE(form_->windowTitle(), QString("Velkaris"));
-    QCOMPARE(TextOf(form_, "Text5"), InLocale("94,5"));
-    QCOMPARE(TextOf(form_, "Text6"), InLocale("92,5"));
-    QCOMPARE(TextOf(form_, "Text8"), InLocale("94,5"));
-    QCOMPARE(TextOf(form_, "Text9"), InLocale("92,2"));
-    QCOMPARE(TextOf(form_, "Text7"), InLocale("365,25"));
-    for (const char *name : {"Text10", "Text11", "Text16", "Text17", "Text18", "Text20", "Text21",
-                             "Text1", "Text2", "Text12", "Text13", "Text14", "Text15", "Text3", "Text4"})
+    QCOMPARE(TextOf(form_, kSpringDaysField), InLocale("94,5"));
+    QCOMPARE(TextOf(form_, kSummerDaysField), InLocale("92,5"));
+    QCOMPARE(TextOf(form_, kSpringAngleField), InLocale("94,5"));
+    QCOMPARE(TextOf(form_, kSummerAngleField), InLocale("92,2"));
+    QCOMPARE(TextOf(form_, kYearField), InLocale("365,25"));
+    for (const char *name : {kAlfaPlusField, kAlfaMinusField, kSinAlfaPlusField, kSinAlfaMinusField, kTgAlfaAField, kAlfaAField, kEks2Field,
+                             "Text1", kConverterField, kPartsField, kMinutesField, kSecondsField, kThirdsField, kFourthsField, kFifthsField})
         QCOMPARE(TextOf(form_, name), QString("0"));
-    QVERIFY(form_->findChild<QRadioButton *>("Option11")->isChecked());
-    QVERIFY(!form_->findChild<QRadioButton *>("Option12")->isChecked());
+    QVERIFY(form_->findChild<QRadioButton *>(kDaysOption)->isChecked());
+    QVERIFY(!form_->findChild<QRadioButton *>(kAnglesOption)->isChecked());
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    QCOMPARE(QApplication::focusWidget(), Control(form_, "Text2"));
+    QCOMPARE(QApplication::focusWidget(), Control(form_, kConverterField));
 }
 
 void Form1Test::windowAndControls()
@@ -140,18 +141,18 @@ void Form1Test::windowAndControls()
     }
     QCOMPARE(Control(form_, "Label24")->geometry(), QRect(224, 123, 97, 17));
     QCOMPARE(Control(form_, "Image1")->geometry(), QRect(424, 0, 218, 208));
-    QCOMPARE(Control(form_, "Option12")->parentWidget(), Control(form_, "Frame4"));
-    QCOMPARE(Control(form_, "Option12")->geometry(), QRect(80, 14, 46, 13));
-    QVERIFY(qobject_cast<QLineEdit *>(Control(form_, "Text21")));
+    QCOMPARE(Control(form_, kAnglesOption)->parentWidget(), Control(form_, "Frame4"));
+    QCOMPARE(Control(form_, kAnglesOption)->geometry(), QRect(80, 14, 46, 13));
+    QVERIFY(qobject_cast<QLineEdit *>(Control(form_, kEks2Field)));
     QVERIFY(qobject_cast<QPushButton *>(Control(form_, "Command17")));
     QVERIFY(qobject_cast<QGroupBox *>(Control(form_, "Frame4")));
     for (QPushButton *button : form_->findChildren<QPushButton *>())
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
 
     // Enlarging the window moves nothing.
-    const QRect before = Control(form_, "Text21")->geometry();
+    const QRect before = Control(form_, kEks2Field)->geometry();
     form_->resize(900, 400);
-    QCOMPARE(Control(form_, "Text21")->geometry(), before);
+    QCOMPARE(Control(form_, kEks2Field)->geometry(), before);
 }
 
 void Form1Test::labelsLieBeneathTheFields()
@@ -169,7 +170,7 @@ void Form1Test::labelsLieBeneathTheFields()
     }
     // The design has such overlaps; the check above must have met some.
     QVERIFY(Control(form_, "Label7")->geometry().intersects(Control(form_, "Command17")->geometry())
-            || Control(form_, "Label13")->geometry().intersects(Control(form_, "Text17")->geometry()));
+            || Control(form_, "Label13")->geometry().intersects(Control(form_, kSinAlfaMinusField)->geometry()));
 }
 
 void Form1Test::calculates_data()
@@ -209,14 +210,14 @@ void Form1Test::calculates()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     QVERIFY(OpenMainWindow(form_, locale));
-    const char *const order[] = {"Text5", "Text6", "Text8", "Text9", "Text7"};
+    const char *const order[] = {kSpringDaysField, kSummerDaysField, kSpringAngleField, kSummerAngleField, kYearField};
     for (int i = 0; i < 5; ++i)
         SetText(form_, order[i], InLocale(inputs[i]));
     if (angles)
-        QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+        QTest::mouseClick(form_->findChild<QRadioButton *>(kAnglesOption), Qt::LeftButton);
 
     MessageBoxCloser closer;
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     QVERIFY(closer.seen().isEmpty());
     for (int i = 0; i < 5; ++i)
         QCOMPARE(TextOf(form_, order[i]), InLocale(results[i]));
@@ -224,7 +225,7 @@ void Form1Test::calculates()
         QCOMPARE(TextOf(form_, kResultFields[i]), InLocale(results[5 + i]));
 
     // Clicking again on the shown texts gives the same results.
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     for (int i = 0; i < 8; ++i)
         QCOMPARE(TextOf(form_, kResultFields[i]), InLocale(results[5 + i]));
 }
@@ -236,13 +237,13 @@ void Form1Test::failedCalculation_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("changed"); // fields that get new texts before the failure
 
-    QTest::newRow("summer is no number") << false << "Text6" << "лето" << QStringList{};
-    QTest::newRow("spring empty") << false << "Text5" << "" << QStringList{};
-    QTest::newRow("year of 0 days") << false << "Text7" << "0" << QStringList{};
-    QTest::newRow("year is inf") << false << "Text7" << "inf" << QStringList{};
-    QTest::newRow("summer arc overflows") << false << "Text6" << "1e308" << QStringList{"Text8"};
-    QTest::newRow("angles: arc is no number") << true << "Text9" << "abc" << QStringList{};
-    QTest::newRow("angles: days overflow") << true << "Text7" << "1e307"
+    QTest::newRow("summer is no number") << false << kSummerDaysField << "лето" << QStringList{};
+    QTest::newRow("spring empty") << false << kSpringDaysField << "" << QStringList{};
+    QTest::newRow("year of 0 days") << false << kYearField << "0" << QStringList{};
+    QTest::newRow("year is inf") << false << kYearField << "inf" << QStringList{};
+    QTest::newRow("summer arc overflows") << false << kSummerDaysField << "1e308" << QStringList{kSpringAngleField};
+    QTest::newRow("angles: arc is no number") << true << kSummerAngleField << "abc" << QStringList{};
+    QTest::newRow("angles: days overflow") << true << kYearField << "1e307"
                                            << QStringList{};
 }
 
@@ -253,12 +254,12 @@ void Form1Test::failedCalculation()
     QFETCH(QString, text);
     QFETCH(QStringList, changed);
     if (angles)
-        QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+        QTest::mouseClick(form_->findChild<QRadioButton *>(kAnglesOption), Qt::LeftButton);
     SetText(form_, qPrintable(field), text);
     const auto before = AllTexts(form_);
 
     MessageBoxCloser closer;
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     QCOMPARE(closer.seen().size(), 1);
     const SeenMessage &message = closer.seen().first();
     QCOMPARE(message.title, QString("Dovan"));
@@ -278,8 +279,8 @@ void Form1Test::failedCalculation()
 void Form1Test::changingTheOptionChangesNoField()
 {
     const auto before = AllTexts(form_);
-    auto *days = form_->findChild<QRadioButton *>("Option11");
-    auto *angles = form_->findChild<QRadioButton *>("Option12");
+    auto *days = form_->findChild<QRadioButton *>(kDaysOption);
+    auto *angles = form_->findChild<QRadioButton *>(kAnglesOption);
     QTest::mouseClick(angles, Qt::LeftButton);
     QVERIFY(angles->isChecked());
     QVERIFY(!days->isChecked());
@@ -292,10 +293,10 @@ void Form1Test::changingTheOptionChangesNoField()
 
 void Form1Test::writtenFieldsShowTheirBeginning()
 {
-    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
-    SetText(form_, "Text8", "1e20");
-    Click(form_, "Command18");
-    auto *days = form_->findChild<QLineEdit *>("Text5");
+    QTest::mouseClick(form_->findChild<QRadioButton *>(kAnglesOption), Qt::LeftButton);
+    SetText(form_, kSpringAngleField, "1e20");
+    Click(form_, kCalculateButton);
+    auto *days = form_->findChild<QLineEdit *>(kSpringDaysField);
     QVERIFY2(days->text().size() >= 21, qPrintable(days->text()));
     QCOMPARE(days->cursorPosition(), 0);
     for (const char *name : kResultFields)
@@ -316,10 +317,10 @@ void Form1Test::textBoxesHaveAccessibleNames()
     // The fields of the calculation by the full names of their quantities,
     // not by their short captions (" дней в году", "Alfa+ = 1C ="); the
     // converter's places by their captions.
-    QCOMPARE(Control(form_, "Text5")->accessibleName(), QString("Весна, дни"));
-    QCOMPARE(Control(form_, "Text7")->accessibleName(), QString("Длина года, дни"));
-    QCOMPARE(Control(form_, "Text10")->accessibleName(), QString("Alfa+ = дуга 1C, град"));
-    QCOMPARE(Control(form_, "Text12")->accessibleName(), QString("части"));
+    QCOMPARE(Control(form_, kSpringDaysField)->accessibleName(), QString("Весна, дни"));
+    QCOMPARE(Control(form_, kYearField)->accessibleName(), QString("Длина года, дни"));
+    QCOMPARE(Control(form_, kAlfaPlusField)->accessibleName(), QString("Alfa+ = дуга 1C, град"));
+    QCOMPARE(Control(form_, kPartsField)->accessibleName(), QString("части"));
     QCOMPARE(Control(form_, "Text1")->accessibleName(), QString("Eks = половина Eks2"));
     for (QLineEdit *box : form_->findChildren<QLineEdit *>())
         QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
@@ -335,19 +336,19 @@ void Form1Test::tabWalksTheWholeOrder_data()
 void Form1Test::tabWalksTheWholeOrder()
 {
     QFETCH(bool, angles);
-    const QString option = angles ? "Option12" : "Option11";
+    const QString option = angles ? kAnglesOption : kDaysOption;
     if (angles)
-        form_->findChild<QRadioButton *>("Option12")->setChecked(true);
+        form_->findChild<QRadioButton *>(kAnglesOption)->setChecked(true);
     const QStringList expected = {
-        "Text2", "Command1", "Command2", "Text12", "Text13", "Text15", "Command5", "Text14",
-        "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-        "Command4", "Command6", "Command7", "Command8", "Command9", "Command10", "Text16",
-        "Text17", "Command11", "Command12", "Text18", "Text20", "Text21", "Command13",
-        "Command14", "Command17", "Command18", option, "Command3", "Text1", "Text2"};
+        kConverterField, "Command1", kExitButton, kPartsField, kMinutesField, kThirdsField, kJoinButton, kSecondsField,
+        kFourthsField, kFifthsField, kSpringDaysField, kSummerDaysField, kYearField, kSpringAngleField, kSummerAngleField, kAlfaPlusField, kAlfaMinusField,
+        "Command4", "Command6", "Command7", "Command8", "Command9", "Command10", kSinAlfaPlusField,
+        kSinAlfaMinusField, "Command11", "Command12", kTgAlfaAField, kAlfaAField, kEks2Field, "Command13",
+        "Command14", "Command17", kCalculateButton, option, kAboutButton, "Text1", kConverterField};
 
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    Control(form_, "Text2")->setFocus();
+    Control(form_, kConverterField)->setFocus();
     QStringList walked = {QApplication::focusWidget()->objectName()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -364,7 +365,7 @@ void Form1Test::exitClosesTheWindowAndEndsTheProgram()
 {
     // The event loop runs as in the program; it must end by itself when
     // "Выход" has closed the only window.
-    QTimer::singleShot(0, form_, [this] { Click(form_, "Command2"); });
+    QTimer::singleShot(0, form_, [this] { Click(form_, kExitButton); });
     QCOMPARE(RunEventLoopUntilItEnds(), 0);
     QVERIFY(form_.isNull());
 }
@@ -378,34 +379,34 @@ void Form1Test::notationComputesAsItsDecimals()
 {
     QFETCH(QString, locale);
     QVERIFY(OpenMainWindow(form_, locale));
-    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
+    QTest::mouseClick(form_->findChild<QRadioButton *>(kAnglesOption), Qt::LeftButton);
     // The decimals that "60->10" gives for Ptolemy's figures.
-    SetText(form_, "Text8", InLocale("93,15"));
-    SetText(form_, "Text9", InLocale("91,18333333333334"));
-    SetText(form_, "Text7", InLocale("365,24666666666667"));
+    SetText(form_, kSpringAngleField, InLocale("93,15"));
+    SetText(form_, kSummerAngleField, InLocale("91,18333333333334"));
+    SetText(form_, kYearField, InLocale("365,24666666666667"));
     MessageBoxCloser closer;
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     const auto decimals = AllTexts(form_);
 
-    SetText(form_, "Text8", "93;9");
-    SetText(form_, "Text9", "91;11");
-    SetText(form_, "Text7", "365;14,48");
-    Click(form_, "Command18");
+    SetText(form_, kSpringAngleField, "93;9");
+    SetText(form_, kSummerAngleField, "91;11");
+    SetText(form_, kYearField, "365;14,48");
+    Click(form_, kCalculateButton);
     QVERIFY(closer.seen().isEmpty());
     auto notation = AllTexts(form_);
     // The fields typed keep their notation; every field written is the same.
-    QCOMPARE(notation.take("Text8"), QString("93;9"));
-    QCOMPARE(notation.take("Text9"), QString("91;11"));
-    QCOMPARE(notation.take("Text7"), QString("365;14,48"));
+    QCOMPARE(notation.take(kSpringAngleField), QString("93;9"));
+    QCOMPARE(notation.take(kSummerAngleField), QString("91;11"));
+    QCOMPARE(notation.take(kYearField), QString("365;14,48"));
     for (auto it = notation.begin(); it != notation.end(); ++it)
         QVERIFY2(it.value() == decimals[it.key()], qPrintable(it.key() + ": " + it.value()));
-    QCOMPARE(TextOf(form_, "Text20"), decimals["Text20"]);
+    QCOMPARE(TextOf(form_, kAlfaAField), decimals[kAlfaAField]);
 
     // "10->60" beside a field in notation shows the places written.
-    SetText(form_, "Text2", "65;25,43,37,16,20");
+    SetText(form_, kConverterField, "65;25,43,37,16,20");
     Click(form_, "Command1");
     QStringList places;
-    for (const char *name : {"Text12", "Text13", "Text14", "Text15", "Text3", "Text4"})
+    for (const char *name : {kPartsField, kMinutesField, kSecondsField, kThirdsField, kFourthsField, kFifthsField})
         places << TextOf(form_, name);
     QCOMPARE(places, (QStringList{"65", "25", "43", "37", "16", "20"}));
 }
@@ -413,10 +414,10 @@ void Form1Test::notationComputesAsItsDecimals()
 void Form1Test::badNotationChangesNothing()
 {
     for (const char *bad : {"93;60", "93;", "93;8°", "--93;8"}) {
-        SetText(form_, "Text5", QString::fromUtf8(bad));
+        SetText(form_, kSpringDaysField, QString::fromUtf8(bad));
         const auto before = AllTexts(form_);
         MessageBoxCloser closer;
-        Click(form_, "Command18");
+        Click(form_, kCalculateButton);
         Click(form_, "Command4");
         QCOMPARE(closer.seen().size(), 2);
         QCOMPARE(closer.seen().first().text, QString("Введите правильно данные"));
@@ -437,8 +438,8 @@ void Form1Test::buttonsHaveTheirOwnAccessibleNames()
     QCOMPARE(told("Command14", QAccessible::Name), QString("10->60: Eks2 = эксцентриситет T-O"));
     QCOMPARE(told("Command1", QAccessible::Name), QString("10->60: Десятичное значение"));
     QVERIFY(told("Command4", QAccessible::Description).contains("«Весна, дни»"));
-    QCOMPARE(told("Command5", QAccessible::Name), QString("60->10"));
-    QVERIFY(told("Command5", QAccessible::Description).contains("«Десятичное значение»"));
+    QCOMPARE(told(kJoinButton, QAccessible::Name), QString("60->10"));
+    QVERIFY(told(kJoinButton, QAccessible::Description).contains("«Десятичное значение»"));
 
     QSet<QString> names;
     for (QPushButton *button : form_->findChildren<QPushButton *>())
@@ -451,7 +452,7 @@ void Form1Test::enterPressesTheFocusedButton_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    for (const char *button : {"Command18", "Command4", "Command1", "Command5"}) {
+    for (const char *button : {kCalculateButton, "Command4", "Command1", kJoinButton}) {
         QTest::addRow("%s Return", button) << button << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::addRow("%s keypad Enter", button) << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
@@ -480,7 +481,7 @@ void Form1Test::enterInATextBoxPressesNothing()
         clicks.emplace_back(button, std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    for (const char *field : {"Text5", "Text2"}) {
+    for (const char *field : {kSpringDaysField, kConverterField}) {
         Control(form_, field)->setFocus();
         QTest::keyClick(Control(form_, field), Qt::Key_Return);
         QTest::keyClick(Control(form_, field), Qt::Key_Enter, Qt::KeypadModifier);
@@ -506,7 +507,7 @@ void Form1Test::fieldMenuCopiesTheNotation()
     QFETCH(QString, text);
     QFETCH(QString, copied);
     QGuiApplication::clipboard()->setText("before");
-    auto *field = form_->findChild<QLineEdit *>("Text20");
+    auto *field = form_->findChild<QLineEdit *>(kAlfaAField);
     field->setText(text);
     emit field->customContextMenuRequested(QPoint(5, 5));
     QMenu *menu = nullptr;
@@ -539,15 +540,15 @@ void Form1Test::copiesAllValuesAsATable()
         form_->activateWindow();
         if (!QTest::qWaitForWindowActive(form_))
             return QString("the window is not active");
-        QTest::keyClick(Control(form_, "Text2"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(Control(form_, kConverterField), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         return QGuiApplication::clipboard()->text();
     };
     // Before the first calculation there is nothing to copy.
     QCOMPARE(copyAll(), QString("before"));
 
     // A pasted tab stays out of the copy: the input is copied as its number.
-    SetText(form_, "Text5", "94,5\t");
-    Click(form_, "Command18");
+    SetText(form_, kSpringDaysField, "94,5\t");
+    Click(form_, kCalculateButton);
     QStringList lines = copyAll().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines[0], QString("Величина\tЗначение\tШестидесятеричная запись"));
@@ -559,29 +560,29 @@ void Form1Test::copiesAllValuesAsATable()
         QCOMPARE(line.count('\t'), 2);
 
     // An edited field changes nothing in what the calculation read.
-    SetText(form_, "Text6", "90");
+    SetText(form_, kSummerDaysField, "90");
     QCOMPARE(copyAll().split('\n', Qt::SkipEmptyParts).value(2), QString("Лето, дни\t92,5\t92;30"));
 
     // A calculation that fails: what it read before the failure, nothing older.
-    SetText(form_, "Text6", "лето");
+    SetText(form_, kSummerDaysField, "лето");
     {
         MessageBoxCloser closer;
-        Click(form_, "Command18");
+        Click(form_, kCalculateButton);
         QCOMPARE(closer.seen().size(), 1);
     }
     lines = copyAll().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{"Величина\tЗначение\tШестидесятеричная запись", "Весна, дни\t94,5\t94;30"}));
 
     // One that fails at its first input has nothing to copy.
-    SetText(form_, "Text5", "");
+    SetText(form_, kSpringDaysField, "");
     {
         MessageBoxCloser closer;
-        Click(form_, "Command18");
+        Click(form_, kCalculateButton);
     }
     QCOMPARE(copyAll(), QString("before"));
-    SetText(form_, "Text5", "94,5");
-    SetText(form_, "Text6", "92,5");
-    Click(form_, "Command18");
+    SetText(form_, kSpringDaysField, "94,5");
+    SetText(form_, kSummerDaysField, "92,5");
+    Click(form_, kCalculateButton);
 
     // The window's own context menu has the same item.
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 5), form_->mapToGlobal(QPoint(300, 5)));
@@ -615,31 +616,31 @@ void Form1Test::copiesTheArcsReadBeforeTheYear()
 {
     QFETCH(QString, locale);
     QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
-    Click(form_, "Command18"); // a whole calculation first, in days
-    QTest::mouseClick(form_->findChild<QRadioButton *>("Option12"), Qt::LeftButton);
-    SetText(form_, "Text8", InLocale("93,5"));
-    SetText(form_, "Text9", "91;15");
-    SetText(form_, "Text7", "год");
+    Click(form_, kCalculateButton); // a whole calculation first, in days
+    QTest::mouseClick(form_->findChild<QRadioButton *>(kAnglesOption), Qt::LeftButton);
+    SetText(form_, kSpringAngleField, InLocale("93,5"));
+    SetText(form_, kSummerAngleField, "91;15");
+    SetText(form_, kYearField, "год");
     {
         MessageBoxCloser closer;
-        Click(form_, "Command18");
+        Click(form_, kCalculateButton);
         QCOMPARE(closer.seen().size(), 1);
     }
     form_->activateWindow(); // back from the message box
     QVERIFY(QTest::qWaitForWindowActive(form_));
     QGuiApplication::clipboard()->setText("before");
-    QTest::keyClick(Control(form_, "Command18"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Control(form_, kCalculateButton), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts),
              (QStringList{"Величина\tЗначение\tШестидесятеричная запись",
-                          Control(form_, "Text8")->accessibleName() + InLocale("\t93,5\t93;30"),
-                          Control(form_, "Text9")->accessibleName() + InLocale("\t91,25\t91;15")}));
+                          Control(form_, kSpringAngleField)->accessibleName() + InLocale("\t93,5\t93;30"),
+                          Control(form_, kSummerAngleField)->accessibleName() + InLocale("\t91,25\t91;15")}));
 }
 
 void Form1Test::windowMenuShowsEachKey()
 {
     // The menu key on a button opens the window's own menu, whose items
     // carry mnemonics and show their keys.
-    auto *button = Control(form_, "Command18");
+    auto *button = Control(form_, kCalculateButton);
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(button, &event);
     QMenu *menu = form_->findChild<QMenu *>("WindowMenu");
@@ -668,7 +669,7 @@ void Form1Test::ctrlQClosesTheWindowAsExitDoes()
 {
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    QTest::keyClick(Control(form_, "Text7"), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(Control(form_, kYearField), Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!form_);
     form_ = new Form1; // for cleanup's sake
 }

@@ -1,3 +1,4 @@
+#include "tests/support/controlnames.h"
 #include "tests/support/inspect.h"
 #include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
@@ -87,7 +88,7 @@ void HelpTest::cleanup()
 
 Form3 *HelpTest::openHelp()
 {
-    Click(form_, "Command3");
+    Click(form_, kAboutButton);
     Form3 *help = TopLevelWindow<Form3>("Form3");
     if (help && !QTest::qWaitForWindowExposed(help))
         return nullptr;
@@ -99,9 +100,9 @@ void HelpTest::keysOpenAndCloseIt_data()
     // Wherever the focus is in the main window, F1 opens the help; Esc in
     // the help window closes it.
     QTest::addColumn<QString>("focus");
-    QTest::newRow("a text box") << "Text5";
-    QTest::newRow("a button") << "Command18";
-    QTest::newRow("an option") << "Option11";
+    QTest::newRow("a text box") << kSpringDaysField;
+    QTest::newRow("a button") << kCalculateButton;
+    QTest::newRow("an option") << kDaysOption;
 }
 
 void HelpTest::keysOpenAndCloseIt()
@@ -367,14 +368,14 @@ void HelpTest::enlargingMovesNothing()
 void HelpTest::mainWindowGoesOnWhileHelpIsOpen()
 {
     openHelp();
-    Click(form_, "Command18");
-    QCOMPARE(TextOf(form_, "Text20"), QString(Comma(kClassicalAlfaA)));
+    Click(form_, kCalculateButton);
+    QCOMPARE(TextOf(form_, kAlfaAField), QString(Comma(kClassicalAlfaA)));
 }
 
 void HelpTest::exitLeavesTheHelpWindowUntilItCloses()
 {
     QPointer<Form3> help = openHelp();
-    QTimer::singleShot(0, form_, [this] { Click(form_, "Command2"); });
+    QTimer::singleShot(0, form_, [this] { Click(form_, kExitButton); });
     QTimer::singleShot(50, help, [this, help] {
         // The main window has gone; the help window is still open and usable.
         QVERIFY(form_.isNull());

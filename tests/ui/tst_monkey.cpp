@@ -3,6 +3,7 @@
 // window still computes its defaults afterwards. More actions or another seed:
 //   VELKARIS_MONKEY_ACTIONS=100000 VELKARIS_MONKEY_SEED=3 build/tests/tst_monkey
 
+#include "tests/support/controlnames.h"
 #include "tests/support/classical.h"
 #include "tests/support/guitest.h"
 #include "tests/support/seeded.h"
@@ -99,10 +100,10 @@ void MonkeyTest::randomActions()
     const QList<QLineEdit *> fields = form->findChildren<QLineEdit *>();
     QList<QPushButton *> buttons;
     for (QPushButton *button : form->findChildren<QPushButton *>())
-        if (button->objectName() != "Command2") // "Выход" would end the run
+        if (button->objectName() != kExitButton) // "Выход" would end the run
             buttons << button;
-    auto *days = form->findChild<QRadioButton *>("Option11");
-    auto *angles = form->findChild<QRadioButton *>("Option12");
+    auto *days = form->findChild<QRadioButton *>(kDaysOption);
+    auto *angles = form->findChild<QRadioButton *>(kAnglesOption);
 
     MessageBoxCloser closer;
     for (quint64 i = 0; i < actions; ++i) {
@@ -138,7 +139,7 @@ void MonkeyTest::randomActions()
             else if (help)
                 QTest::mouseClick(Control(help, "Command1"), Qt::LeftButton);
             else
-                QTest::mouseClick(Control(form, "Command3"), Qt::LeftButton);
+                QTest::mouseClick(Control(form, kAboutButton), Qt::LeftButton);
             SettleDeletes();
             break;
         default:
@@ -162,10 +163,10 @@ void MonkeyTest::randomActions()
             SetText(form, row.name, InLocale(QString::fromUtf8(row.text)));
     QTest::mouseClick(days, Qt::LeftButton);
     const int messagesBefore = int(closer.seen().size());
-    Click(form, "Command18");
+    Click(form, kCalculateButton);
     QCOMPARE(int(closer.seen().size()), messagesBefore);
-    QCOMPARE(TextOf(form, "Text20"), InLocale(Comma(kClassicalAlfaA)));
-    QCOMPARE(TextOf(form, "Text21"), InLocale(Comma(kClassicalEks2)));
+    QCOMPARE(TextOf(form, kAlfaAField), InLocale(Comma(kClassicalAlfaA)));
+    QCOMPARE(TextOf(form, kEks2Field), InLocale(Comma(kClassicalEks2)));
     QCOMPARE(TextOf(form, "Text1"), InLocale("0,02068372291"));
 
     DeleteTopLevelWindows();
@@ -177,7 +178,7 @@ void MonkeyTest::helpWindowOpenedAndClosedAThousandTimes()
     OpenedWindow<Form1> form;
     form->show();
     const auto cycle = [&form] {
-        Click(form, "Command3");
+        Click(form, kAboutButton);
         QTest::mouseClick(Control(TopLevelWindow<Form3>("Form3"), "Command1"), Qt::LeftButton);
         SettleDeletes();
     };

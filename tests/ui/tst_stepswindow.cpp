@@ -1,6 +1,7 @@
 // "Ход вычисления": opened from the main window, following its last
 // calculation, copied, switched and saved from the keyboard.
 
+#include "tests/support/controlnames.h"
 #include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 
@@ -91,7 +92,7 @@ StepsWindow *StepsWindowTest::openSteps()
     form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_))
         return nullptr;
-    QTest::keyClick(Control(form_, "Text5"), Qt::Key_F2);
+    QTest::keyClick(Control(form_, kSpringDaysField), Qt::Key_F2);
     StepsWindow *steps = TopLevelWindow<StepsWindow>("StepsWindow");
     if (steps && !QTest::qWaitForWindowActive(steps))
         return nullptr;
@@ -129,32 +130,32 @@ void StepsWindowTest::followsTheLastCalculation()
 {
     StepsWindow *steps = openSteps();
     QVERIFY(steps);
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     QCOMPARE(ViewOf(steps, 0)->model()->rowCount(), 13);
     // Each value is the text of its field.
     const struct {
         int row;
         const char *field;
-    } rows[] = {{0, "Text5"}, {3, "Text8"}, {5, "Text10"}, {10, "Text20"}, {11, "Text21"}, {12, "Text1"}};
+    } rows[] = {{0, kSpringDaysField}, {3, kSpringAngleField}, {5, kAlfaPlusField}, {10, kAlfaAField}, {11, kEks2Field}, {12, "Text1"}};
     for (const auto &[row, field] : rows)
         QCOMPARE(Cell(steps, 0, row, 2), TextOf(form_, field));
     QCOMPARE(Cell(steps, 0, 10, 3), QString("65;25,43,37,16,21"));
 
     // Another mode and other arcs: the window follows.
-    static_cast<QRadioButton *>(Control(form_, "Option12"))->setChecked(true);
-    SetText(form_, "Text8", "89");
-    SetText(form_, "Text9", "95");
-    Click(form_, "Command18");
+    static_cast<QRadioButton *>(Control(form_, kAnglesOption))->setChecked(true);
+    SetText(form_, kSpringAngleField, "89");
+    SetText(form_, kSummerAngleField, "95");
+    Click(form_, kCalculateButton);
     QCOMPARE(Cell(steps, 0, 0, 0), QString("Дуга весны 1-2, град"));
     QCOMPARE(Cell(steps, 0, 10, 2), QString("146,30321845959"));
     QVERIFY(Cell(steps, 0, 10, 1).endsWith("+ 180"));
 
     // A calculation that fails: the steps before it and why.
-    static_cast<QRadioButton *>(Control(form_, "Option11"))->setChecked(true);
-    SetText(form_, "Text7", "0");
+    static_cast<QRadioButton *>(Control(form_, kDaysOption))->setChecked(true);
+    SetText(form_, kYearField, "0");
     {
         MessageBoxCloser closer;
-        Click(form_, "Command18");
+        Click(form_, kCalculateButton);
     }
     QCOMPARE(ViewOf(steps, 0)->model()->rowCount(), 3);
     bool told = false;
@@ -165,7 +166,7 @@ void StepsWindowTest::followsTheLastCalculation()
 
 void StepsWindowTest::ptolemysRouteAtTheChosenPlaces()
 {
-    Click(form_, "Command18"); // Hipparchus's days, the window's own
+    Click(form_, kCalculateButton); // Hipparchus's days, the window's own
     StepsWindow *steps = openSteps();
     QVERIFY(steps);
     QCOMPARE(ViewOf(steps, 1)->model()->rowCount(), 24);
@@ -188,7 +189,7 @@ void StepsWindowTest::ptolemysRouteAtTheChosenPlaces()
 
 void StepsWindowTest::keysSelectCopyAndSwitch()
 {
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     StepsWindow *steps = openSteps();
     QVERIFY(steps);
     auto *tabs = steps->findChild<QTabWidget *>();
@@ -220,7 +221,7 @@ void StepsWindowTest::keysSelectCopyAndSwitch()
 
 void StepsWindowTest::savesAPdfAndHtml()
 {
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     StepsWindow *steps = openSteps();
     QVERIFY(steps);
     QTemporaryDir dir;
@@ -255,25 +256,25 @@ void StepsWindowTest::saveIsOffUntilACalculationIsShown()
     QVERIFY(steps);
     QWidget *save = Control(steps, "SaveSteps");
     QVERIFY(!save->isEnabled());
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     QVERIFY(save->isEnabled());
     // A calculation that could not read its inputs shows nothing to save.
-    SetText(form_, "Text5", "весна");
+    SetText(form_, kSpringDaysField, "весна");
     {
         MessageBoxCloser closer;
-        Click(form_, "Command18");
+        Click(form_, kCalculateButton);
     }
     QVERIFY(!save->isEnabled());
-    SetText(form_, "Text5", "94,5");
-    Click(form_, "Command18");
+    SetText(form_, kSpringDaysField, "94,5");
+    Click(form_, kCalculateButton);
     QVERIFY(save->isEnabled());
 }
 
 void StepsWindowTest::saysWhenOnlyTheYearCouldNotBeRead_data()
 {
     QTest::addColumn<QString>("option");
-    QTest::newRow("days") << "Option11";
-    QTest::newRow("angles") << "Option12";
+    QTest::newRow("days") << kDaysOption;
+    QTest::newRow("angles") << kAnglesOption;
 }
 
 // The seasons read, the year not: the window says that the inputs could not
@@ -284,12 +285,12 @@ void StepsWindowTest::saysWhenOnlyTheYearCouldNotBeRead()
     StepsWindow *steps = openSteps();
     QVERIFY(steps);
     static_cast<QRadioButton *>(Control(form_, option))->setChecked(true);
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     QCOMPARE(ViewOf(steps, 0)->model()->rowCount(), 13);
-    SetText(form_, "Text7", "год");
+    SetText(form_, kYearField, "год");
     {
         MessageBoxCloser closer;
-        Click(form_, "Command18");
+        Click(form_, kCalculateButton);
         QCOMPARE(closer.seen().size(), 1);
     }
     QCOMPARE(ViewOf(steps, 0)->model()->rowCount(), 0);
@@ -318,7 +319,7 @@ void StepsWindowTest::failedSaveSaysWhy()
 {
     QFETCH(QString, name);
     QFETCH(QString, reason);
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     StepsWindow *steps = openSteps();
     QVERIFY(steps);
     QTemporaryDir dir;
@@ -347,7 +348,7 @@ void StepsWindowTest::pdfIsTitledAsItsTab()
 {
     QFETCH(int, tab);
     QFETCH(QString, title);
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     StepsWindow *steps = openSteps();
     QVERIFY(steps);
     steps->findChild<QTabWidget *>()->setCurrentIndex(tab);
@@ -377,14 +378,14 @@ void StepsWindowTest::routeTellsWhereAlfaAPoints_data()
     // shows 44,99999999412, with its Pi of ten digits).
     const QString russian = "AlfaA окна — линия апсид: апогей = AlfaA + 180°";
     QTest::newRow("apogee 225, AlfaA 45")
-        << InterfaceLanguage::Russian << "Option12" << QStringList{"80", "90"} << 225 << 44 << russian;
+        << InterfaceLanguage::Russian << kAnglesOption << QStringList{"80", "90"} << 225 << 44 << russian;
     QTest::newRow("apogee 225, AlfaA 45, in English")
-        << InterfaceLanguage::English << "Option12" << QStringList{"80", "90"} << 225 << 44
+        << InterfaceLanguage::English << kAnglesOption << QStringList{"80", "90"} << 225 << 44
         << "The window’s AlfaA is the line of apsides: apogee = AlfaA + 180°";
     QTest::newRow("Hipparchus's days")
-        << InterfaceLanguage::Russian << "Option11" << QStringList{"94,5", "92,5"} << 65 << 65 << QString();
+        << InterfaceLanguage::Russian << kDaysOption << QStringList{"94,5", "92,5"} << 65 << 65 << QString();
     QTest::newRow("apogee past 90, AlfaA with it")
-        << InterfaceLanguage::Russian << "Option12" << QStringList{"89", "95"} << 146 << 146 << QString();
+        << InterfaceLanguage::Russian << kAnglesOption << QStringList{"89", "95"} << 146 << 146 << QString();
 }
 
 // The route's apogee is the direction from T through O; the window's AlfaA
@@ -402,10 +403,10 @@ void StepsWindowTest::routeTellsWhereAlfaAPoints()
     StepsWindow *steps = openSteps();
     QVERIFY(steps);
     static_cast<QRadioButton *>(Control(form_, option))->setChecked(true);
-    const bool days = option == "Option11";
-    SetText(form_, days ? "Text5" : "Text8", inputs[0]);
-    SetText(form_, days ? "Text6" : "Text9", inputs[1]);
-    Click(form_, "Command18");
+    const bool days = option == kDaysOption;
+    SetText(form_, days ? kSpringDaysField : kSpringAngleField, inputs[0]);
+    SetText(form_, days ? kSummerDaysField : kSummerAngleField, inputs[1]);
+    Click(form_, kCalculateButton);
     const auto degrees = [](const QString &text) { return text.section(QLocale().decimalPoint(), 0, 0); };
     QAbstractItemModel *route = ViewOf(steps, 1)->model();
     QString exact;
@@ -414,7 +415,7 @@ void StepsWindowTest::routeTellsWhereAlfaAPoints()
         if (route->data(route->index(row, 0)).toString() == apogeeStep)
             exact = route->data(route->index(row, 2)).toString();
     QCOMPARE(degrees(exact), QString::number(apogee));
-    QCOMPARE(degrees(TextOf(form_, "Text20")), QString::number(alfaA));
+    QCOMPARE(degrees(TextOf(form_, kAlfaAField)), QString::number(alfaA));
     auto *apsides = steps->findChild<QLabel *>("ApsidesLine");
     QVERIFY(apsides);
     QVERIFY(steps->findChild<QTabWidget *>()->widget(1)->isAncestorOf(apsides));
@@ -422,10 +423,10 @@ void StepsWindowTest::routeTellsWhereAlfaAPoints()
     QCOMPARE(apsides->isVisibleTo(steps->findChild<QTabWidget *>()->widget(1)) ? apsides->text() : QString(), line);
 
     // The next calculation on Hipparchus's days takes the line away.
-    static_cast<QRadioButton *>(Control(form_, "Option11"))->setChecked(true);
-    SetText(form_, "Text5", "94,5");
-    SetText(form_, "Text6", "92,5");
-    Click(form_, "Command18");
+    static_cast<QRadioButton *>(Control(form_, kDaysOption))->setChecked(true);
+    SetText(form_, kSpringDaysField, "94,5");
+    SetText(form_, kSummerDaysField, "92,5");
+    Click(form_, kCalculateButton);
     QVERIFY(!apsides->isVisibleTo(steps->findChild<QTabWidget *>()->widget(1)));
 }
 

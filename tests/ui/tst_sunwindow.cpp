@@ -2,6 +2,7 @@
 // forms kept in step, the models beside the modern Sun, Ptolemy's steps,
 // and the plot of the models less the modern Sun across the years.
 
+#include "tests/support/controlnames.h"
 #include "tests/support/inspect.h"
 #include "tests/support/mainwindow.h"
 
@@ -192,7 +193,7 @@ SunWindow *SunWindowTest::openSun()
     form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_))
         return nullptr;
-    QTest::keyClick(Control(form_, "Text5"), Qt::Key_F3);
+    QTest::keyClick(Control(form_, kSpringDaysField), Qt::Key_F3);
     auto *sun = TopLevelWindow<SunWindow>("SunWindow");
     return sun && QTest::qWaitForWindowExposed(sun) ? sun : nullptr;
 }
@@ -207,7 +208,7 @@ void SunWindowTest::opensOnceByTheKeyAndTheMenu()
     QCOMPARE(openSun(), sun.data());
 
     // The menu's item, with its mnemonic and key, gives the same window.
-    QWidget *button = Control(form_, "Command18");
+    QWidget *button = Control(form_, kCalculateButton);
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(button, &event);
     auto *menu = form_->findChild<QMenu *>("WindowMenu");
@@ -477,7 +478,7 @@ void SunWindowTest::savesTheTablesWithTheInstantAndTheModel()
     SunWindow *sun = openSun();
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     Click(sun, "CurrentModel");
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2);
     Click(sun, "SameInstant");
@@ -493,7 +494,7 @@ void SunWindowTest::savesTheTablesWithTheInstantAndTheModel()
                                     QString("Египетская дата: эра Набонассара, год 880, Атир, день 7, 2 ч после "
                                             "полудня в Александрии"),
                                     QString("Юлианский день, UT: 1769539,0002314814"),
-                                    QString("апогей " + TextOf(form_, "Text20") + "°, эксцентриситет 2,4820467492"),
+                                    QString("апогей " + TextOf(form_, kAlfaAField) + "°, эксцентриситет 2,4820467492"),
                                     QString("год 365,25 дня; модель закреплена событием «осеннее равноденствие "
                                             "(180°)» в 132-09-25 12:00:20 UT (юлианский)")})
             QVERIFY2(html.contains(part.toHtmlEscaped()), qPrintable(QString("%1: %2").arg(tab).arg(part)));
@@ -510,7 +511,7 @@ void SunWindowTest::keepsItsStateFromOneWindowToTheNext()
 {
     SunWindow *sun = openSun();
     QVERIFY(sun);
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     SetEgyptian(sun, 900, 5, 9, 7.25);
     Click(sun, "CurrentModel");
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(1);
@@ -571,11 +572,11 @@ void SunWindowTest::theCurrentCalculationFixedByAnEquinox()
     SunWindow *sun = openSun();
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
-    Click(form_, "Command18"); // Hipparchus's 94.5, 92.5, 365.25 days
+    Click(form_, kCalculateButton); // Hipparchus's 94.5, 92.5, 365.25 days
     auto *current = Field<QRadioButton>(sun, "CurrentModel");
     QVERIFY(current->isEnabled());
     QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
-             "Апогей " + TextOf(form_, "Text20") + "°, эксцентриситет 2,4820467492 частей из 60, год 365,25 дня");
+             "Апогей " + TextOf(form_, kAlfaAField) + "°, эксцентриситет 2,4820467492 частей из 60, год 365,25 дня");
     current->click();
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2); // the autumn equinox
     Click(sun, "SameInstant");
@@ -649,7 +650,7 @@ void SunWindowTest::plotIsComputedWhenFirstShown()
     QVERIFY2(year137.mean > -1.5 && year137.mean < -0.5, qPrintable(DoubleToText(year137.mean)));
 
     // With the current calculation chosen, its series beside Ptolemy's.
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     Click(sun, "CurrentModel");
     QCOMPARE(plot->series().size(), std::size_t(2));
     QCOMPARE(plot->series()[1].name, QString("Текущий расчёт"));
@@ -676,7 +677,7 @@ void SunWindowTest::thePlotFollowsTheFixingEvent()
 {
     SunWindow *sun = openSun();
     QVERIFY(sun);
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     Click(sun, "CurrentModel");
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2);
     ShowPlot(sun);
@@ -698,13 +699,13 @@ void SunWindowTest::aFailedCalculationFallsBackToPtolemy()
 {
     SunWindow *sun = openSun();
     QVERIFY(sun);
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     Click(sun, "CurrentModel");
     QCOMPARE(ValueColumns(sun), 4);
-    SetText(form_, "Text5", "весна");
+    SetText(form_, kSpringDaysField, "весна");
     {
         MessageBoxCloser closer;
-        Click(form_, "Command18");
+        Click(form_, kCalculateButton);
     }
     QVERIFY(!Field<QRadioButton>(sun, "CurrentModel")->isEnabled());
     QVERIFY(Field<QRadioButton>(sun, "PtolemyModel")->isChecked());
@@ -839,7 +840,7 @@ void SunWindowTest::everyFieldHasANameAndMnemonicsAreUnique()
 {
     QFETCH(bool, english);
     InstallInterfaceLanguage(english ? InterfaceLanguage::English : InterfaceLanguage::Russian);
-    Click(form_, "Command18");
+    Click(form_, kCalculateButton);
     SunWindow *sun = openSun();
     QVERIFY(sun);
     auto *tabs = Field<QTabWidget>(sun, "SunTabs");
