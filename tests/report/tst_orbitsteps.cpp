@@ -5,6 +5,9 @@
 #include "tests/support/classical.h"
 #include "core/text/numbertext.h"
 #include "core/report/orbitsteps.h"
+#include "core/report/steptables.h"
+#include "core/model/ptolemysun.h"
+#include "core/model/instant.h"
 
 #include <QLocale>
 #include <QTest>
@@ -33,6 +36,10 @@ private slots:
     void formulas_data();
     void formulas();
     void failedCalculationStopsAtItsStep();
+    void eachValueHasItsOwnName_data();
+    void eachValueHasItsOwnName();
+    void tablesNameTheirColumnsAndRows_data();
+    void tablesNameTheirColumnsAndRows();
 };
 
 void OrbitStepsTest::steps_data()
@@ -153,6 +160,82 @@ void OrbitStepsTest::failedCalculationStopsAtItsStep()
     const OrbitSteps later = StepsOfOrbit({SeasonMode::Angles, {1.7e308, 1.7e308, 0}});
     QCOMPARE(int(later.steps.size()), 5);
     QVERIFY(later.failedStep && *later.failedStep == F::AlfaPlus);
+}
+
+void OrbitStepsTest::eachValueHasItsOwnName_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("name");
+    const std::pair<F, const char *> names[] = {
+        {F::SpringDays, "Весна, дни"},
+        {F::SummerDays, "Лето, дни"},
+        {F::YearDays, "Длина года, дни"},
+        {F::SpringAngle, "Дуга весны 1-2, град"},
+        {F::SummerAngle, "Дуга лета 2-3, град"},
+        {F::AlfaPlus, "Alfa+ = дуга 1C, град"},
+        {F::AlfaMinus, "Alfa- = дуга d2, град"},
+        {F::SinAlfaPlus, "sin(Alfa+) = 1K = O-E"},
+        {F::SinAlfaMinus, "sin(Alfa-) = 2N = T-E"},
+        {F::TgAlfaA, "tg(AlfaA)"},
+        {F::AlfaA, "AlfaA = угол 1TA, град"},
+        {F::Eks2, "Eks2 = эксцентриситет T-O"},
+        {F::Eks, "Eks = половина Eks2"},
+    };
+    for (const auto &[field, name] : names)
+        QTest::newRow(name) << int(field) << QString::fromUtf8(name);
+}
+
+// The name of each value is its own: the steps and the tables show the
+// quantity that the value is.
+void OrbitStepsTest::eachValueHasItsOwnName()
+{
+    QFETCH(int, field);
+    QFETCH(QString, name);
+    QCOMPARE(OrbitStepName(F(field)), name);
+}
+
+void OrbitStepsTest::tablesNameTheirColumnsAndRows_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("the program's steps") << "program" << QStringList{"key", "step", "formula", "value", "notation"};
+    QTest::newRow("Ptolemy's route") << "ptolemy" << QStringList{"key", "step", "ptolemy", "exact", "printed"};
+    QTest::newRow("the Sun's steps") << "sun" << QStringList{"key", "step", "ptolemy", "exact"};
+}
+
+// Each table's columns by their keys, a title for each but the key's, a
+// cell for each column in every row, and no two rows under one key or one
+// name.
+void OrbitStepsTest::tablesNameTheirColumnsAndRows()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, columns);
+    const OrbitInputs classical{SeasonMode::Days, {94.5, 92.5, 365.25}};
+    const StepTable steps = table == "program" ? ProgramStepTable(classical)
+        : table == "ptolemy"                   ? PtolemyStepTable(classical, 1, Rounding::Nearest)
+                                               : SunStepTable(InstantAtJulianDay(1769539), PtolemySunModel(), 1,
+                                                              Rounding::Nearest);
+    QCOMPARE(steps.columns, columns);
+    QCOMPARE(steps.titles.size(), columns.size());
+    QVERIFY(steps.titles[0].isEmpty());
+    for (qsizetype i = 1; i < steps.titles.size(); ++i)
+        QVERIFY2(!steps.titles[i].isEmpty(), qPrintable(columns[i]));
+    QVERIFY(!steps.rows.empty());
+    QStringList keys, names;
+    for (const QStringList &row : steps.rows) {
+        QCOMPARE(row.size(), columns.size());
+        QVERIFY2(!row[1].isEmpty(), qPrintable(row[0]));
+        QVERIFY2(!keys.contains(row[0]) && !names.contains(row[1]), qPrintable(row.join(" | ")));
+        keys << row[0];
+        names << row[1];
+    }
+    if (table == "program") {
+        // In the order of the fields, each under its own name.
+        for (std::size_t i = 0; i < kOrbitFieldCount; ++i) {
+            QCOMPARE(keys[qsizetype(i)], QString::fromLatin1(kOrbitFieldKeys[i]));
+            QCOMPARE(names[qsizetype(i)], OrbitStepName(F(i)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(OrbitStepsTest)

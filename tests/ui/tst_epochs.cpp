@@ -794,10 +794,32 @@ void EpochsTest::pointingShowsTheYearAndValues()
     // At first at this year, to the nearest ten.
     QCOMPARE(YearAtCursor(plot), (QDate::currentDate().year() + 5) / 10 * 10);
 
-    const QPointF at = plot->eks2Point(1500, 0.034);
+    // On the curve of Eks2 at the tenth year farthest from every set's mark,
+    // well inside the plot: no mark there to tell of instead.
+    const EpochModel *empty = nullptr;
+    int farthest = -1;
+    for (const EpochModel &row : series.rows) {
+        if (row.year < -900 || row.year > 2900)
+            continue;
+        int nearest = 1 << 30;
+        for (const EpochMark &mark : series.marks)
+            nearest = std::min(nearest, std::abs(row.year - mark.year));
+        if (nearest > farthest) {
+            farthest = nearest;
+            empty = &row;
+        }
+    }
+    QVERIFY(empty && farthest >= 100);
+    const QPointF at = plot->eks2Point(empty->year, empty->eks2());
     QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(plot, &move);
-    const QString text = "Год 1500: AlfaA 94,501703792°, Eks2 0,03382221276";
+    const QString text = QString("Год %1: AlfaA %2°, Eks2 %3")
+                             .arg(empty->year)
+                             .arg(DoubleToText(empty->alfaA()), DoubleToText(empty->eks2()));
+    // The year 1500 as the window writes it, to the digit.
+    const EpochModel &at1500 = series.rows[(1500 + 1000) / 10];
+    QCOMPARE(QString("%1: %2 %3").arg(at1500.year).arg(DoubleToText(at1500.alfaA()), DoubleToText(at1500.eks2())),
+             QString("1500: 94,501703792 0,03382221276"));
     QCOMPARE(plot->cursorText(), text);
     QCOMPARE(CursorLineOf(epochs), text);
     QCOMPARE(plot->accessibleDescription(), text);
