@@ -3,6 +3,8 @@
 #include "core/model/checked.h"
 #include "core/model/orbit.h"
 
+#include "core/model/angles.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -14,9 +16,6 @@ namespace {
 // itself, so that it vanishes at 180 degrees; the seasons of a model invert
 // the window's arithmetic and take its ten-digit Pi.
 constexpr double kTruePi = std::numbers::pi;
-
-double Radians(double degrees, double pi = kTruePi) { return Div(Mul(degrees, pi), 180.0); }
-double Degrees(double radians, double pi = kTruePi) { return Div(Mul(radians, 180.0), pi); }
 
 // The sine and cosine of an angle in degrees, from the angle reduced into
 // its quadrant: sin 180 is 0 exactly, and so is the equation there, while
@@ -34,7 +33,7 @@ SinCos SinCosOfDegrees(double degrees)
     if (turn >= 360.0)
         turn = 0;
     const int quadrant = int(turn / 90.0);
-    const double rest = Radians(turn - 90.0 * quadrant); // the subtraction is exact
+    const double rest = CheckedRadians(turn - 90.0 * quadrant); // the subtraction is exact
     const double s = Checked(std::sin(rest)), c = Checked(std::cos(rest));
     switch (quadrant) {
     case 0: return {s, c};
@@ -48,7 +47,7 @@ double AsinDegrees(double x, double pi = kTruePi)
 {
     if (!(x >= -1 && x <= 1))
         throw NumberError();
-    return Degrees(Checked(std::asin(x)), pi);
+    return CheckedDegrees(Checked(std::asin(x)), pi);
 }
 
 } // namespace
@@ -63,7 +62,7 @@ double EquationOfCentre(double eks2, double meanAnomaly)
     const SinCos a = SinCosOfDegrees(meanAnomaly);
     const double numerator = Mul(eks2, a.sin);
     const double denominator = Add(1.0, Mul(eks2, a.cos));
-    return Degrees(Checked(std::atan(Div(numerator, denominator))));
+    return CheckedDegrees(Checked(std::atan(Div(numerator, denominator))));
 }
 
 double MeanAnomalyOf(double eks2, double trueAnomaly)
@@ -95,7 +94,7 @@ AnomalyRow AnomalyRowAt(double eks2, double meanAnomaly)
 
 SeasonArcs SeasonArcsOfModel(double eks2, double alfaA)
 {
-    const double a = Radians(alfaA, kPi);
+    const double a = CheckedRadians(alfaA, kPi);
     const double alfaPlus = AsinDegrees(Mul(eks2, Checked(std::sin(a))), kPi);
     const double alfaMinus = AsinDegrees(Mul(eks2, Checked(std::cos(a))), kPi);
     return SeasonArcsOf(alfaPlus, alfaMinus);

@@ -1,5 +1,7 @@
 #include "core/model/eccentricsun.h"
 
+#include "core/model/angles.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -9,16 +11,6 @@ namespace {
 
 // The radius of the eccentre in the parts of the ancient tables.
 constexpr double kRadius = 60;
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180.0 / std::numbers::pi;
-}
 
 void CheckModel(double apogee, double eccentricity, double yearDays, double days)
 {

@@ -1,5 +1,7 @@
 #include "core/model/equinoxes.h"
 
+#include "core/model/angles.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -10,10 +12,6 @@ namespace {
 // The first year of table 27.B; the years before it are table 27.A's.
 constexpr int kFirstYearOfTable27B = 1000;
 
-double CosOfDegrees(double degrees)
-{
-    return std::cos(degrees * std::numbers::pi / 180.0);
-}
 
 // The instant of the event by the file's formulas, for any year: the
 // range is checked by the callers.

@@ -3,6 +3,8 @@
 #include "core/model/deltat.h"
 #include "core/model/eccentricsun.h"
 
+#include "core/model/angles.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -15,10 +17,6 @@ constexpr double kJ2000 = 2451545.0;
 constexpr double kDaysOfCentury = 36525;
 constexpr double kSecondsOfDay = 86400;
 
-double SinOfDegrees(double degrees)
-{
-    return std::sin(degrees * std::numbers::pi / 180.0);
-}
 
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "core/model/seasons.h"
 #include "core/model/truncation.h"
 
+#include "core/model/angles.h"
+
 #include <cmath>
 
 namespace velkaris {
@@ -28,9 +30,9 @@ double &InputSlot(SeasonMode mode, Param &param, int i)
 
 namespace {
 
-double SinOfDegrees(double degrees, double pi)
+double CheckedSinOfDegrees(double degrees, double pi)
 {
-    return Checked(std::sin(Div(Mul(degrees, pi), 180.0)));
+    return Checked(std::sin(CheckedRadians(degrees, pi)));
 }
 
 } // namespace
@@ -84,8 +86,8 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
         run(OrbitField::AlfaMinus, p.AlfaMinus,
             [&] { return Sub(Sub(p.SpringAngle, 90.0), p.AlfaPlus); });
 
-        run(OrbitField::SinAlfaPlus, v.SinAlfaPlus, [&] { return SinOfDegrees(p.AlfaPlus, kPi); });
-        run(OrbitField::SinAlfaMinus, v.SinAlfaMinus, [&] { return SinOfDegrees(p.AlfaMinus, kPi); });
+        run(OrbitField::SinAlfaPlus, v.SinAlfaPlus, [&] { return CheckedSinOfDegrees(p.AlfaPlus, kPi); });
+        run(OrbitField::SinAlfaMinus, v.SinAlfaMinus, [&] { return CheckedSinOfDegrees(p.AlfaMinus, kPi); });
 
         show(OrbitField::TgAlfaA, 0); // "0": zero's text is the same as Int16ToText(0)'s
 
@@ -96,7 +98,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
             run(OrbitField::TgAlfaA, v.TgAlfaA,
                 [&] { return Div(v.SinAlfaPlus, v.SinAlfaMinus); });
             step = OrbitField::AlfaA;
-            const double t = Div(Mul(Checked(std::atan(v.TgAlfaA)), 180.0), kPi);
+            const double t = CheckedDegrees(Checked(std::atan(v.TgAlfaA)), kPi);
             v.AlfaA = t;
             if (t < 0)
                 v.AlfaA = Add(t, 180.0);
@@ -107,7 +109,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
             if (v.SinAlfaPlus == 0)
                 v.Eks2 = v.SinAlfaMinus;
             else
-                v.Eks2 = Div(v.SinAlfaPlus, SinOfDegrees(v.AlfaA, kPi));
+                v.Eks2 = Div(v.SinAlfaPlus, CheckedSinOfDegrees(v.AlfaA, kPi));
         }
         showValue(OrbitField::AlfaA, v.AlfaA);
         showValue(OrbitField::Eks2, v.Eks2);

@@ -3,6 +3,8 @@
 #include "core/model/chordtable.h"
 #include "core/model/truncation.h"
 
+#include "core/model/angles.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -70,12 +72,12 @@ constexpr PtolemyFailureInfo kFailures[] = {
 // The chord and the arc of exact arithmetic, in parts of 120 and degrees.
 double ExactChord(double arc)
 {
-    return 120 * std::sin(arc * std::numbers::pi / 360);
+    return 120 * std::sin(Radians(arc) / 2); // arc pi / 360: halving is exact
 }
 
 double ExactArc(double chord)
 {
-    return std::asin(chord / 120) * 360 / std::numbers::pi;
+    return Degrees(std::asin(chord / 120)) * 2; // asin 360 / pi: doubling is exact
 }
 
 // The route's state: each step's value in Ptolemy's arithmetic and in
