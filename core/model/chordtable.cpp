@@ -40,7 +40,11 @@ bool ReadDigits(std::string_view text, int limit, int64_t &value)
     return value < limit;
 }
 
-// "d;m,s,t", "d;m" or "d", with at most three places, in thirds.
+// "d;m,s,t", "d;m" or "d", with at most three places, in thirds. Not the
+// notation reader of the text layer, which the model cannot reach and which
+// reads the locale's digits into a double: the table's figures are exact in
+// thirds, ASCII as the file is, and are read here in whole units so that no
+// rounding of a double stands between the file and the route.
 bool ReadFigure(std::string_view text, FixedSexagesimal &value)
 {
     const size_t semicolon = text.find(';');

@@ -29,24 +29,13 @@ std::string Quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
-// A finite number that fills `text`, as NumberCell reads one.
-std::optional<double> NumberOf(std::string_view text)
-{
-    double value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 double Coefficient(const TableLine &line, std::string_view cell)
 {
     const size_t slash = cell.find('/');
     if (slash == std::string_view::npos)
         return NumberCell(line, cell);
-    const std::optional<double> numerator = NumberOf(cell.substr(0, slash));
-    const std::optional<double> denominator = NumberOf(cell.substr(slash + 1));
+    const std::optional<double> numerator = NumberIn(cell.substr(0, slash));
+    const std::optional<double> denominator = NumberIn(cell.substr(slash + 1));
     if (!numerator || !denominator || *denominator == 0)
         Fail(line, Quoted(cell) + " is no number and no fraction");
     return *numerator / *denominator;
@@ -60,10 +49,10 @@ void ReadVariable(const TableLine &line, std::string_view cell, DeltaTRow &row)
         origin = 0;
         row.variable = DeltaTVariable::Centuries;
     } else if (cell.starts_with("u=(y-") && cell.ends_with(")/100")) {
-        origin = NumberOf(cell.substr(5, cell.size() - 10));
+        origin = NumberIn(cell.substr(5, cell.size() - 10));
         row.variable = DeltaTVariable::Centuries;
     } else if (cell.starts_with("t=y-")) {
-        origin = NumberOf(cell.substr(4));
+        origin = NumberIn(cell.substr(4));
         row.variable = DeltaTVariable::Years;
     }
     if (!origin)
@@ -82,8 +71,8 @@ void ReadLongTerm(const TableLine &line, std::string_view cell, DeltaTRow &row)
     const size_t times = cell.find(kLongTimes);
     if (times == std::string_view::npos)
         Fail(line, fault);
-    const std::optional<double> factor = NumberOf(cell.substr(0, times));
-    const std::optional<double> year = NumberOf(cell.substr(times + kLongTimes.size()));
+    const std::optional<double> factor = NumberIn(cell.substr(0, times));
+    const std::optional<double> year = NumberIn(cell.substr(times + kLongTimes.size()));
     if (!factor || !year)
         Fail(line, fault);
     if (row.variable != DeltaTVariable::Centuries || row.origin != kLongTermOrigin)

@@ -54,14 +54,22 @@ void FailAtLine(int line, const std::string &fault)
     throw ShippedTableError("line " + std::to_string(line) + ": " + fault);
 }
 
-double NumberCell(const TableLine &line, std::string_view cell)
+std::optional<double> NumberIn(std::string_view text)
 {
     double value = 0;
-    const char *end = cell.data() + cell.size();
-    const auto [stop, error] = std::from_chars(cell.data(), end, value);
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value))
-        FailAtLine(line.number, "\"" + std::string(cell) + "\" is no number");
+        return std::nullopt;
     return value;
+}
+
+double NumberCell(const TableLine &line, std::string_view cell)
+{
+    const std::optional<double> value = NumberIn(cell);
+    if (!value)
+        FailAtLine(line.number, "\"" + std::string(cell) + "\" is no number");
+    return *value;
 }
 
 std::string ShippedFileText(const char *resourcePath)

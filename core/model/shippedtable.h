@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,13 @@ bool LineIs(const TableLine &line, std::string_view text);
 // Throws ShippedTableError "line N: FAULT".
 [[noreturn]] void FailAtLine(int line, const std::string &fault);
 
-// The cell as a finite number as std::from_chars reads it: "-0.00071" and
-// "1e-3", not "+1", " 1", "1e" or "inf". Throws ShippedTableError naming
-// the line otherwise.
+// The text as a finite number as std::from_chars reads it: "-0.00071" and
+// "1e-3", not "+1", " 1", "1e" or "inf"; nothing otherwise. A part of a cell
+// ("1820" of "u=(y-1820)/100") is read with it.
+std::optional<double> NumberIn(std::string_view text);
+
+// The cell as a number, as NumberIn reads it. Throws ShippedTableError
+// naming the line where it is none.
 double NumberCell(const TableLine &line, std::string_view cell);
 
 // The text of the file at `resourcePath` among the program's resources
