@@ -13,6 +13,7 @@
 #include "core/model/ptolemysun.h"
 #include "core/model/sunondate.h"
 #include "core/model/truncation.h"
+#include "core/report/sunmodelfailure.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
 
@@ -100,29 +101,24 @@ std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar 
     try {
         return FixedSunModel(figures->apogee, figures->eccentricity, figures->year, line.equinox->event,
                              DaysSincePtolemyEpoch(equinox->instant));
-    } catch (const SunModelError &failure) {
-        switch (failure.fault) {
-        case SunModelFault::EccentricityOutOfRange:
-            problem = figures->eccentricityText
-                ? Named("E", *figures->eccentricityText) + QStringLiteral(" is no eccentricity from 0 to below 60 parts")
-                : QStringLiteral("the model's eccentricity, ") + QString::fromStdString(Utf8Text(figures->eccentricity))
-                    + QStringLiteral(" parts, is not below 60 parts");
-            break;
-        case SunModelFault::YearOutOfRange:
-            problem = (figures->yearText ? Named("YEAR", *figures->yearText)
-                                         : QStringLiteral("the data set's year, ")
-                               + QString::fromStdString(Utf8Text(figures->year)) + QStringLiteral(" days,"))
-                + QStringLiteral(" is not a year of 1 to 10000 days");
-            break;
-        case SunModelFault::ApogeeTooLarge:
-            problem = figures->apogeeText
-                ? Named("APOGEE", *figures->apogeeText) + QStringLiteral(" is not an apogee below 1000000 degrees in size")
-                : QStringLiteral("the model's apogee is not below 1000000 degrees in size");
-            break;
-        case SunModelFault::NotFinite:
-            problem = QStringLiteral("the model's figures are not finite numbers");
-            break;
-        }
+    } catch (const SunModelError &error) {
+        // The argument that gave the figure, where one did; the figure of
+        // the calculation or the data set otherwise.
+        const SunModelFailure &failure = FailureOf(error.fault);
+        const std::optional<QString> typed = error.fault == SunModelFault::EccentricityOutOfRange ? figures->eccentricityText
+            : error.fault == SunModelFault::YearOutOfRange                                      ? figures->yearText
+            : error.fault == SunModelFault::ApogeeTooLarge                                      ? figures->apogeeText
+                                                                                                : std::nullopt;
+        const double value = error.fault == SunModelFault::EccentricityOutOfRange ? figures->eccentricity
+            : error.fault == SunModelFault::YearOutOfRange                      ? figures->year
+                                                                                : figures->apogee;
+        if (!*failure.argument)
+            problem = QString::fromLatin1(failure.reason);
+        else if (typed)
+            problem = Named(failure.argument, *typed) + QLatin1String(failure.reason);
+        else
+            problem = QStringLiteral("the model's ") + QLatin1String(failure.figure) + QStringLiteral(", ")
+                + QString::fromStdString(Utf8Text(value)) + u',' + QLatin1String(failure.reason);
         return std::nullopt;
     }
 }

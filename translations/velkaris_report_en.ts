@@ -176,6 +176,21 @@
     </message>
 </context>
 <context>
+    <name>SunModelFailure</name>
+    <message>
+        <source>Нет модели: числа расчёта не конечны.</source>
+        <translation>No model: the calculation’s figures are not finite.</translation>
+    </message>
+    <message>
+        <source>Нет модели: эксцентриситет расчёта не меньше 60 частей.</source>
+        <translation>No model: the calculation’s eccentricity is not below 60 parts.</translation>
+    </message>
+    <message>
+        <source>Нет модели: год расчёта — не от 1 до 10000 дней.</source>
+        <translation>No model: the calculation’s year is not 1 to 10000 days.</translation>
+    </message>
+</context>
+<context>
     <name>WorkedSolution</name>
     <message>
         <source>Ход вычисления</source>

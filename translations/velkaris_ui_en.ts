@@ -739,14 +739,6 @@
         <translation>Unavailable: there has been no calculation yet. Press “Calculate for” in the main window.</translation>
     </message>
     <message>
-        <source>Нет модели: эксцентриситет расчёта не меньше 60 частей.</source>
-        <translation>No model: the calculation’s eccentricity is not below 60 parts.</translation>
-    </message>
-    <message>
-        <source>Нет модели: числа расчёта не конечны.</source>
-        <translation>No model: the calculation’s figures are not finite.</translation>
-    </message>
-    <message>
         <source>Таблицы Птолемея</source>
         <translation>Ptolemy’s tables</translation>
     </message>
@@ -805,10 +797,6 @@
     <message>
         <source>Момент вне допустимого интервала: от JD %1 (1 января −4712 года, юлианский) до JD %2 (1 января 3001 года, григорианский), не включая его.</source>
         <translation>The instant is outside the range: from JD %1 (−4712 January 1, Julian) to JD %2 (3001 January 1, Gregorian), the end excluded.</translation>
-    </message>
-    <message>
-        <source>Нет модели: год расчёта — не от 1 до 10000 дней.</source>
-        <translation>No model: the calculation’s year is not 1 to 10000 days.</translation>
     </message>
     <message>
         <source>Часы после полудня — от 0 до 24: египетский день идёт от полудня до полудня, так что утро — это предыдущий день и от 18 до 24 часов.</source>

@@ -10,6 +10,7 @@
 #include "core/model/sunondate.h"
 #include "core/model/truncation.h"
 #include "core/report/steptables.h"
+#include "core/report/sunmodelfailure.h"
 #include "core/report/workedsolution.h"
 #include "core/text/egyptiannames.h"
 #include "core/text/fieldtext.h"
@@ -23,6 +24,7 @@
 #include "ui/windowkeys.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -734,18 +736,7 @@ void SunWindow::modelEdited()
             chosenModel_ = FixedSunModel(figures.apogee, figures.eccentricity, value(OrbitField::YearDays),
                                          SolarEvent(event_->currentData().toInt()), DaysSincePtolemyEpoch(eventAt_));
         } catch (const SunModelError &error) {
-            switch (error.fault) {
-            case SunModelFault::EccentricityOutOfRange:
-                ShowWhy(modelWhy_, tr("Нет модели: эксцентриситет расчёта не меньше 60 частей."));
-                break;
-            case SunModelFault::YearOutOfRange:
-                ShowWhy(modelWhy_, tr("Нет модели: год расчёта — не от 1 до 10000 дней."));
-                break;
-            case SunModelFault::ApogeeTooLarge: // the calculation's apogee is reduced to [0°, 360°)
-            case SunModelFault::NotFinite:
-                ShowWhy(modelWhy_, tr("Нет модели: числа расчёта не конечны."));
-                break;
-            }
+            ShowWhy(modelWhy_, QCoreApplication::translate("SunModelFailure", FailureOf(error.fault).windowText));
         }
     }
     fillResults();
