@@ -65,7 +65,7 @@ void AddSeasons(OrbitReport &report, const OrbitValues &v)
 
 } // namespace
 
-int ReadOrbitArguments(SeasonMode mode, const QString (&texts)[3], Param &param, QString &error)
+std::optional<int> ReadOrbitArguments(SeasonMode mode, const QString (&texts)[3], Param &param, QString &error)
 {
     const std::array<OrbitField, 3> fields = InputFields(mode);
     try {
@@ -76,7 +76,7 @@ int ReadOrbitArguments(SeasonMode mode, const QString (&texts)[3], Param &param,
         error = Named(kArgumentNames[failure.input], texts[failure.input]) + QStringLiteral(" is not a valid number");
         return failure.input;
     }
-    return 3;
+    return std::nullopt;
 }
 
 OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &summer,
@@ -85,7 +85,7 @@ OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &s
     OrbitReport report;
     const QString texts[3] = {spring, summer, year};
     OrbitValues values;
-    const int read = ReadOrbitArguments(mode, texts, values.param, report.error);
+    const int read = ReadOrbitArguments(mode, texts, values.param, report.error).value_or(3);
     for (int i = 0; i < read; ++i)
         report.inputs[i] = InputSlot(mode, values.param, i);
     if (!report.error.isEmpty())

@@ -78,10 +78,11 @@ struct OrbitReport {
 };
 
 // Reads the texts of SPRING, SUMMER and YEAR into `param` as the window
-// reads its fields (ReadOrbitInputs), and returns how many were read: 3, or
-// fewer with the message that names the one that is no number in `error`
-// ("SUMMER \"лето\" is not a valid number").
-int ReadOrbitArguments(SeasonMode mode, const QString (&texts)[3], Param &param, QString &error);
+// reads its fields (ReadOrbitInputs). Returns nothing when all three read,
+// and otherwise the index of the first that is no number (those before it
+// are in `param`), with the message that names it in `error` ("SUMMER
+// \"лето\" is not a valid number").
+std::optional<int> ReadOrbitArguments(SeasonMode mode, const QString (&texts)[3], Param &param, QString &error);
 
 OrbitReport ReportOrbit(SeasonMode mode, const QString &spring, const QString &summer,
                         const QString &year, const ReportOptions &options);

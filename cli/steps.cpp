@@ -67,7 +67,7 @@ int RunSteps(const CommandLine &line)
     const QString texts[3] = {line.words[1], line.words[2], line.words[3]};
     Param param;
     QString error;
-    if (ReadOrbitArguments(mode, texts, param, error) < 3)
+    if (ReadOrbitArguments(mode, texts, param, error))
         return ReportFailure(error);
     const OrbitInputs inputs = InputsOf(mode, param);
     const InputTexts typed = {texts[0], texts[1], texts[2]};

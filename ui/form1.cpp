@@ -30,14 +30,17 @@ namespace velkaris {
 
 namespace {
 
-// The field of each orbit value, in the order of OrbitField.
-constexpr const char *kOrbitFieldNames[] = {
-    "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-    "Text16", "Text17", "Text18", "Text20", "Text21", "Text1",
+// The field of each orbit value.
+constexpr FieldRow<const char *> kOrbitFieldNames[] = {
+    {OrbitField::SpringDays, "Text5"},    {OrbitField::SummerDays, "Text6"}, {OrbitField::YearDays, "Text7"},
+    {OrbitField::SpringAngle, "Text8"},   {OrbitField::SummerAngle, "Text9"}, {OrbitField::AlfaPlus, "Text10"},
+    {OrbitField::AlfaMinus, "Text11"},    {OrbitField::SinAlfaPlus, "Text16"}, {OrbitField::SinAlfaMinus, "Text17"},
+    {OrbitField::TgAlfaA, "Text18"},      {OrbitField::AlfaA, "Text20"},     {OrbitField::Eks2, "Text21"},
+    {OrbitField::Eks, "Text1"},
 };
 // The field of each sexagesimal place, from Parts to Fifths.
 constexpr const char *kPlaceFieldNames[] = {"Text12", "Text13", "Text14", "Text15", "Text3", "Text4"};
-static_assert(std::size(kOrbitFieldNames) == int(OrbitField::Eks) + 1);
+static_assert(InFieldOrder(kOrbitFieldNames), "a field for every value, in the order of OrbitField");
 static_assert(std::size(kPlaceFieldNames) == int(SexagesimalPlace::Fifths) + 1);
 
 // How many data sets and years back "Вернуть прежние значения" reaches.
@@ -75,7 +78,7 @@ void Form1::buildControls()
 void Form1::resolveControls()
 {
     for (std::size_t i = 0; i < orbitFields_.size(); ++i)
-        orbitFields_[i] = FindControl<QLineEdit>(controls_, kOrbitFieldNames[i]);
+        orbitFields_[i] = FindControl<QLineEdit>(controls_, kOrbitFieldNames[i].value);
     for (std::size_t i = 0; i < placeFields_.size(); ++i)
         placeFields_[i] = FindControl<QLineEdit>(controls_, kPlaceFieldNames[i]);
     Text2 = FindControl<QLineEdit>(controls_, "Text2");

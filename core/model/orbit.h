@@ -31,15 +31,51 @@ enum class OrbitField {
     AlfaPlus, AlfaMinus, SinAlfaPlus, SinAlfaMinus, TgAlfaA, AlfaA, Eks2, Eks,
 };
 
-// The key of each field in machine-read output, in the order of OrbitField:
-// "spring_days", "tg_alfa_a", ...
-inline constexpr const char *kOrbitFieldKeys[] = {
-    "spring_days", "summer_days", "year_days", "spring_angle", "summer_angle", "alfa_plus",
-    "alfa_minus", "sin_alfa_plus", "sin_alfa_minus", "tg_alfa_a", "alfa_a", "eks2", "eks",
+inline constexpr std::size_t kOrbitFieldCount = std::size_t(OrbitField::Eks) + 1;
+
+// A row of a table indexed by OrbitField that names its field, so that the
+// table's order is checked where it is compiled:
+//   static_assert(InFieldOrder(kNames), "in the order of OrbitField");
+template <class T>
+struct FieldRow {
+    OrbitField field;
+    T value;
 };
 
-inline constexpr std::size_t kOrbitFieldCount = std::size(kOrbitFieldKeys);
-static_assert(kOrbitFieldCount == std::size_t(OrbitField::Eks) + 1, "a key for every field");
+template <class T, std::size_t N>
+constexpr bool InFieldOrder(const FieldRow<T> (&rows)[N])
+{
+    if (N != kOrbitFieldCount)
+        return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rows[i].field != OrbitField(i))
+            return false;
+    }
+    return true;
+}
+
+// The values of such a table, indexed by std::size_t(OrbitField).
+template <class T, std::size_t N>
+constexpr std::array<T, N> FieldValues(const FieldRow<T> (&rows)[N])
+{
+    std::array<T, N> values{};
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = rows[i].value;
+    return values;
+}
+
+// The key of each field in machine-read output: "spring_days", "tg_alfa_a", ...
+inline constexpr FieldRow<const char *> kOrbitFieldKeyRows[] = {
+    {OrbitField::SpringDays, "spring_days"},     {OrbitField::SummerDays, "summer_days"},
+    {OrbitField::YearDays, "year_days"},         {OrbitField::SpringAngle, "spring_angle"},
+    {OrbitField::SummerAngle, "summer_angle"},   {OrbitField::AlfaPlus, "alfa_plus"},
+    {OrbitField::AlfaMinus, "alfa_minus"},       {OrbitField::SinAlfaPlus, "sin_alfa_plus"},
+    {OrbitField::SinAlfaMinus, "sin_alfa_minus"}, {OrbitField::TgAlfaA, "tg_alfa_a"},
+    {OrbitField::AlfaA, "alfa_a"},               {OrbitField::Eks2, "eks2"},
+    {OrbitField::Eks, "eks"},
+};
+static_assert(InFieldOrder(kOrbitFieldKeyRows), "a key for every field, in the order of OrbitField");
+inline constexpr std::array<const char *, kOrbitFieldCount> kOrbitFieldKeys = FieldValues(kOrbitFieldKeyRows);
 
 inline const char *OrbitFieldKey(OrbitField field)
 {

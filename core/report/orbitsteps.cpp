@@ -16,22 +16,22 @@ struct Text {
 
 // The name of each field's value, in the order of OrbitField; OrbitStepName
 // translates it.
-constexpr const char *kNames[] = {
-    QT_TRANSLATE_NOOP("OrbitSteps", "Весна, дни"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "Лето, дни"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "Длина года, дни"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "Дуга весны 1-2, град"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "Дуга лета 2-3, град"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "Alfa+ = дуга 1C, град"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "Alfa- = дуга d2, град"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "sin(Alfa+) = 1K = O-E"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "sin(Alfa-) = 2N = T-E"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "tg(AlfaA)"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "AlfaA = угол 1TA, град"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "Eks2 = эксцентриситет T-O"),
-    QT_TRANSLATE_NOOP("OrbitSteps", "Eks = половина Eks2"),
+constexpr FieldRow<const char *> kNames[] = {
+    {OrbitField::SpringDays, QT_TRANSLATE_NOOP("OrbitSteps", "Весна, дни")},
+    {OrbitField::SummerDays, QT_TRANSLATE_NOOP("OrbitSteps", "Лето, дни")},
+    {OrbitField::YearDays, QT_TRANSLATE_NOOP("OrbitSteps", "Длина года, дни")},
+    {OrbitField::SpringAngle, QT_TRANSLATE_NOOP("OrbitSteps", "Дуга весны 1-2, град")},
+    {OrbitField::SummerAngle, QT_TRANSLATE_NOOP("OrbitSteps", "Дуга лета 2-3, град")},
+    {OrbitField::AlfaPlus, QT_TRANSLATE_NOOP("OrbitSteps", "Alfa+ = дуга 1C, град")},
+    {OrbitField::AlfaMinus, QT_TRANSLATE_NOOP("OrbitSteps", "Alfa- = дуга d2, град")},
+    {OrbitField::SinAlfaPlus, QT_TRANSLATE_NOOP("OrbitSteps", "sin(Alfa+) = 1K = O-E")},
+    {OrbitField::SinAlfaMinus, QT_TRANSLATE_NOOP("OrbitSteps", "sin(Alfa-) = 2N = T-E")},
+    {OrbitField::TgAlfaA, QT_TRANSLATE_NOOP("OrbitSteps", "tg(AlfaA)")},
+    {OrbitField::AlfaA, QT_TRANSLATE_NOOP("OrbitSteps", "AlfaA = угол 1TA, град")},
+    {OrbitField::Eks2, QT_TRANSLATE_NOOP("OrbitSteps", "Eks2 = эксцентриситет T-O")},
+    {OrbitField::Eks, QT_TRANSLATE_NOOP("OrbitSteps", "Eks = половина Eks2")},
 };
-static_assert(std::size(kNames) == int(OrbitField::Eks) + 1);
+static_assert(InFieldOrder(kNames), "a name for every field, in the order of OrbitField");
 
 // The formula and the numbers put in of a computed value, from the values
 // of the steps before it as their fields show them.
@@ -111,7 +111,7 @@ OrbitSteps StepsOfOrbit(const OrbitInputs &inputs)
 
 QString OrbitStepName(OrbitField field)
 {
-    return Text::tr(kNames[int(field)]);
+    return Text::tr(kNames[int(field)].value);
 }
 
 } // namespace velkaris
