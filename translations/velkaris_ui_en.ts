@@ -38,6 +38,14 @@
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save the plot</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::EpochPlot</name>
@@ -91,14 +99,6 @@
     <message>
         <source>Сохранить график в файл PNG</source>
         <translation>Save the plot as a PNG file</translation>
-    </message>
-    <message>
-        <source>Сохранить график</source>
-        <translation>Save the plot</translation>
-    </message>
-    <message>
-        <source>Рисунки PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
     </message>
 </context>
 <context>
@@ -789,14 +789,6 @@
     <message>
         <source>%1, до секунд</source>
         <translation>%1, to seconds</translation>
-    </message>
-    <message>
-        <source>Сохранить график</source>
-        <translation>Save the plot</translation>
-    </message>
-    <message>
-        <source>Рисунки PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
         <source>Взять для события момент, показанный выше</source>
