@@ -69,10 +69,6 @@
         <source>Eks2</source>
         <translation>Eks2</translation>
     </message>
-    <message>
-        <source>Год</source>
-        <translation>Year</translation>
-    </message>
 </context>
 <context>
     <name>velkaris::EpochsWindow</name>
@@ -468,10 +464,6 @@
         <translation>Model − modern theory, degrees</translation>
     </message>
     <message>
-        <source>Год</source>
-        <translation>Year</translation>
-    </message>
-    <message>
         <source>%1: среднее за год и размах</source>
         <translation>%1: yearly mean and range</translation>
     </message>
@@ -849,6 +841,13 @@
     <message>
         <source>Сохранить таблицу</source>
         <translation>Save the table</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::YearPlot</name>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
     </message>
 </context>
 </TS>
