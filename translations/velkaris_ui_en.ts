@@ -38,6 +38,14 @@
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save the plot</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::EpochPlot</name>
@@ -60,10 +68,6 @@
     <message>
         <source>Eks2</source>
         <translation>Eks2</translation>
-    </message>
-    <message>
-        <source>Год</source>
-        <translation>Year</translation>
     </message>
 </context>
 <context>
@@ -91,14 +95,6 @@
     <message>
         <source>Сохранить график в файл PNG</source>
         <translation>Save the plot as a PNG file</translation>
-    </message>
-    <message>
-        <source>Сохранить график</source>
-        <translation>Save the plot</translation>
-    </message>
-    <message>
-        <source>Рисунки PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
     </message>
 </context>
 <context>
@@ -468,10 +464,6 @@
         <translation>Model − modern theory, degrees</translation>
     </message>
     <message>
-        <source>Год</source>
-        <translation>Year</translation>
-    </message>
-    <message>
         <source>%1: среднее за год и размах</source>
         <translation>%1: yearly mean and range</translation>
     </message>
@@ -783,14 +775,6 @@
         <translation>%1, to seconds</translation>
     </message>
     <message>
-        <source>Сохранить график</source>
-        <translation>Save the plot</translation>
-    </message>
-    <message>
-        <source>Рисунки PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
-    </message>
-    <message>
         <source>Взять для события момент, показанный выше</source>
         <translation>Take the instant shown above for the event</translation>
     </message>
@@ -845,6 +829,13 @@
     <message>
         <source>Сохранить таблицу</source>
         <translation>Save the table</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::YearPlot</name>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
     </message>
 </context>
 </TS>

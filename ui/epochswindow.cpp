@@ -81,14 +81,12 @@ EpochsWindow::EpochsWindow()
 
 bool EpochsWindow::saveTo(const QString &path)
 {
-    const QPixmap picture = plot_->picture();
-    return SaveFileOrSay(this, path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
+    return SavePngOrSay(this, path, plot_->picture());
 }
 
 void EpochsWindow::chooseFileAndSave()
 {
-    const QString path =
-        ChoosePngPath(this, tr("Сохранить график"), QStringLiteral("velkaris-epochs.png"), tr("Рисунки PNG (*.png)"));
+    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-epochs.png"));
     if (!path.isEmpty())
         saveTo(path);
 }

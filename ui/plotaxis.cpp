@@ -44,6 +44,11 @@ AxisTicks PlaceTicks(double low, double high)
     return ticks;
 }
 
+ValueAxis AxisOver(double low, double high)
+{
+    return {low, high, PlaceTicks(low, high)};
+}
+
 QString InProse(QString numberText)
 {
     return numberText.replace(u'-', QChar(0x2212));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,21 @@ struct AxisTicks {
     QStringList labels;
 };
 AxisTicks PlaceTicks(double low, double high);
+
+// A plot's value axis: the range that a panel spans from its foot to its
+// top, and the ticks placed over it.
+struct ValueAxis {
+    double low = 0;
+    double high = 1;
+    AxisTicks ticks;
+
+    // How high a value stands in `panel`.
+    double yOf(double value, const QRectF &panel) const
+    {
+        return panel.bottom() - (value - low) / (high - low) * panel.height();
+    }
+};
+ValueAxis AxisOver(double low, double high);
 
 // A number's text as prose and a plot's lettering write it: the text of the
 // locale with a minus sign U+2212 for the hyphen-minus. "-750" -> "−750".

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QTextDocument>
 #include <QSaveFile>
 #include <QWidget>
@@ -76,12 +77,19 @@ bool SaveWorkedSolutionOrSay(QWidget *window, const QString &path, const WorkedS
     });
 }
 
-QString ChoosePngPath(QWidget *window, const QString &title, const QString &name, const QString &filter)
+QString ChoosePngPath(QWidget *window, const QString &name)
 {
-    QString path = QFileDialog::getSaveFileName(window, title, QDir::home().filePath(name), filter);
+    QString path = QFileDialog::getSaveFileName(window, QCoreApplication::translate("SaveFile", "Сохранить график"),
+                                                QDir::home().filePath(name),
+                                                QCoreApplication::translate("SaveFile", "Рисунки PNG (*.png)"));
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
     return path;
+}
+
+bool SavePngOrSay(QWidget *window, const QString &path, const QPixmap &picture)
+{
+    return SaveFileOrSay(window, path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
 }
 
 } // namespace velkaris

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QIODevice;
+class QPixmap;
 class QWidget;
 
 namespace velkaris {
@@ -27,13 +28,17 @@ namespace velkaris {
 
 // SaveFile, and when it fails, its text in a warning box over `window`,
 // titled as the window is. True when the file is saved.
-//   SaveFileOrSay(this, path, [&](QIODevice &file) { return picture.save(&file, "PNG"); });
+//   SaveFileOrSay(this, path, [&](QIODevice &file) { return file.write(html.toUtf8()) >= 0; });
 bool SaveFileOrSay(QWidget *window, const QString &path, const std::function<bool(QIODevice &file)> &write);
 
-// Asks where to save a PNG picture, with the dialog's title and filter and
-// the file `name` in the home folder to begin with; the path chosen, with
+// Asks where to save a plot as a PNG picture ("Сохранить график"), with the
+// file `name` in the home folder to begin with; the path chosen, with
 // ".png" added where it has no suffix, or empty when the user cancels.
-QString ChoosePngPath(QWidget *window, const QString &title, const QString &name, const QString &filter);
+QString ChoosePngPath(QWidget *window, const QString &name);
+
+// Saves the picture as PNG at `path`; says so over `window` when it cannot,
+// as SaveFileOrSay. True when it is saved.
+bool SavePngOrSay(QWidget *window, const QString &path, const QPixmap &picture);
 
 // Asks where to save a worked solution, as HTML or PDF, with the dialog's
 // title and the file `name` (without its ending) in the home folder to

@@ -862,13 +862,12 @@ bool SunWindow::saveTo(const QString &path)
         }
         painter.drawPixmap(QPoint(0, y + margin), plot);
     }
-    return SaveFileOrSay(this, path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
+    return SavePngOrSay(this, path, picture);
 }
 
 void SunWindow::chooseFileAndSave()
 {
-    const QString path =
-        ChoosePngPath(this, tr("Сохранить график"), QStringLiteral("velkaris-sun.png"), tr("Рисунки PNG (*.png)"));
+    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-sun.png"));
     if (!path.isEmpty())
         saveTo(path);
 }
