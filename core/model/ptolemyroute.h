@@ -30,9 +30,9 @@ enum class PtolemyUnit {
 // What a step computes: `key` is its name in machine-read output, `name` a
 // short Russian name marked for translation in the context "PtolemyRoute"
 // (show it through QCoreApplication::translate("PtolemyRoute", name)).
+// A step by its key, which the report layer names (routetexts.h), and unit.
 struct PtolemyStepInfo {
     const char *key;
-    const char *name;
     PtolemyUnit unit;
 };
 
@@ -84,8 +84,7 @@ enum class PtolemyFailure {
 };
 
 struct PtolemyFailureInfo {
-    const char *key;  // for machine-read output: "arc_above_180"
-    const char *text; // Russian, marked for translation like the step names
+    const char *key; // for machine-read output and for its words (routetexts.h): "arc_above_180"
 };
 PtolemyFailureInfo PtolemyFailureInfoOf(PtolemyFailure failure);
 

@@ -22,18 +22,18 @@ constexpr PtolemyUnit kDays = PtolemyUnit::Days;
 
 // In the order of Step.
 constexpr PtolemyStepInfo kSteps[] = {
-    {"days", QT_TRANSLATE_NOOP("SunRoute", "Дней от эпохи"), kDays},
-    {"hours", QT_TRANSLATE_NOOP("SunRoute", "И часов"), kDays},
-    {"daily_motion", QT_TRANSLATE_NOOP("SunRoute", "Среднее движение за день"), kDegrees},
-    {"motion", QT_TRANSLATE_NOOP("SunRoute", "Среднее движение за это время"), kDegrees},
-    {"epoch_longitude", QT_TRANSLATE_NOOP("SunRoute", "Средняя долгота в эпоху"), kDegrees},
-    {"mean_longitude", QT_TRANSLATE_NOOP("SunRoute", "Средняя долгота"), kDegrees},
-    {"apogee", QT_TRANSLATE_NOOP("SunRoute", "Долгота апогея"), kDegrees},
-    {"anomaly", QT_TRANSLATE_NOOP("SunRoute", "Аномалия от апогея"), kDegrees},
-    {"equation", QT_TRANSLATE_NOOP("SunRoute", "Уравнение аномалии по формуле"), kDegrees},
-    {"true_longitude", QT_TRANSLATE_NOOP("SunRoute", "Истинная долгота"), kDegrees},
-    {"table_equation", QT_TRANSLATE_NOOP("SunRoute", "Уравнение аномалии по таблице"), kDegrees},
-    {"table_true_longitude", QT_TRANSLATE_NOOP("SunRoute", "Истинная долгота по таблице"), kDegrees},
+    {"days", kDays},
+    {"hours", kDays},
+    {"daily_motion", kDegrees},
+    {"motion", kDegrees},
+    {"epoch_longitude", kDegrees},
+    {"mean_longitude", kDegrees},
+    {"apogee", kDegrees},
+    {"anomaly", kDegrees},
+    {"equation", kDegrees},
+    {"true_longitude", kDegrees},
+    {"table_equation", kDegrees},
+    {"table_true_longitude", kDegrees},
 };
 static_assert(std::size(kSteps) == kStepCount);
 

@@ -1,5 +1,7 @@
 #include "core/report/steptables.h"
 
+#include "core/report/routetexts.h"
+
 #include "core/model/datasets.h"
 #include "core/model/numbererror.h"
 #include "core/model/truncation.h"
@@ -77,7 +79,7 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
         const QString ptolemy = step.value ? FixedNotation(*step.value)
                                            : Text::tr("не определено: круг концентричен при этой точности");
         QStringList row = {QString::fromLatin1(step.info.key),
-                           QCoreApplication::translate("PtolemyRoute", step.info.name), ptolemy,
+                           RouteStepName(step.info.key), ptolemy,
                            step.exact ? DoubleToText(*step.exact) : QString()};
         if (set) {
             const char *printed = printedFigure(step.info.key);
@@ -87,8 +89,8 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
     }
     if (route.failure) {
         table.failedKey = QString::fromLatin1(route.failure->step.key);
-        table.failedStep = QCoreApplication::translate("PtolemyRoute", route.failure->step.name);
-        table.failure = QCoreApplication::translate("PtolemyRoute", PtolemyFailureInfoOf(route.failure->failure).text);
+        table.failedStep = RouteStepName(route.failure->step.key);
+        table.failure = FailureText(route.failure->failure);
         table.refused = route.failure->failure == PtolemyFailure::ArcNotPositive
             || route.failure->failure == PtolemyFailure::ArcOfHalfCircle;
     }
@@ -102,13 +104,13 @@ StepTable SunStepTable(const Instant &instant, const EccentricSunModel &model, i
     table.titles = {QString(), Text::tr("Шаг"), Text::tr("По Птолемею"), Text::tr("Точно")};
     const SunRoute route = ComputeSunRoute(instant, model, places, rule);
     for (const SunRouteStep &step : route.steps) {
-        table.rows.push_back({QString::fromLatin1(step.info.key), QCoreApplication::translate("SunRoute", step.info.name),
+        table.rows.push_back({QString::fromLatin1(step.info.key), SunStepName(step.info.key),
                               FixedNotation(step.value), DoubleToText(TruncateForDisplay(step.exact))});
     }
     if (route.failure) {
         table.failedKey = QString::fromLatin1(route.failure->step.key);
-        table.failedStep = QCoreApplication::translate("SunRoute", route.failure->step.name);
-        table.failure = QCoreApplication::translate("PtolemyRoute", PtolemyFailureInfoOf(route.failure->failure).text);
+        table.failedStep = SunStepName(route.failure->step.key);
+        table.failure = FailureText(route.failure->failure);
     }
     return table;
 }

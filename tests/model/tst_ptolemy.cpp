@@ -798,7 +798,7 @@ void PtolemyTest::unitsOfTheSteps()
 {
     QStringList days, parts;
     for (const PtolemyStepInfo &step : PtolemySteps()) {
-        QVERIFY(step.name && *step.name);
+        QVERIFY(step.key && *step.key);
         if (step.unit == PtolemyUnit::Days)
             days << step.key;
         if (step.unit == PtolemyUnit::Parts)

@@ -6,6 +6,8 @@
 #include "core/text/numbertext.h"
 #include "core/report/orbitsteps.h"
 #include "core/report/steptables.h"
+#include "core/report/routetexts.h"
+#include "core/model/ptolemysunroute.h"
 #include "core/model/ptolemysun.h"
 #include "core/model/instant.h"
 
@@ -40,6 +42,7 @@ private slots:
     void eachValueHasItsOwnName();
     void tablesNameTheirColumnsAndRows_data();
     void tablesNameTheirColumnsAndRows();
+    void everyStepOfTheRoutesHasItsName();
 };
 
 void OrbitStepsTest::steps_data()
@@ -236,6 +239,32 @@ void OrbitStepsTest::tablesNameTheirColumnsAndRows()
             QCOMPARE(names[qsizetype(i)], OrbitStepName(F(i)));
         }
     }
+}
+
+// Every step of both routes, and every reason a step can fail, has its
+// words, and no two steps of a route share a name.
+void OrbitStepsTest::everyStepOfTheRoutesHasItsName()
+{
+    QStringList names;
+    for (const PtolemyStepInfo &step : PtolemySteps()) {
+        QVERIFY2(RouteStepSource(step.key), step.key);
+        QVERIFY2(!names.contains(RouteStepName(step.key)), step.key);
+        names << RouteStepName(step.key);
+    }
+    names.clear();
+    const SunRoute sun = ComputeSunRoute(InstantAtJulianDay(1769539), PtolemySunModel(), 1, Rounding::Nearest);
+    QCOMPARE(int(sun.steps.size()), 12);
+    for (const SunRouteStep &step : sun.steps) {
+        QVERIFY2(SunStepSource(step.info.key), step.info.key);
+        QVERIFY2(!names.contains(SunStepName(step.info.key)), step.info.key);
+        names << SunStepName(step.info.key);
+    }
+    for (PtolemyFailure failure : {PtolemyFailure::ArcAbove180, PtolemyFailure::ChordAbove120,
+                                   PtolemyFailure::DivisionByZero, PtolemyFailure::TooLarge,
+                                   PtolemyFailure::ArcNotPositive, PtolemyFailure::ArcOfHalfCircle})
+        QVERIFY2(FailureSource(PtolemyFailureInfoOf(failure).key), PtolemyFailureInfoOf(failure).key);
+    QCOMPARE(RouteStepName("te_120"), QString("T-E при T-O = 120"));
+    QCOMPARE(SunStepName("hours"), QString("И часов"));
 }
 
 QTEST_APPLESS_MAIN(OrbitStepsTest)
