@@ -293,11 +293,8 @@ QWidget *SunWindow::instantPart()
     egyptianMonth_ = new QComboBox(part);
     egyptianMonth_->setObjectName(QStringLiteral("EgyptianMonth"));
     egyptianMonth_->setAccessibleName(tr("Египетская дата: месяц"));
-    const bool russian = InstalledInterfaceLanguage() == InterfaceLanguage::Russian;
-    for (int month = 0; month < kEgyptianMonths; ++month) {
-        const EgyptianMonthName &name = kEgyptianMonthNames[std::size_t(month)];
-        egyptianMonth_->addItem(QString::fromUtf8(russian ? name.russian : name.english));
-    }
+    for (const EgyptianMonthName &name : kEgyptianMonthNames)
+        egyptianMonth_->addItem(QCoreApplication::translate("EgyptianMonths", name.russian));
     egyptianDay_ = NewSpin(1, 31, tr("Египетская дата: день"), part);
     egyptianDay_->setObjectName(QStringLiteral("EgyptianDay"));
     egyptianHours_ = new QDoubleSpinBox(part);

@@ -2,6 +2,8 @@
 
 #include "core/model/egyptiancalendar.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace velkaris {
@@ -13,24 +15,26 @@ namespace velkaris {
 // Russian, then the other spellings met in editions and studies.
 struct EgyptianMonthName {
     const char *english; // Toomer's Almagest (1984)
-    const char *russian; // UTF-8
+    // UTF-8, and the source text of the name that a window shows, translated
+    // in the context "EgyptianMonths" (into English as Toomer writes it).
+    const char *russian;
     std::array<const char *, 3> other = {}; // nullptr after the last
 };
 
 inline constexpr std::array<EgyptianMonthName, kEgyptianMonths> kEgyptianMonthNames = {{
-    {"Thoth", "Тот"},
-    {"Phaophi", "Фаофи", {"Paophi"}},
-    {"Athyr", "Атир", {"Hathyr"}},
-    {"Choiak", "Хойак", {"Khoiak", "Хойяк"}},
-    {"Tybi", "Тиби"},
-    {"Mechir", "Мехир", {"Mecheir"}},
-    {"Phamenoth", "Фаменот"},
-    {"Pharmouthi", "Фармути", {"Pharmuthi"}},
-    {"Pachon", "Пахон", {"Pachons"}},
-    {"Payni", "Пайни"},
-    {"Epiphi", "Эпифи"},
-    {"Mesore", "Месори", {"Mesori"}},
-    {"Epagomenal", "Эпагомены", {"Epagomenai"}},
+    {"Thoth", QT_TRANSLATE_NOOP("EgyptianMonths", "Тот")},
+    {"Phaophi", QT_TRANSLATE_NOOP("EgyptianMonths", "Фаофи"), {"Paophi"}},
+    {"Athyr", QT_TRANSLATE_NOOP("EgyptianMonths", "Атир"), {"Hathyr"}},
+    {"Choiak", QT_TRANSLATE_NOOP("EgyptianMonths", "Хойак"), {"Khoiak", "Хойяк"}},
+    {"Tybi", QT_TRANSLATE_NOOP("EgyptianMonths", "Тиби")},
+    {"Mechir", QT_TRANSLATE_NOOP("EgyptianMonths", "Мехир"), {"Mecheir"}},
+    {"Phamenoth", QT_TRANSLATE_NOOP("EgyptianMonths", "Фаменот")},
+    {"Pharmouthi", QT_TRANSLATE_NOOP("EgyptianMonths", "Фармути"), {"Pharmuthi"}},
+    {"Pachon", QT_TRANSLATE_NOOP("EgyptianMonths", "Пахон"), {"Pachons"}},
+    {"Payni", QT_TRANSLATE_NOOP("EgyptianMonths", "Пайни")},
+    {"Epiphi", QT_TRANSLATE_NOOP("EgyptianMonths", "Эпифи")},
+    {"Mesore", QT_TRANSLATE_NOOP("EgyptianMonths", "Месори"), {"Mesori"}},
+    {"Epagomenal", QT_TRANSLATE_NOOP("EgyptianMonths", "Эпагомены"), {"Epagomenai"}},
 }};
 
 // The eras, by the names that the reader takes.

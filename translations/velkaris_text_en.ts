@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>EgyptianMonths</name>
+    <message>
+        <source>Тот</source>
+        <translation>Thoth</translation>
+    </message>
+    <message>
+        <source>Фаофи</source>
+        <translation>Phaophi</translation>
+    </message>
+    <message>
+        <source>Атир</source>
+        <translation>Athyr</translation>
+    </message>
+    <message>
+        <source>Хойак</source>
+        <translation>Choiak</translation>
+    </message>
+    <message>
+        <source>Тиби</source>
+        <translation>Tybi</translation>
+    </message>
+    <message>
+        <source>Мехир</source>
+        <translation>Mechir</translation>
+    </message>
+    <message>
+        <source>Фаменот</source>
+        <translation>Phamenoth</translation>
+    </message>
+    <message>
+        <source>Фармути</source>
+        <translation>Pharmouthi</translation>
+    </message>
+    <message>
+        <source>Пахон</source>
+        <translation>Pachon</translation>
+    </message>
+    <message>
+        <source>Пайни</source>
+        <translation>Payni</translation>
+    </message>
+    <message>
+        <source>Эпифи</source>
+        <translation>Epiphi</translation>
+    </message>
+    <message>
+        <source>Месори</source>
+        <translation>Mesore</translation>
+    </message>
+    <message>
+        <source>Эпагомены</source>
+        <translation>Epagomenal</translation>
+    </message>
+</context>
+</TS>
