@@ -33,6 +33,23 @@ inline double CheckedDegrees(double radians, double pi = std::numbers::pi)
     return Div(Mul(radians, 180.0), pi);
 }
 
+// The longitude reduced to [0, 360): -30 -> 330, 720 -> 0.
+inline double ReduceLongitude(double degrees)
+{
+    double reduced = std::fmod(degrees, 360.0);
+    if (reduced < 0)
+        reduced += 360.0;
+    // A tiny negative value rounds up to 360 when 360 is added.
+    return reduced >= 360.0 ? 0.0 : reduced;
+}
+
+// The difference a - b reduced to (-180, 180]: 10 - 350 -> 20, 0 - 180 -> 180.
+inline double LongitudeDifference(double a, double b)
+{
+    const double difference = ReduceLongitude(a - b);
+    return difference > 180.0 ? difference - 360.0 : difference;
+}
+
 inline double SinOfDegrees(double degrees)
 {
     return std::sin(Radians(degrees));

@@ -27,21 +27,6 @@ void CheckModel(double apogee, double eccentricity, double yearDays, double days
 
 } // namespace
 
-double ReduceLongitude(double degrees)
-{
-    double reduced = std::fmod(degrees, 360.0);
-    if (reduced < 0)
-        reduced += 360.0;
-    // A tiny negative value rounds up to 360 when 360 is added.
-    return reduced >= 360.0 ? 0.0 : reduced;
-}
-
-double LongitudeDifference(double a, double b)
-{
-    const double difference = ReduceLongitude(a - b);
-    return difference > 180.0 ? difference - 360.0 : difference;
-}
-
 SunPlace SunPlaceOf(const EccentricSunModel &model, double days)
 {
     SunPlace place;

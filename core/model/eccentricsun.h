@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/angles.h"
 #include "core/model/equinoxdata.h"
 #include "core/model/numbererror.h"
 
@@ -85,10 +86,5 @@ struct ApogeeAndEccentricity {
 //   -30, -0.05 -> 150, 3
 ApogeeAndEccentricity ApogeeAndEccentricityOf(double alfaA, double eks2);
 
-// The longitude reduced to [0, 360): -30 -> 330, 720 -> 0.
-double ReduceLongitude(double degrees);
-
-// The difference a - b reduced to (-180, 180]: 10 - 350 -> 20, 0 - 180 -> 180.
-double LongitudeDifference(double a, double b);
 
 } // namespace velkaris

@@ -1,7 +1,6 @@
 #include "core/model/modernsun.h"
 
 #include "core/model/deltat.h"
-#include "core/model/eccentricsun.h"
 
 #include "core/model/angles.h"
 

@@ -33,7 +33,7 @@ Instant AthyrSeven()
     return InstantOfEgyptianDate({EgyptianEra::Nabonassar, 880, 2, 7}, 2);
 }
 
-QByteArray Degrees(double value)
+QByteArray ShownDegrees(double value)
 {
     return QByteArray::number(value, 'f', 9);
 }
@@ -66,10 +66,10 @@ private slots:
 void SunTest::ptolemysTables()
 {
     const SunPlace sun = PtolemySunAt(AthyrSeven().julianDay);
-    QVERIFY2(std::fabs(sun.meanLongitude - Arc(182, 10, 43)) < kToTheSecond, Degrees(sun.meanLongitude));
-    QVERIFY2(std::fabs(sun.meanAnomaly - Arc(116, 40, 43)) < kToTheSecond, Degrees(sun.meanAnomaly));
-    QVERIFY2(std::fabs(sun.equation - Arc(2, 10, 22)) < kToTheSecond, Degrees(sun.equation));
-    QVERIFY2(std::fabs(sun.trueLongitude - Arc(180, 0, 21)) < kToTheSecond, Degrees(sun.trueLongitude));
+    QVERIFY2(std::fabs(sun.meanLongitude - Arc(182, 10, 43)) < kToTheSecond, ShownDegrees(sun.meanLongitude));
+    QVERIFY2(std::fabs(sun.meanAnomaly - Arc(116, 40, 43)) < kToTheSecond, ShownDegrees(sun.meanAnomaly));
+    QVERIFY2(std::fabs(sun.equation - Arc(2, 10, 22)) < kToTheSecond, ShownDegrees(sun.equation));
+    QVERIFY2(std::fabs(sun.trueLongitude - Arc(180, 0, 21)) < kToTheSecond, ShownDegrees(sun.trueLongitude));
 }
 
 // At the epoch the mean Sun is 330;45, and the anomaly past 180 makes the
@@ -77,9 +77,9 @@ void SunTest::ptolemysTables()
 void SunTest::ptolemysEpoch()
 {
     const SunPlace sun = PtolemySunAt(double(kNabonassarEpochDay) - kAlexandriaDayOffset);
-    QVERIFY2(std::fabs(sun.meanLongitude - Arc(330, 45)) < 1e-9, Degrees(sun.meanLongitude));
-    QVERIFY2(std::fabs(sun.meanAnomaly - Arc(265, 15)) < 1e-9, Degrees(sun.meanAnomaly));
-    QVERIFY2(sun.equation < 0 && sun.trueLongitude > sun.meanLongitude, Degrees(sun.equation));
+    QVERIFY2(std::fabs(sun.meanLongitude - Arc(330, 45)) < 1e-9, ShownDegrees(sun.meanLongitude));
+    QVERIFY2(std::fabs(sun.meanAnomaly - Arc(265, 15)) < 1e-9, ShownDegrees(sun.meanAnomaly));
+    QVERIFY2(sun.equation < 0 && sun.trueLongitude > sun.meanLongitude, ShownDegrees(sun.equation));
 }
 
 // 2;30, 65;30, 365;14,48 with the autumn equinox at Athyr 7, 2 h.
@@ -89,10 +89,10 @@ void SunTest::modelFixedByAnEquinox()
     const EccentricSunModel model =
         FixedSunModel(Arc(65, 30), 2.5, Arc(365, 14, 48), SolarEvent::SeptemberEquinox, days);
     const SunPlace there = SunPlaceOf(model, days);
-    QVERIFY2(std::fabs(there.meanLongitude - Arc(182, 10, 22)) < kToTheSecond, Degrees(there.meanLongitude));
-    QVERIFY2(std::fabs(there.trueLongitude - 180) < 1e-9, Degrees(there.trueLongitude));
+    QVERIFY2(std::fabs(there.meanLongitude - Arc(182, 10, 22)) < kToTheSecond, ShownDegrees(there.meanLongitude));
+    QVERIFY2(std::fabs(there.trueLongitude - 180) < 1e-9, ShownDegrees(there.trueLongitude));
     const SunPlace epoch = SunPlaceOf(model, 0);
-    QVERIFY2(std::fabs(epoch.meanLongitude - Arc(330, 44, 39)) < kToTheSecond, Degrees(epoch.meanLongitude));
+    QVERIFY2(std::fabs(epoch.meanLongitude - Arc(330, 44, 39)) < kToTheSecond, ShownDegrees(epoch.meanLongitude));
 }
 
 void SunTest::modelPutsTheSunOnItsEvent_data()
@@ -120,7 +120,7 @@ void SunTest::modelPutsTheSunOnItsEvent()
     const EccentricSunModel model = FixedSunModel(apogee, eccentricity, year, event, 1000.25);
     for (const double days : {1000.25, 1000.25 + year}) {
         const double got = SunPlaceOf(model, days).trueLongitude;
-        QVERIFY2(std::fabs(LongitudeDifference(got, trueLongitude)) < 1e-9, Degrees(got));
+        QVERIFY2(std::fabs(LongitudeDifference(got, trueLongitude)) < 1e-9, ShownDegrees(got));
     }
     QVERIFY(model.apogee >= 0 && model.apogee < 360);
 }
@@ -178,8 +178,8 @@ void SunTest::apogeeOfTheWindow()
     QFETCH(double, apogee);
     QFETCH(double, eccentricity);
     const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(alfaA, eks2);
-    QVERIFY2(std::fabs(model.apogee - apogee) < 1e-12, Degrees(model.apogee));
-    QVERIFY2(std::fabs(model.eccentricity - eccentricity) < 1e-12, Degrees(model.eccentricity));
+    QVERIFY2(std::fabs(model.apogee - apogee) < 1e-12, ShownDegrees(model.apogee));
+    QVERIFY2(std::fabs(model.eccentricity - eccentricity) < 1e-12, ShownDegrees(model.eccentricity));
 }
 
 void SunTest::reductions_data()
@@ -203,20 +203,20 @@ void SunTest::reductions()
     QFETCH(double, b);
     QFETCH(double, reduced);
     QFETCH(double, difference);
-    QVERIFY2(ReduceLongitude(a) == reduced, Degrees(ReduceLongitude(a)));
-    QVERIFY2(LongitudeDifference(a, b) == difference, Degrees(LongitudeDifference(a, b)));
+    QVERIFY2(ReduceLongitude(a) == reduced, ShownDegrees(ReduceLongitude(a)));
+    QVERIFY2(LongitudeDifference(a, b) == difference, ShownDegrees(LongitudeDifference(a, b)));
 }
 
 // 1992 October 13.0 TD: Meeus rounds his intermediate values, hence 2e-5.
 void SunTest::meeusExample25a()
 {
     const ModernSunPlace sun = ModernSunAtJde(2448908.5);
-    QVERIFY2(std::fabs(sun.centuries - -0.072183436) < 1e-9, Degrees(sun.centuries));
-    QVERIFY2(std::fabs(sun.meanLongitude - 201.80720) < 2e-5, Degrees(sun.meanLongitude));
-    QVERIFY2(std::fabs(sun.meanAnomaly - 278.99397) < 2e-5, Degrees(sun.meanAnomaly));
-    QVERIFY2(std::fabs(sun.centre - -1.89732) < 2e-5, Degrees(sun.centre));
-    QVERIFY2(std::fabs(sun.trueLongitude - 199.90988) < 2e-5, Degrees(sun.trueLongitude));
-    QVERIFY2(std::fabs(sun.apparentLongitude - 199.90895) < 2e-5, Degrees(sun.apparentLongitude));
+    QVERIFY2(std::fabs(sun.centuries - -0.072183436) < 1e-9, ShownDegrees(sun.centuries));
+    QVERIFY2(std::fabs(sun.meanLongitude - 201.80720) < 2e-5, ShownDegrees(sun.meanLongitude));
+    QVERIFY2(std::fabs(sun.meanAnomaly - 278.99397) < 2e-5, ShownDegrees(sun.meanAnomaly));
+    QVERIFY2(std::fabs(sun.centre - -1.89732) < 2e-5, ShownDegrees(sun.centre));
+    QVERIFY2(std::fabs(sun.trueLongitude - 199.90988) < 2e-5, ShownDegrees(sun.trueLongitude));
+    QVERIFY2(std::fabs(sun.apparentLongitude - 199.90895) < 2e-5, ShownDegrees(sun.apparentLongitude));
 }
 
 // Chapter 25's Sun at chapter 27's instants of every year -1000..3000.
@@ -228,7 +228,7 @@ void SunTest::modernSunAtTheEquinoxes()
             const double off = LongitudeDifference(longitude, TrueLongitudeOfEvent(event));
             if (!(std::fabs(off) < 0.015))
                 QFAIL(QByteArray::number(year) + " event " + QByteArray::number(int(event)) + ": "
-                      + Degrees(off));
+                      + ShownDegrees(off));
         }
     }
 }
@@ -245,19 +245,19 @@ void SunTest::sideBySide()
         FixedSunModel(0, 0, 365.25, SolarEvent::MarchEquinox, days),
     };
     const SunsOnDate suns = SunsOn(AthyrSeven(), models);
-    QVERIFY2(std::fabs(suns.deltaT - 9282.562219554833) < 1e-6, Degrees(suns.deltaT));
-    QVERIFY2(std::fabs(suns.julianEphemerisDay - 1769539.1076685442) < 1e-9, Degrees(suns.julianEphemerisDay));
+    QVERIFY2(std::fabs(suns.deltaT - 9282.562219554833) < 1e-6, ShownDegrees(suns.deltaT));
+    QVERIFY2(std::fabs(suns.julianEphemerisDay - 1769539.1076685442) < 1e-9, ShownDegrees(suns.julianEphemerisDay));
     QVERIFY2(std::fabs(suns.modern.apparentLongitude - 181.39755678028138) < 1e-9,
-             Degrees(suns.modern.apparentLongitude));
+             ShownDegrees(suns.modern.apparentLongitude));
     QCOMPARE(suns.models.size(), models.size());
     QVERIFY2(std::fabs(suns.models[0].place.trueLongitude - Arc(180, 0, 21)) < kToTheSecond,
-             Degrees(suns.models[0].place.trueLongitude));
-    QVERIFY2(std::fabs(suns.models[0].difference - -1.39172561597411) < 1e-8, Degrees(suns.models[0].difference));
+             ShownDegrees(suns.models[0].place.trueLongitude));
+    QVERIFY2(std::fabs(suns.models[0].difference - -1.39172561597411) < 1e-8, ShownDegrees(suns.models[0].difference));
     QVERIFY2(std::fabs(suns.models[1].difference - (180 - 181.39755678028138)) < 1e-8,
-             Degrees(suns.models[1].difference));
+             ShownDegrees(suns.models[1].difference));
     // A Sun at 0 beside one at 181.4: the difference is taken the short way round.
     QVERIFY2(std::fabs(suns.models[2].difference - (360 - 181.39755678028138)) < 1e-8,
-             Degrees(suns.models[2].difference));
+             ShownDegrees(suns.models[2].difference));
 }
 
 QTEST_GUILESS_MAIN(SunTest)
