@@ -5,11 +5,11 @@
 // modern Sun.
 //   build/bench/bench_core            (Qt Test's benchmark output)
 
-#include "core/model/modernsun.h"
-#include "core/model/orbit.h"
-#include "core/model/ptolemysun.h"
-#include "core/model/sexagesimal.h"
-#include "core/model/truncation.h"
+#include "core/model/modern/modernsun.h"
+#include "core/model/orbit/orbit.h"
+#include "core/model/sun/ptolemysun.h"
+#include "core/model/numbers/sexagesimal.h"
+#include "core/model/numbers/truncation.h"
 #include "core/text/fieldtext.h"
 #include "core/text/instanttext.h"
 #include "core/text/numbertext.h"

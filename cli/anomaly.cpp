@@ -3,11 +3,11 @@
 #include "cli/arguments.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
-#include "core/model/anomaly.h"
+#include "core/model/orbit/anomaly.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
-#include "core/model/numbererror.h"
-#include "core/model/truncation.h"
+#include "core/model/numbers/numbererror.h"
+#include "core/model/numbers/truncation.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 #include "cli/arguments.h"
 
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbersymbols.h"
 #include "core/text/numbertext.h"
 

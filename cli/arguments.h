@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/output.h"
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
 #include "cli/commandline.h"
 
-#include "core/model/datasets.h"
+#include "core/model/orbit/datasets.h"
 #include "core/text/numbertext.h"
 
 namespace velkaris {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/calendar.h"
-#include "core/model/equinoxdata.h"
+#include "core/model/time/calendar.h"
+#include "core/model/modern/equinoxdata.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,10 +3,10 @@
 #include "cli/commands.h"
 #include "cli/datasets.h"
 #include "cli/output.h"
-#include "core/model/datasets.h"
-#include "core/model/numbererror.h"
+#include "core/model/orbit/datasets.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbertext.h"
-#include "core/model/ptolemyroute.h"
+#include "core/model/orbit/ptolemyroute.h"
 
 #include <string_view>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "cli/commandline.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
-#include "core/model/datasets.h"
-#include "core/model/truncation.h"
+#include "core/model/orbit/datasets.h"
+#include "core/model/numbers/truncation.h"
 
 #include <QCoreApplication>
 

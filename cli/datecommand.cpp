@@ -2,7 +2,7 @@
 
 #include "cli/instantargument.h"
 #include "cli/output.h"
-#include "core/model/truncation.h"
+#include "core/model/numbers/truncation.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "cli/arguments.h"
 #include "cli/orbitreport.h"
 #include "cli/output.h"
-#include "core/model/epochmodel.h"
+#include "core/model/orbit/epochmodel.h"
 #include "core/text/numbertext.h"
-#include "core/model/truncation.h"
+#include "core/model/numbers/truncation.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "cli/help.h"
 
 #include "cli/commands.h"
-#include "core/model/datasets.h"
+#include "core/model/orbit/datasets.h"
 
 #include <QString>
 #include <QTranslator>

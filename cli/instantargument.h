@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/calendar.h"
+#include "core/model/time/calendar.h"
 #include "core/text/instanttext.h"
 
 #include <QString>

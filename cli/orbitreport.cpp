@@ -2,11 +2,11 @@
 #include "cli/orbitreport.h"
 
 #include "cli/output.h"
-#include "core/model/anomaly.h"
+#include "core/model/orbit/anomaly.h"
 #include "core/text/notation.h"
-#include "core/model/numbererror.h"
-#include "core/model/seasons.h"
-#include "core/model/truncation.h"
+#include "core/model/numbers/numbererror.h"
+#include "core/model/orbit/seasons.h"
+#include "core/model/numbers/truncation.h"
 
 #include <algorithm>
 

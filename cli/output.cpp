@@ -1,6 +1,6 @@
 #include "cli/output.h"
 
-#include "core/model/truncation.h"
+#include "core/model/numbers/truncation.h"
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
 

@@ -2,8 +2,8 @@
 
 #include "cli/arguments.h"
 #include "cli/output.h"
-#include "core/model/numbererror.h"
-#include "core/model/sexagesimal.h"
+#include "core/model/numbers/numbererror.h"
+#include "core/model/numbers/sexagesimal.h"
 #include "core/text/fieldtext.h"
 #include "core/text/numbertext.h"
 

@@ -4,8 +4,8 @@
 #include "cli/orbitreport.h"
 #include "cli/output.h"
 #include "cli/suncommand.h"
-#include "core/model/ptolemysun.h"
-#include "core/model/orbit.h"
+#include "core/model/sun/ptolemysun.h"
+#include "core/model/orbit/orbit.h"
 #include "core/report/workedsolution.h"
 
 #include <array>

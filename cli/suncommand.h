@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/model/calendar.h"
-#include "core/model/eccentricsun.h"
-#include "core/model/instant.h"
+#include "core/model/time/calendar.h"
+#include "core/model/sun/eccentricsun.h"
+#include "core/model/time/instant.h"
 
 #include <QString>
 

@@ -14,4 +14,29 @@ if [[ -n "$bad" ]]; then
     echo "0 passed, 1 failed"
     exit 1
 fi
+
+# The model's folders in the order in which they may include one another:
+# each only itself and those before it, so that no circle runs between them.
+parts=(numbers data time modern orbit sun)
+rank() {
+    local i
+    for i in "${!parts[@]}"; do [[ "${parts[$i]}" == "$1" ]] && { echo "$i"; return; }; done
+    echo 99
+}
+against=""
+for file in $found; do
+    [[ "$file" == core/model/*/* ]] || continue
+    own=$(rank "$(echo "$file" | cut -d/ -f3)")
+    while read -r included; do
+        [[ -n "$included" ]] || continue
+        theirs=$(rank "$included")
+        (( theirs <= own )) || against+="$file includes core/model/$included/"$'\n'
+    done < <(grep -oE '#include "core/model/[a-z]+/' "$file" | cut -d/ -f3)
+done
+if [[ -n "$against" ]]; then
+    echo "model folders that include a later one (${parts[*]}):"
+    printf '%s' "$against"
+    echo "0 passed, 1 failed"
+    exit 1
+fi
 echo "1 passed, 0 failed"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/orbit.h"
+#include "core/model/orbit/orbit.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/epochmodel.h"
+#include "core/model/orbit/epochmodel.h"
 #include "ui/plotaxis.h"
 #include "ui/yearplot.h"
 

@@ -1,9 +1,9 @@
 #include "ui/epochswindow.h"
 #include "ui/plotaxis.h"
 
-#include "core/model/datasets.h"
-#include "core/model/epochmodel.h"
-#include "core/model/equinoxes.h"
+#include "core/model/orbit/datasets.h"
+#include "core/model/orbit/epochmodel.h"
+#include "core/model/modern/equinoxes.h"
 #include "core/text/numbertext.h"
 #include "ui/epochplot.h"
 #include "ui/fitscreen.h"

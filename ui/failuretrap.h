@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 
 #include <QString>
 

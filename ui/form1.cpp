@@ -1,6 +1,6 @@
 #include "ui/form1.h"
 
-#include "core/model/truncation.h"
+#include "core/model/numbers/truncation.h"
 #include "core/report/orbitsteps.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"

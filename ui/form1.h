@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/orbit.h"
-#include "core/model/sexagesimal.h"
+#include "core/model/orbit/orbit.h"
+#include "core/model/numbers/sexagesimal.h"
 #include "ui/calculationrecord.h"
 
 #include <QHash>

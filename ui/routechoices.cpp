@@ -1,7 +1,7 @@
 #include "ui/routechoices.h"
 
-#include "core/model/fixedplaces.h"
-#include "core/model/ptolemyroute.h"
+#include "core/model/numbers/fixedplaces.h"
+#include "core/model/orbit/ptolemyroute.h"
 #include "core/text/numbertext.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "ui/seasonsyeardialog.h"
 #include "ui/plotaxis.h"
 
-#include "core/model/equinoxes.h"
+#include "core/model/modern/equinoxes.h"
 #include "core/text/numbertext.h"
 #include "ui/fitscreen.h"
 

@@ -2,7 +2,7 @@
 #include "ui/routechoices.h"
 
 #include "core/text/numbertext.h"
-#include "core/model/ptolemyroute.h"
+#include "core/model/orbit/ptolemyroute.h"
 #include "core/report/workedsolution.h"
 #include "ui/fitscreen.h"
 #include "ui/programicon.h"

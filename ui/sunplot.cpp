@@ -2,8 +2,8 @@
 
 #include "ui/plotaxis.h"
 
-#include "core/model/fixedplaces.h"
-#include "core/model/truncation.h"
+#include "core/model/numbers/fixedplaces.h"
+#include "core/model/numbers/truncation.h"
 #include "core/text/numbertext.h"
 
 #include <QPainter>

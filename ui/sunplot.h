@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/sundrift.h"
+#include "core/model/sun/sundrift.h"
 #include "ui/plotaxis.h"
 #include "ui/yearplot.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/model/eccentricsun.h"
-#include "core/model/instant.h"
-#include "core/model/sundrift.h"
+#include "core/model/sun/eccentricsun.h"
+#include "core/model/time/instant.h"
+#include "core/model/sun/sundrift.h"
 #include "core/report/workedsolution.h"
 #include "ui/calculationrecord.h"
 #include "ui/followscalculation.h"

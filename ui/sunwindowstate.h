@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/instant.h"
+#include "core/model/time/instant.h"
 
 namespace velkaris {
 

@@ -1,7 +1,7 @@
 #include "ui/windowmenu.h"
 
-#include "core/model/datasets.h"
-#include "core/model/equinoxes.h"
+#include "core/model/orbit/datasets.h"
+#include "core/model/modern/equinoxes.h"
 #include "ui/epochswindow.h"
 #include "ui/followscalculation.h"
 #include "ui/onewindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/ptolemyroute.h"
+#include "core/model/orbit/ptolemyroute.h"
 
 #include <QString>
 

@@ -2,15 +2,15 @@
 
 #include "core/report/routetexts.h"
 
-#include "core/model/datasets.h"
-#include "core/model/numbererror.h"
-#include "core/model/truncation.h"
+#include "core/model/orbit/datasets.h"
+#include "core/model/numbers/numbererror.h"
+#include "core/model/numbers/truncation.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
 #include "core/report/orbitsteps.h"
-#include "core/model/ptolemyroute.h"
-#include "core/model/ptolemysunroute.h"
+#include "core/model/orbit/ptolemyroute.h"
+#include "core/model/sun/ptolemysunroute.h"
 
 #include <QCoreApplication>
 

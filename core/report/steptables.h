@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/model/eccentricsun.h"
-#include "core/model/fixedplaces.h"
-#include "core/model/instant.h"
-#include "core/model/orbit.h"
+#include "core/model/sun/eccentricsun.h"
+#include "core/model/numbers/fixedplaces.h"
+#include "core/model/time/instant.h"
+#include "core/model/orbit/orbit.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/eccentricsun.h"
+#include "core/model/sun/eccentricsun.h"
 
 namespace velkaris {
 

@@ -1,6 +1,6 @@
 #include "core/report/workedsolution.h"
 
-#include "core/model/datasets.h"
+#include "core/model/orbit/datasets.h"
 #include "core/text/numbertext.h"
 
 #include "version.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/egyptiancalendar.h"
+#include "core/model/time/egyptiancalendar.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #include "core/text/fieldtext.h"
 
 #include "core/text/notation.h"
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbertext.h"
 
 namespace velkaris {

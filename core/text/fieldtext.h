@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/sexagesimal.h"
+#include "core/model/numbers/sexagesimal.h"
 
 #include <QString>
 

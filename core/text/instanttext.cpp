@@ -1,6 +1,6 @@
 #include "core/text/instanttext.h"
 
-#include "core/model/instant.h"
+#include "core/model/time/instant.h"
 #include "core/text/egyptiannames.h"
 
 #include "core/text/numbersymbols.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/model/calendar.h"
-#include "core/model/egyptiancalendar.h"
-#include "core/model/instant.h"
-#include "core/model/numbererror.h"
+#include "core/model/time/calendar.h"
+#include "core/model/time/egyptiancalendar.h"
+#include "core/model/time/instant.h"
+#include "core/model/numbers/numbererror.h"
 
 #include <QString>
 

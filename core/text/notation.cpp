@@ -1,7 +1,7 @@
 #include "core/text/notation.h"
 
-#include "core/model/fixedplaces.h"
-#include "core/model/numbererror.h"
+#include "core/model/numbers/fixedplaces.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbersymbols.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/fixedplaces.h"
-#include "core/model/sexagesimal.h"
+#include "core/model/numbers/fixedplaces.h"
+#include "core/model/numbers/sexagesimal.h"
 
 #include <QString>
 #include <QStringView>

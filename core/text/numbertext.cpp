@@ -1,9 +1,9 @@
 #include "core/text/numbertext.h"
 
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbersymbols.h"
 #include "core/text/numbertextqt.h"
-#include "core/model/truncation.h"
+#include "core/model/numbers/truncation.h"
 
 #include <QVarLengthArray>
 

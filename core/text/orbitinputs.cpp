@@ -1,6 +1,6 @@
 #include "core/text/orbitinputs.h"
 
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/fieldtext.h"
 
 namespace velkaris {

@@ -7,7 +7,7 @@
 #include "tests/support/guitest.h"
 
 #include "cli/tableinput.h"
-#include "core/model/fixedplaces.h"
+#include "core/model/numbers/fixedplaces.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
 #include "ui/seasonsyeardialog.h"

@@ -6,7 +6,7 @@
 #include "cli/commandparser.h"
 #include "cli/commands.h"
 #include "cli/help.h"
-#include "core/model/datasets.h"
+#include "core/model/orbit/datasets.h"
 #include "core/text/egyptiannames.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "fuzzcheck.h"
 
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbertext.h"
 
 #include <QLocale>

@@ -6,7 +6,7 @@
 #include "fuzzcheck.h"
 
 #include "core/text/notation.h"
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 
 #include <QLocale>
 #include <QString>

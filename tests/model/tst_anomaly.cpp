@@ -2,11 +2,11 @@
 // and the seasons of a model, against exact texts and a round trip.
 
 #include "tests/support/classical.h"
-#include "core/model/anomaly.h"
-#include "core/model/numbererror.h"
+#include "core/model/orbit/anomaly.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbertext.h"
-#include "core/model/orbit.h"
-#include "core/model/truncation.h"
+#include "core/model/orbit/orbit.h"
+#include "core/model/numbers/truncation.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "core/model/calendar.h"
-#include "core/model/egyptiancalendar.h"
+#include "core/model/time/calendar.h"
+#include "core/model/time/egyptiancalendar.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "core/model/datasets.h"
+#include "core/model/orbit/datasets.h"
 
 #include <QSet>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "core/model/calendar.h"
-#include "core/model/deltat.h"
+#include "core/model/time/calendar.h"
+#include "core/model/time/deltat.h"
 
 #include <QFile>
 #include <QTest>

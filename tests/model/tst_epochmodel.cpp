@@ -1,5 +1,5 @@
 #include "tests/support/classical.h"
-#include "core/model/epochmodel.h"
+#include "core/model/orbit/epochmodel.h"
 #include "core/text/numbertext.h"
 
 #include "tests/support/coretest.h"

@@ -1,5 +1,5 @@
-#include "core/model/equinoxdata.h"
-#include "core/model/equinoxes.h"
+#include "core/model/modern/equinoxdata.h"
+#include "core/model/modern/equinoxes.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/model/fixedplaces.h"
+#include "core/model/numbers/fixedplaces.h"
 
 #include <QLocale>
 #include <QMap>

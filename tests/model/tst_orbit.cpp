@@ -1,5 +1,5 @@
-#include "core/model/numbererror.h"
-#include "core/model/orbit.h"
+#include "core/model/numbers/numbererror.h"
+#include "core/model/orbit/orbit.h"
 #include "core/text/orbitinputs.h"
 #include "tests/support/orbitoutcome.h"
 

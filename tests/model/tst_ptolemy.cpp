@@ -1,6 +1,6 @@
-#include "core/model/chordtable.h"
-#include "core/model/ptolemyroute.h"
-#include "core/model/shippedtable.h"
+#include "core/model/orbit/chordtable.h"
+#include "core/model/orbit/ptolemyroute.h"
+#include "core/model/data/shippedtable.h"
 
 #include <QFile>
 #include <QTest>

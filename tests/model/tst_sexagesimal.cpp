@@ -1,8 +1,8 @@
 #include "tests/support/classical.h"
 #include "tests/support/coretest.h"
 
-#include "core/model/numbererror.h"
-#include "core/model/sexagesimal.h"
+#include "core/model/numbers/numbererror.h"
+#include "core/model/numbers/sexagesimal.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "tests/support/classical.h"
-#include "core/model/eccentricsun.h"
-#include "core/model/egyptiancalendar.h"
-#include "core/model/equinoxes.h"
-#include "core/model/modernsun.h"
-#include "core/model/ptolemysun.h"
-#include "core/model/sunondate.h"
+#include "core/model/sun/eccentricsun.h"
+#include "core/model/time/egyptiancalendar.h"
+#include "core/model/modern/equinoxes.h"
+#include "core/model/modern/modernsun.h"
+#include "core/model/sun/ptolemysun.h"
+#include "core/model/sun/sunondate.h"
 
 #include <QTest>
 

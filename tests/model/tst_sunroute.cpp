@@ -1,11 +1,11 @@
-#include "core/model/egyptiancalendar.h"
-#include "core/model/equinoxes.h"
-#include "core/model/deltat.h"
-#include "core/model/modelseasons.h"
-#include "core/model/modernsun.h"
-#include "core/model/ptolemysun.h"
-#include "core/model/ptolemysunroute.h"
-#include "core/model/sundrift.h"
+#include "core/model/time/egyptiancalendar.h"
+#include "core/model/modern/equinoxes.h"
+#include "core/model/time/deltat.h"
+#include "core/model/sun/modelseasons.h"
+#include "core/model/modern/modernsun.h"
+#include "core/model/sun/ptolemysun.h"
+#include "core/model/sun/ptolemysunroute.h"
+#include "core/model/sun/sundrift.h"
 
 #include <QTest>
 

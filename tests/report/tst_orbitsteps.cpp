@@ -7,9 +7,9 @@
 #include "core/report/orbitsteps.h"
 #include "core/report/steptables.h"
 #include "core/report/routetexts.h"
-#include "core/model/ptolemysunroute.h"
-#include "core/model/ptolemysun.h"
-#include "core/model/instant.h"
+#include "core/model/sun/ptolemysunroute.h"
+#include "core/model/sun/ptolemysun.h"
+#include "core/model/time/instant.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "core/model/datasets.h"
-#include "core/model/egyptiancalendar.h"
-#include "core/model/ptolemysun.h"
+#include "core/model/orbit/datasets.h"
+#include "core/model/time/egyptiancalendar.h"
+#include "core/model/sun/ptolemysun.h"
 #include "core/report/workedsolution.h"
 #include "i18n/interfacelanguage.h"
 

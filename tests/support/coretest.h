@@ -5,7 +5,7 @@
 
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
-#include "core/model/sexagesimal.h"
+#include "core/model/numbers/sexagesimal.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // The data sets as the tests expect velkaris-calc to list them, from the
 // table of sets, so that a set added to it needs no test to be written again.
 
-#include "core/model/datasets.h"
+#include "core/model/orbit/datasets.h"
 
 #include <QString>
 #include <QStringList>

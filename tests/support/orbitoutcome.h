@@ -5,7 +5,7 @@
 // calculation failed after them. For the tests and the benchmarks.
 
 #include "core/text/numbertext.h"
-#include "core/model/orbit.h"
+#include "core/model/orbit/orbit.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // numbertext.h: the reference that the program's own reader is tested
 // against, in every locale.
 
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbersymbols.h"
 
 #include <QString>

@@ -2,8 +2,8 @@
 // point and with a locale's own digits, each fault of a text, and the
 // dates and Egyptian dates written for an instant, cut to the minute.
 
-#include "core/model/calendar.h"
-#include "core/model/egyptiancalendar.h"
+#include "core/model/time/calendar.h"
+#include "core/model/time/egyptiancalendar.h"
 #include "core/text/egyptiannames.h"
 #include "core/text/instanttext.h"
 

@@ -5,9 +5,9 @@
 #include "tests/support/coretest.h"
 #include "tests/support/seeded.h"
 
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbertext.h"
-#include "core/model/sexagesimal.h"
+#include "core/model/numbers/sexagesimal.h"
 #include "core/text/notation.h"
 
 #include <QLocale>

@@ -1,13 +1,13 @@
 #include "tests/support/classical.h"
 #include "tests/support/coretest.h"
 
-#include "core/model/checked.h"
-#include "core/model/numbererror.h"
+#include "core/model/numbers/checked.h"
+#include "core/model/numbers/numbererror.h"
 #include "core/text/numbersymbols.h"
 #include "core/text/numbertext.h"
 #include "core/text/numbertextqt.h"
 #include "tests/support/qtreference.h"
-#include "core/model/truncation.h"
+#include "core/model/numbers/truncation.h"
 
 #include <QLocale>
 #include <QTest>

@@ -4,7 +4,7 @@
 
 #include "tests/support/guitest.h"
 
-#include "core/model/numbererror.h"
+#include "core/model/numbers/numbererror.h"
 #include "ui/failuretrap.h"
 
 #include <QWidget>

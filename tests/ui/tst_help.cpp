@@ -4,7 +4,7 @@
 #include "tests/support/mainwindow.h"
 
 #include "i18n/interfacelanguage.h"
-#include "core/model/orbit.h"
+#include "core/model/orbit/orbit.h"
 #include "tests/support/orbitoutcome.h"
 #include "ui/form1.h"
 #include "ui/form3.h"

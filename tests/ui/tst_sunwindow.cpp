@@ -6,9 +6,9 @@
 #include "tests/support/inspect.h"
 #include "tests/support/mainwindow.h"
 
-#include "core/model/egyptiancalendar.h"
-#include "core/model/ptolemysun.h"
-#include "core/model/sundrift.h"
+#include "core/model/time/egyptiancalendar.h"
+#include "core/model/sun/ptolemysun.h"
+#include "core/model/sun/sundrift.h"
 #include "core/text/numbertext.h"
 #include "i18n/interfacelanguage.h"
 #include "ui/form1.h"

@@ -5,10 +5,10 @@
 
 #include "tests/support/guitest.h"
 
-#include "core/model/epochmodel.h"
-#include "core/model/equinoxes.h"
-#include "core/model/ptolemysun.h"
-#include "core/model/sundrift.h"
+#include "core/model/orbit/epochmodel.h"
+#include "core/model/modern/equinoxes.h"
+#include "core/model/sun/ptolemysun.h"
+#include "core/model/sun/sundrift.h"
 #include "ui/epochplot.h"
 #include "ui/epochswindow.h"
 #include "ui/programlook.h"

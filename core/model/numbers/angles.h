@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/model/numbers/checked.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace velkaris {
+
+// Degrees and radians, one way everywhere: (degrees × pi) / 180 and
+// (radians × 180) / pi, in that order, with the double nearest to pi unless
+// the caller gives another (the window's ten-digit kPi, orbit.h). The
+// checked forms raise NumberError as checked.h does, each operation on its
+// own.
+
+inline double Radians(double degrees, double pi = std::numbers::pi)
+{
+    return degrees * pi / 180.0;
+}
+
+inline double Degrees(double radians, double pi = std::numbers::pi)
+{
+    return radians * 180.0 / pi;
+}
+
+inline double CheckedRadians(double degrees, double pi = std::numbers::pi)
+{
+    return Div(Mul(degrees, pi), 180.0);
+}
+
+inline double CheckedDegrees(double radians, double pi = std::numbers::pi)
+{
+    return Div(Mul(radians, 180.0), pi);
+}
+
+// The longitude reduced to [0, 360): -30 -> 330, 720 -> 0.
+inline double ReduceLongitude(double degrees)
+{
+    double reduced = std::fmod(degrees, 360.0);
+    if (reduced < 0)
+        reduced += 360.0;
+    // A tiny negative value rounds up to 360 when 360 is added.
+    return reduced >= 360.0 ? 0.0 : reduced;
+}
+
+// The difference a - b reduced to (-180, 180]: 10 - 350 -> 20, 0 - 180 -> 180.
+inline double LongitudeDifference(double a, double b)
+{
+    const double difference = ReduceLongitude(a - b);
+    return difference > 180.0 ? difference - 360.0 : difference;
+}
+
+inline double SinOfDegrees(double degrees)
+{
+    return std::sin(Radians(degrees));
+}
+
+inline double CosOfDegrees(double degrees)
+{
+    return std::cos(Radians(degrees));
+}
+
+} // namespace velkaris

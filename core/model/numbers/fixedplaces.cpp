@@ -1,0 +1,256 @@
+#include "core/model/numbers/fixedplaces.h"
+
+#include <QtGlobal>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace velkaris {
+
+namespace {
+
+using Wide = __int128;
+using UWide = unsigned __int128;
+
+constexpr int64_t kLargestUnits = std::numeric_limits<int64_t>::max();
+
+void CheckSamePlaces(FixedSexagesimal a, FixedSexagesimal b)
+{
+    if (a.places != b.places)
+        qFatal("FixedSexagesimal values of %d and %d places mixed", a.places, b.places);
+}
+
+FixedSexagesimal Fitted(Wide units, int places)
+{
+    if (units > kLargestUnits || units < -kLargestUnits)
+        throw FixedError(FixedFailure::TooLarge);
+    return {int64_t(units), places};
+}
+
+UWide Magnitude(Wide x)
+{
+    return x < 0 ? UWide(-x) : UWide(x);
+}
+
+// n / d for d > 0, rounded by the rule. The remainder is compared with what
+// the divisor lacks of it, so that nothing near 2^128 overflows.
+UWide RoundedQuotient(UWide n, UWide d, Rounding rule)
+{
+    const UWide quotient = n / d;
+    const UWide remainder = n % d;
+    if (rule == Rounding::Nearest && remainder >= d - remainder)
+        return quotient + 1;
+    return quotient;
+}
+
+// n / d rounded by the rule: a negative quotient is the negative of its mirror.
+FixedSexagesimal Divided(Wide n, Wide d, int places, Rounding rule)
+{
+    if (d == 0)
+        throw FixedError(FixedFailure::DivisionByZero);
+    const UWide magnitude = RoundedQuotient(Magnitude(n), Magnitude(d), rule);
+    if (magnitude > UWide(kLargestUnits))
+        throw FixedError(FixedFailure::TooLarge);
+    const bool negative = (n < 0) != (d < 0);
+    return {negative ? -int64_t(magnitude) : int64_t(magnitude), places};
+}
+
+// The largest s with s * s <= r, digit by digit in base 4.
+UWide IntegerSquareRoot(UWide r)
+{
+    UWide root = 0;
+    UWide bit = UWide(1) << 126;
+    while (bit > r)
+        bit >>= 2;
+    while (bit != 0) {
+        if (r >= root + bit) {
+            r -= root + bit;
+            root = (root >> 1) + bit;
+        } else {
+            root >>= 1;
+        }
+        bit >>= 2;
+    }
+    return root;
+}
+
+// The root of r units squared, rounded by the rule: the exact root lies
+// above s + 1/2 exactly when r - s * s > s.
+FixedSexagesimal RoundedRoot(UWide r, int places, Rounding rule)
+{
+    UWide root = IntegerSquareRoot(r);
+    if (rule == Rounding::Nearest && r - root * root > root)
+        ++root;
+    if (root > UWide(kLargestUnits))
+        throw FixedError(FixedFailure::TooLarge);
+    return {int64_t(root), places};
+}
+
+} // namespace
+
+int64_t UnitsPerWhole(int places)
+{
+    static constexpr int64_t kUnits[] = {60, 3600, 216000, 12960000, 777600000, 46656000000};
+    if (places < kFixedMinPlaces || places > kFixedMaxPlaces)
+        qFatal("FixedSexagesimal values of %d places are not kept", places);
+    return kUnits[places - 1];
+}
+
+FixedSexagesimal FixedFromDouble(double x, int places, Rounding rule)
+{
+    const int64_t perWhole = UnitsPerWhole(places);
+    if (!std::isfinite(x))
+        throw FixedError(FixedFailure::NotFinite);
+    if (x == 0)
+        return {0, places};
+    // |x| = mantissa * 2^shift with a whole mantissa of 53 bits at most.
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(x), &exponent);
+    const UWide mantissa = UWide(std::ldexp(fraction, 53));
+    const int shift = exponent - 53;
+    const UWide scaled = mantissa * UWide(perWhole); // below 2^83
+    UWide magnitude = 0;
+    if (shift >= 0) {
+        // The mantissa is at least 2^52: a shift of 6 overflows already, and
+        // one above 40 would overflow the wide type too.
+        if (shift > 40)
+            throw FixedError(FixedFailure::TooLarge);
+        magnitude = scaled << shift;
+    } else if (-shift < 120) {
+        magnitude = RoundedQuotient(scaled, UWide(1) << -shift, rule);
+    } // else below 2^-37 units: 0 by either rule
+    if (magnitude > UWide(kLargestUnits))
+        throw FixedError(FixedFailure::TooLarge);
+    return {x < 0 ? -int64_t(magnitude) : int64_t(magnitude), places};
+}
+
+FixedSexagesimal FixedFromRatio(int64_t numerator, int64_t denominator, int places, Rounding rule)
+{
+    return Divided(Wide(numerator) * UnitsPerWhole(places), denominator, places, rule);
+}
+
+FixedSexagesimal FixedFromWhole(int64_t whole, int places)
+{
+    return Fitted(Wide(whole) * UnitsPerWhole(places), places);
+}
+
+double FixedToDouble(FixedSexagesimal value)
+{
+    return double(value.units) / double(UnitsPerWhole(value.places));
+}
+
+FixedSexagesimal FixedSum(FixedSexagesimal a, FixedSexagesimal b)
+{
+    CheckSamePlaces(a, b);
+    return Fitted(Wide(a.units) + b.units, a.places);
+}
+
+FixedSexagesimal FixedDifference(FixedSexagesimal a, FixedSexagesimal b)
+{
+    CheckSamePlaces(a, b);
+    return Fitted(Wide(a.units) - b.units, a.places);
+}
+
+FixedSexagesimal FixedProduct(FixedSexagesimal a, FixedSexagesimal b, Rounding rule)
+{
+    CheckSamePlaces(a, b);
+    return Divided(Wide(a.units) * b.units, UnitsPerWhole(a.places), a.places, rule);
+}
+
+FixedSexagesimal FixedQuotient(FixedSexagesimal a, FixedSexagesimal b, Rounding rule)
+{
+    CheckSamePlaces(a, b);
+    return Divided(Wide(a.units) * UnitsPerWhole(a.places), b.units, a.places, rule);
+}
+
+FixedSexagesimal FixedProductQuotient(FixedSexagesimal a, FixedSexagesimal b, FixedSexagesimal c, Rounding rule)
+{
+    CheckSamePlaces(a, b);
+    CheckSamePlaces(a, c);
+    return Divided(Wide(a.units) * b.units, c.units, a.places, rule);
+}
+
+FixedSexagesimal FixedScaled(FixedSexagesimal a, int64_t numerator, int64_t denominator, Rounding rule)
+{
+    return Divided(Wide(a.units) * numerator, denominator, a.places, rule);
+}
+
+FixedSexagesimal FixedTimesRatio(FixedSexagesimal a, int64_t numerator, int64_t denominator, int places,
+                                 Rounding rule)
+{
+    Wide product = 0;
+    if (__builtin_mul_overflow(Wide(a.units), Wide(numerator), &product)
+        || __builtin_mul_overflow(product, Wide(UnitsPerWhole(places)), &product))
+        throw FixedError(FixedFailure::TooLarge);
+    return Divided(product, Wide(denominator) * UnitsPerWhole(a.places), places, rule);
+}
+
+FixedSexagesimal FixedInterpolated(FixedSexagesimal x0, FixedSexagesimal y0, FixedSexagesimal x1, FixedSexagesimal y1,
+                                   FixedSexagesimal x, Rounding rule)
+{
+    for (const FixedSexagesimal other : {y0, x1, y1, x})
+        CheckSamePlaces(x0, other);
+    const Wide span = Wide(x1.units) - x0.units;
+    const Wide n = Wide(y0.units) * span + (Wide(x.units) - x0.units) * (Wide(y1.units) - y0.units);
+    return Divided(n, span, x0.places, rule);
+}
+
+FixedSexagesimal FixedSquareRoot(FixedSexagesimal a, Rounding rule)
+{
+    if (a.units < 0)
+        throw FixedError(FixedFailure::NegativeRoot);
+    return RoundedRoot(UWide(a.units) * UWide(UnitsPerWhole(a.places)), a.places, rule);
+}
+
+FixedSexagesimal FixedHypotenuse(FixedSexagesimal a, FixedSexagesimal b, Rounding rule)
+{
+    CheckSamePlaces(a, b);
+    const UWide ma = Magnitude(a.units);
+    const UWide mb = Magnitude(b.units);
+    return RoundedRoot(ma * ma + mb * mb, a.places, rule);
+}
+
+FixedPlaceDigits FixedDigitsOf(FixedSexagesimal value)
+{
+    UnitsPerWhole(value.places); // checks the count of places
+    FixedPlaceDigits split;
+    split.negative = value.units < 0;
+    split.places = value.places;
+    int64_t rest = value.units < 0 ? -value.units : value.units;
+    for (int i = value.places - 1; i >= 0; --i) {
+        split.digits[std::size_t(i)] = int(rest % 60);
+        rest /= 60;
+    }
+    split.whole = rest;
+    return split;
+}
+
+void AppendFixedText(std::string &out, FixedSexagesimal value, TrailingZeros zeros)
+{
+    FixedPlaceDigits split = FixedDigitsOf(value);
+    if (zeros == TrailingZeros::Dropped) {
+        while (split.places > 1 && split.digits[std::size_t(split.places - 1)] == 0)
+            --split.places;
+    }
+    // A minus, 19 digits and five places of ",59": 35 characters at most.
+    char buffer[40];
+    char *end = buffer;
+    if (split.negative)
+        *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, split.whole).ptr;
+    for (int i = 0; i < split.places; ++i) {
+        *end++ = i == 0 ? ';' : ',';
+        end = std::to_chars(end, buffer + sizeof buffer, split.digits[std::size_t(i)]).ptr;
+    }
+    out.append(buffer, end);
+}
+
+std::string FixedText(FixedSexagesimal value, TrailingZeros zeros)
+{
+    std::string text;
+    AppendFixedText(text, value, zeros);
+    return text;
+}
+
+} // namespace velkaris

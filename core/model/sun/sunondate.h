@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/model/sun/eccentricsun.h"
+#include "core/model/time/instant.h"
+#include "core/model/modern/modernsun.h"
+
+#include <span>
+#include <vector>
+
+namespace velkaris {
+
+// Models of the Sun side by side with the modern Sun at one instant.
+
+struct ModelBesideModern {
+    SunPlace place;           // by the model
+    double difference = 0;    // place.trueLongitude - the modern apparent longitude, (-180, 180]
+};
+
+struct SunsOnDate {
+    double julianDay = 0;     // UT
+    double daysSinceEpoch = 0; // since Ptolemy's epoch (DaysSincePtolemyEpoch of the instant)
+    double deltaT = 0;        // seconds (DeltaTAt, the Default calendar's year)
+    double julianEphemerisDay = 0;
+    ModernSunPlace modern;
+    std::vector<ModelBesideModern> models; // in the order of `models`
+};
+
+// Each model's place at the instant, the modern Sun's and their differences.
+//   Ptolemy's model at Nabonassar 880 Athyr 7, 2 h (JD 1769539.00023148):
+//   true 180;0,21, modern about 181.4, difference about -1.4
+SunsOnDate SunsOn(const Instant &instant, std::span<const EccentricSunModel> models);
+
+} // namespace velkaris
