@@ -70,7 +70,9 @@ struct ReportField {
 
 // One orbit calculation from the texts of its three arguments, as the window
 // does it: the fields in the order the window writes them, each with its
-// final text, then the extras that the options ask for.
+// final text, then the extras that the options ask for. It adds to
+// ShownFields (orbit.h) the keys of velkaris-calc's output, the extras and
+// the one-line message of a failure.
 struct OrbitReport {
     std::vector<ReportField> fields;
     std::optional<double> inputs[3]; // the arguments that were read

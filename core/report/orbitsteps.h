@@ -23,6 +23,7 @@ struct OrbitStep {
     double value = 0;   // as the field shows it: DoubleToText(value) is its text
 };
 
+// It adds to ShownFields (orbit.h) each step's name and formula for a reader.
 struct OrbitSteps {
     std::vector<OrbitStep> steps;
     // The step at which the calculation failed (a year of no days, an

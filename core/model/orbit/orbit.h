@@ -164,6 +164,11 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &values, const ShowField &show);
 // What ComputeOrbit shows, gathered: the fields in the order that it first
 // shows them, each with its last value (the tangent's "0" gives way to its
 // quotient when there is one), and the step at which it failed, if it did.
+// The one shape of a calculation's result in numbers; the others add to
+// it: OrbitSteps (report) the names and formulas of the steps,
+// CalculationRecord (ui) what a window kept of it, none where a field was
+// not reached, and OrbitReport (cli) velkaris-calc's keys and the extras of
+// its options, with the message of a failure.
 struct ShownFields {
     std::vector<OrbitField> order;
     OrbitFieldArray<double> values{}; // the inputs as stored
