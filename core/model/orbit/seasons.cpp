@@ -1,6 +1,6 @@
-#include "core/model/seasons.h"
+#include "core/model/orbit/seasons.h"
 
-#include "core/model/checked.h"
+#include "core/model/numbers/checked.h"
 
 namespace velkaris {
 
