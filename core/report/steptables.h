@@ -52,7 +52,7 @@ StepTable PtolemyStepTable(const OrbitInputs &inputs, int places, Rounding rule)
 // The Sun on a date in Ptolemy's arithmetic (ptolemysunroute.h) at `places`
 // with `rule`: key, step, ptolemy (exactly `places` places; the daily motion
 // at six), exact (cut after the eleventh decimal).
-//   mean_longitude | Средняя долгота | 182;11 | 182,17862365854
+//   mean_longitude | Средняя долгота | 182;11 | 182,17862365855
 StepTable SunStepTable(const Instant &instant, const EccentricSunModel &model, int places, Rounding rule);
 
 // How each input was typed, where that is known: the texts of the fields

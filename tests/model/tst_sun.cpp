@@ -4,6 +4,7 @@
 #include "core/model/modern/equinoxes.h"
 #include "core/model/modern/modernsun.h"
 #include "core/model/sun/ptolemysun.h"
+#include "core/model/numbers/truncation.h"
 #include "core/model/sun/sunondate.h"
 
 #include <QTest>
@@ -52,6 +53,8 @@ private slots:
     void modelPutsTheSunOnItsEvent();
     void refusedModels_data();
     void refusedModels();
+    void ptolemysMeanToTheLastDigit_data();
+    void ptolemysMeanToTheLastDigit();
     void apogeeOfTheWindow_data();
     void apogeeOfTheWindow();
     void reductions_data();
@@ -123,6 +126,35 @@ void SunTest::modelPutsTheSunOnItsEvent()
         QVERIFY2(std::fabs(LongitudeDifference(got, trueLongitude)) < 1e-9, ShownDegrees(got));
     }
     QVERIFY(model.apogee >= 0 && model.apogee < 360);
+}
+
+void SunTest::ptolemysMeanToTheLastDigit_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<double>("mean"); // truncated after the eleventh decimal
+    // 330;45 + 0;59,8,17,13,12,31 a day, computed apart in exact fractions.
+    QTest::newRow("880 Athyr 7, 2h") << 880 << 2 << 7 << 2.0 << 182.17862365855;
+    QTest::newRow("3700 Thoth 1") << 3700 << 0 << 1 << 0.0 << 151.43665958043;
+    QTest::newRow("-3000 Thoth 1, before the epoch") << -3000 << 0 << 1 << 0.0 << 340.36322914276;
+}
+
+// Ptolemy's mean longitude is exact to the last digit shown, however far
+// from the epoch: the whole days' motion summed in sixths.
+void SunTest::ptolemysMeanToTheLastDigit()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(double, hours);
+    QFETCH(double, mean);
+    const Instant instant = InstantOfEgyptianDate({EgyptianEra::Nabonassar, year, month, day}, hours);
+    const SunPlace place = SunPlaceAt(PtolemySunModel(), PtolemyTimeOf(instant));
+    QCOMPARE(TruncateForDisplay(place.meanLongitude), mean);
+    const SunsOnDate suns = SunsOn(instant, std::vector<EccentricSunModel>{PtolemySunModel()});
+    QCOMPARE(suns.models[0].place.meanLongitude, place.meanLongitude);
 }
 
 void SunTest::refusedModels_data()

@@ -103,8 +103,8 @@ void WorkedSolutionTest::sunSteps_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("exact");
-    QTest::newRow("comma") << QLocale(QLocale::Russian, QLocale::Russia) << "182,17862365854";
-    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << "182.17862365854";
+    QTest::newRow("comma") << QLocale(QLocale::Russian, QLocale::Russia) << "182,17862365855";
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << "182.17862365855";
 }
 
 void WorkedSolutionTest::sunSteps()

@@ -375,7 +375,7 @@ void SunWindowTest::aFormLeftAsWrittenChangesNothing()
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
     const double instant = WindowInspector::julianDay(*sun);
-    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365854"));
+    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365855"));
     QWidget *widget = Field(sun, qPrintable(field));
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());
@@ -384,7 +384,7 @@ void SunWindowTest::aFormLeftAsWrittenChangesNothing()
     if (auto *line = qobject_cast<QLineEdit *>(widget))
         emit line->editingFinished();
     QCOMPARE(WindowInspector::julianDay(*sun), instant);
-    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365854"));
+    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365855"));
     QCOMPARE(EgyptianLine(sun), QString("0 880 2 7 2"));
 }
 
@@ -452,7 +452,7 @@ void SunWindowTest::copiesTheTableAsTsv()
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 6);
     QCOMPARE(lines[0], QString("Величина\tТаблицы Птолемея, градусы\tТаблицы Птолемея, до секунд"));
-    QCOMPARE(lines[1], QString("Средняя долгота\t182,17862365854\t182;10,43"));
+    QCOMPARE(lines[1], QString("Средняя долгота\t182,17862365855\t182;10,43"));
     QCOMPARE(lines[4], QString("Истинная долгота\t") + Cell(sun, 3, 0) + "\t180;0,21");
     // One row selected: that row alone under the titles.
     view->clearSelection();
@@ -468,7 +468,7 @@ void SunWindowTest::copiesTheTableAsTsv()
     QTest::keyClick(steps, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList stepLines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(stepLines.size(), 1 + steps->model()->rowCount());
-    QVERIFY2(stepLines.contains("Средняя долгота\t182;11\t182,17862365854"), qPrintable(stepLines.join(" | ")));
+    QVERIFY2(stepLines.contains("Средняя долгота\t182;11\t182,17862365855"), qPrintable(stepLines.join(" | ")));
 }
 
 // The tables saved as HTML begin with the instant in its three forms and

@@ -27,17 +27,53 @@ void CheckModel(double apogee, double eccentricity, double yearDays, double days
 
 } // namespace
 
-SunPlace SunPlaceOf(const EccentricSunModel &model, double days)
+namespace {
+
+// The anomaly, equation and true longitude of a mean longitude.
+SunPlace PlaceOfMean(const EccentricSunModel &model, double meanLongitude)
 {
     SunPlace place;
-    place.meanLongitude = ReduceLongitude(
-        model.referenceMeanLongitude + model.meanMotion * (days - model.referenceDay));
+    place.meanLongitude = meanLongitude;
     place.meanAnomaly = ReduceLongitude(place.meanLongitude - model.apogee);
     const double a = Radians(place.meanAnomaly);
     const double e = model.eccentricity;
     place.equation = Degrees(std::atan2(e * std::sin(a), kRadius + e * std::cos(a)));
     place.trueLongitude = ReduceLongitude(place.meanLongitude - place.equation);
     return place;
+}
+
+bool ExactOverWholeDays(const EccentricSunModel &model)
+{
+    return model.meanMotionSixths != 0 && model.referenceDay == 0;
+}
+
+// A circle in sixths of a degree.
+constexpr int64_t kSixthsPerCircle = int64_t(360) * 60 * 60 * 60 * 60 * 60 * 60;
+constexpr double kSixthsPerDegree = 60.0 * 60 * 60 * 60 * 60 * 60;
+
+} // namespace
+
+SunPlace SunPlaceOf(const EccentricSunModel &model, double days)
+{
+    return PlaceOfMean(model, ReduceLongitude(model.referenceMeanLongitude
+                                              + model.meanMotion * (days - model.referenceDay)));
+}
+
+double MeanMotionOver(const EccentricSunModel &model, PtolemyTime time)
+{
+    if (!ExactOverWholeDays(model))
+        return ReduceLongitude(model.meanMotion * (double(time.days) + time.hours / 24));
+    __int128 whole = __int128(model.meanMotionSixths) * time.days % kSixthsPerCircle;
+    if (whole < 0)
+        whole += kSixthsPerCircle;
+    return ReduceLongitude(double(int64_t(whole)) / kSixthsPerDegree + model.meanMotion * time.hours / 24);
+}
+
+SunPlace SunPlaceAt(const EccentricSunModel &model, PtolemyTime time)
+{
+    if (!ExactOverWholeDays(model))
+        return SunPlaceOf(model, double(time.days) + time.hours / 24);
+    return PlaceOfMean(model, ReduceLongitude(model.referenceMeanLongitude + MeanMotionOver(model, time)));
 }
 
 double MeanLongitudeForTrue(double apogee, double eccentricity, double trueLongitude)

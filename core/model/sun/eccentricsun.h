@@ -3,6 +3,9 @@
 #include "core/model/numbers/angles.h"
 #include "core/model/modern/equinoxdata.h"
 #include "core/model/numbers/numbererror.h"
+#include "core/model/time/instant.h"
+
+#include <cstdint>
 
 namespace velkaris {
 
@@ -41,6 +44,11 @@ struct EccentricSunModel {
     double meanMotion = 0;   // degrees a day
     double referenceDay = 0; // days since Ptolemy's epoch at which
     double referenceMeanLongitude = 0; // the mean longitude is this
+    // The mean motion exactly, in sixths (60^-6 degrees) a day, where a
+    // source gives it so (Ptolemy's 0;59,8,17,13,12,31); 0 where it is
+    // meanMotion alone. With it the motion over the whole days of a time is
+    // summed in integers, and only the hours' part is a double.
+    int64_t meanMotionSixths = 0;
 };
 
 // The Sun's place by a model at one instant.
@@ -55,6 +63,18 @@ struct SunPlace {
 // referenceMeanLongitude + meanMotion (days - referenceDay), the anomaly
 // mean - apogee, the equation arctan(e sin a / (60 + e cos a)).
 SunPlace SunPlaceOf(const EccentricSunModel &model, double days);
+
+// The same at a time of whole days and hours since the epoch: for a model
+// with meanMotionSixths and referenceDay 0, the motion over the whole days
+// exactly, less whole circles, then the hours' part; SunPlaceOf of days +
+// hours / 24 otherwise.
+//   Ptolemy's tables, 320901 days 2 h -> mean 182.1786236585559
+//   (182;10,43,2,42,37), where days + hours / 24 as one double gives
+//   182.178623658547
+SunPlace SunPlaceAt(const EccentricSunModel &model, PtolemyTime time);
+
+// The mean motion of the model over the time, less whole circles, in [0, 360).
+double MeanMotionOver(const EccentricSunModel &model, PtolemyTime time);
 
 // The mean longitude that puts the true Sun at `trueLongitude`: for the
 // true anomaly v = trueLongitude - apogee, the mean anomaly is

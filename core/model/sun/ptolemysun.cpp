@@ -10,6 +10,7 @@ EccentricSunModel PtolemySunModel()
     model.apogee = kPtolemyApogee;
     model.eccentricity = kPtolemyEccentricity;
     model.meanMotion = kPtolemyMeanMotion;
+    model.meanMotionSixths = kPtolemyMeanMotionSixths;
     model.referenceDay = 0;
     model.referenceMeanLongitude = kPtolemyEpochMeanLongitude;
     return model;

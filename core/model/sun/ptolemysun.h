@@ -9,6 +9,9 @@ namespace velkaris {
 // the simple eccentric of Hipparchus.
 
 // The mean motion in longitude, 0;59,8,17,13,12,31 degrees a day (Almagest III.1).
+// In sixths of a degree, exactly:
+inline constexpr int64_t kPtolemyMeanMotionSixths =
+    ((((59LL * 60 + 8) * 60 + 17) * 60 + 13) * 60 + 12) * 60 + 31;
 inline constexpr double kPtolemyMeanMotion =
     ((((31.0 / 60 + 12) / 60 + 13) / 60 + 17) / 60 + 8) / 60 / 60 + 59.0 / 60;
 // The mean longitude at the epoch, noon of Nabonassar 1 Thoth 1 at

@@ -109,9 +109,8 @@ SunRoute ComputeSunRoute(const Instant &instant, const EccentricSunModel &model,
     };
     try {
         const PtolemyTime time = PtolemyTimeOf(instant);
-        const double t = DaysSincePtolemyEpoch(instant);
         // The values in doubles are the model's own, as the Sun on a date has them.
-        const SunPlace exact = SunPlaceOf(model, t);
+        const SunPlace exact = SunPlaceAt(model, time);
         running = Days;
         done(Days, FixedFromWhole(time.days, places), double(time.days));
         running = Hours;
@@ -123,7 +122,7 @@ SunRoute ComputeSunRoute(const Instant &instant, const EccentricSunModel &model,
         // daily * (days * 24 + hours) / 24, the hours in units of the places.
         const int64_t hourUnits = time.days * 24 * UnitsPerWhole(places) + v[Hours].units;
         done(Motion, LessCircles(FixedTimesRatio(v[DailyMotion], hourUnits, 24 * UnitsPerWhole(places), places, rule)),
-             LessCircles(model.meanMotion * t));
+             MeanMotionOver(model, time));
 
         running = EpochLongitude;
         const double epoch = LessCircles(model.referenceMeanLongitude - model.meanMotion * model.referenceDay);

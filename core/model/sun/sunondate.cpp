@@ -14,7 +14,7 @@ SunsOnDate SunsOn(const Instant &instant, std::span<const EccentricSunModel> mod
     suns.modern = ModernSunAtJde(suns.julianEphemerisDay);
     for (const EccentricSunModel &model : models) {
         ModelBesideModern beside;
-        beside.place = SunPlaceOf(model, suns.daysSinceEpoch);
+        beside.place = SunPlaceAt(model, PtolemyTimeOf(instant));
         beside.difference =
             LongitudeDifference(beside.place.trueLongitude, suns.modern.apparentLongitude);
         suns.models.push_back(beside);
