@@ -49,9 +49,9 @@ int RunSuns(const CommandLine &line)
     if (first > last)
         return ReportFailure(Named("FROM", line.words[0]) + QStringLiteral(" is after ") + Named("TO", line.words[1]));
     // A step below the spacing of the doubles at the far end of the range
-    // would give the same instant again and again.
+    // would give the same instant twice or again and again.
     const double farthest = std::max(std::fabs(first), std::fabs(last));
-    if (!(farthest + *step > farthest))
+    if (!(*step >= std::nextafter(farthest, INFINITY) - farthest))
         return ReportFailure(Named("STEP", line.words[2])
                              + QStringLiteral(" is too small to advance the instant at JD ")
                              + QString::fromStdString(Utf8Text(farthest)));
@@ -81,18 +81,23 @@ int RunSuns(const CommandLine &line)
     AppendHeader(out, columns);
     if (WriteStandardOutput(out))
         return kFailure;
-    // Counted from FROM, so that no error gathers over many steps. FROM is
-    // the instant as typed; the others are Julian Days.
+    // Counted from FROM, so that no error gathers over many steps, each
+    // instant on FROM's own clock: whole days keep its hours as typed.
     for (long long i = 0;; ++i) {
-        const double julianDay = first + double(i) * *step;
-        if (julianDay > last)
+        Instant at;
+        try {
+            at = Advanced(from, double(i) * *step);
+        } catch (const DateError &) {
+            break; // past the range's end, and so past TO
+        }
+        if (at.julianDay > last)
             break;
         out.clear();
         SunsOnDate suns;
         try {
-            suns = SunsOn(i == 0 ? from : InstantAtJulianDay(julianDay), *models);
+            suns = SunsOn(at, *models);
         } catch (const NumberError &) {
-            return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(julianDay))
+            return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(at.julianDay))
                                  + QStringLiteral(" gives no finite numbers"));
         }
         AppendValue(out, suns.julianDay, false);

@@ -94,6 +94,7 @@ private slots:
     void sunsRefusesBeforeItsFirstRow_data();
     void sunsRefusesBeforeItsFirstRow();
     void sunsWritesEachRowOnce();
+    void sunsKeepTheHoursOfFrom();
     void equinoxesWithinTheirYear();
     void sunAndItsStepsAgree_data();
     void sunAndItsStepsAgree();
@@ -731,6 +732,9 @@ void SunCommandTest::sunsRefusesBeforeItsFirstRow_data()
         << "STEP \"5e-324\" is too small to advance the instant at JD 10";
     QTest::newRow("a step below the spacing at the end") << QStringList{"suns", "JD 2817152", "JD 2817152,4", "1e-10"}
         << "STEP \"1e-10\" is too small to advance the instant at JD 2817152,4";
+    // Between half and one spacing of the doubles there: rows would repeat.
+    QTest::newRow("a step under the spacing") << QStringList{"suns", "JD 2000000", "JD 2000000,000000002", "1,3e-10"}
+        << "STEP \"1,3e-10\" is too small to advance the instant at JD 2000000,000000002";
     QTest::newRow("a fifth of a day") << QStringList{"suns", "JD 0", "JD 10", "0;0,0,0,0,1"}
         << "FROM, TO and STEP would give 7776000001 rows, more than the 100000000 that suns writes";
     QTest::newRow("one row too many") << QStringList{"suns", "JD 0", "JD 1000000", "0,01"}
@@ -765,6 +769,21 @@ void SunCommandTest::sunsWritesEachRowOnce()
     QCOMPARE(days.first(), QString("2817140.5"));
     QCOMPARE(days.last(), QString("2817151.5"));
     QCOMPARE(QSet<QString>(days.begin(), days.end()).size(), days.size());
+}
+
+// The rows of a run from an Egyptian date keep its hours as typed: the
+// last is the Sun at TO, as sun gives it, to the last digit.
+void SunCommandTest::sunsKeepTheHoursOfFrom()
+{
+    const QStringList model = {"--model", "days", "94,5", "92,5", "365,25", "--equinox", "autumn", kAthyrSeven};
+    const CalcRun run = Calc(model + QStringList{"suns", kAthyrSeven, "Nabonassar 2331 Epagomenal 5 2h", "529913"});
+    QCOMPARE(run.status, 0);
+    const QStringList rows = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3);
+    const QStringList header = rows[0].split(u'\t'), last = rows[2].split(u'\t');
+    const QMap<QString, QStringList> sun = FieldsByKey(Calc(model + QStringList{"sun", "Nabonassar 2331 Epagomenal 5 2h"}).out);
+    for (const char *key : {"jd_ut", "days_since_epoch", "ptolemy_mean", "ptolemy_true", "model_mean", "model_true"})
+        QCOMPARE(last[header.indexOf(key)], sun.value(key).value(0));
 }
 
 // Every model's instants lie in the civil year asked, with "none" where it

@@ -47,6 +47,29 @@ Instant InstantOfEgyptianDate(EgyptianDate date, double hours)
     return {DayStart::NoonAlexandria, kNabonassarEpochDay + EgyptianDaysSinceEpoch(date), hours, julianDay};
 }
 
+Instant Advanced(const Instant &instant, double days)
+{
+    if (days == 0)
+        return instant;
+    if (instant.start == DayStart::NoonUT)
+        return InstantAtJulianDay(instant.julianDay + days);
+    const double whole = std::floor(days);
+    Instant later = instant;
+    later.day += int64_t(whole);
+    later.hours += (days - whole) * 24;
+    if (later.hours >= 24) {
+        later.hours -= 24;
+        later.day += 1;
+    }
+    // As the readers of a date compute it, so that a date typed and the same
+    // date reached by steps are one Julian Day.
+    later.julianDay = later.start == DayStart::MidnightUT ? double(later.day) - 0.5 + later.hours / 24
+                                                           : double(later.day) + later.hours / 24 - kAlexandriaDayOffset;
+    if (!InInstantRange(later.julianDay))
+        throw DateError(DateFault::InstantOutOfRange);
+    return later;
+}
+
 ClockTime TimeOnClock(const Instant &instant, DayStart clock)
 {
     if (clock == instant.start)

@@ -53,6 +53,13 @@ struct ClockTime {
 };
 ClockTime TimeOnClock(const Instant &instant, DayStart clock);
 
+// The instant `days` later (or earlier), on its own clock: whole days move
+// its day and keep its hours as they were given, so that FROM's hours come
+// back in every row of a run; a fraction moves the hours. Throws DateError
+// InstantOutOfRange where that leaves the range.
+//   Nabonassar 880 Athyr 7, 2 h, 365 days later -> Nabonassar 881 Athyr 7, 2 h
+Instant Advanced(const Instant &instant, double days);
+
 // The time since Ptolemy's epoch, noon of Nabonassar 1 Thoth 1 at
 // Alexandria: whole days and the hours after noon there, 0 <= hours < 24.
 //   Nabonassar 880 Athyr 7, 2 h -> 320901 days, 2 h
