@@ -60,15 +60,13 @@ constexpr std::string_view kOptionsHelp =
     "  --format F  steps: tsv, or a worked solution in markdown or html\n"
     "  --dataset KEY  days and steps: the set's days instead of SPRING SUMMER YEAR\n"
     "  --calendar C   steps sun, date, sun, suns and equinoxes: a date of TEXT in\n"
-    "              the calendar C, julian or\n"
-    "              gregorian, not in the Julian before 1582 October 15 and the\n"
-    "              Gregorian from it\n"
+    "              the calendar C, julian or gregorian, not in the Julian before\n"
+    "              1582 October 15 and the Gregorian from it\n"
     "  --model MODEL  steps sun, sun, suns and equinoxes: a simple-eccentric model\n"
-    "              beside Ptolemy's, from\n"
-    "              days|angles SPRING SUMMER YEAR or dataset KEY (the window's\n"
-    "              apogee and eccentricity, with its year), or eccentric E APOGEE\n"
-    "              YEAR (E in parts of 60, the apogee in degrees below 1000000 in\n"
-    "              size, the year 1 to 10000 days)\n"
+    "              beside Ptolemy's, from days|angles SPRING SUMMER YEAR or dataset\n"
+    "              KEY (the window's apogee and eccentricity, with its year), or\n"
+    "              eccentric E APOGEE YEAR (E in parts of 60, the apogee in degrees\n"
+    "              below 1000000 in size, the year 1 to 10000 days)\n"
     "  --equinox KIND TEXT  with --model: the instant TEXT of the equinox or\n"
     "              solstice that begins KIND, spring, summer, autumn or winter\n"
     "              (in any case, or весна, лето, осень, зима), at which the\n"
@@ -123,9 +121,9 @@ std::string Filled(std::string_view text)
     return filled + '\n';
 }
 
-// Each data set by its key, its name and where its figures come from, in
-// the English of the catalogue whatever the language of the run, as the
-// rest of the help is.
+// Each data set by its key and where its figures come from, in the English
+// of the catalogue whatever the language of the run, as the rest of the
+// help is; `datasets` gives their names.
 std::string DataSetsHelp()
 {
     QTranslator english;
@@ -139,7 +137,7 @@ std::string DataSetsHelp()
         if (&set != DataSets().data())
             text += "; ";
         text += set.key;
-        text += ", " + inEnglish(set.name) + " (source: " + inEnglish(set.source) + ")";
+        text += " (" + inEnglish(set.source) + ")";
     }
     text += ". The modern seasons follow J. Meeus, Astronomical Algorithms (2nd ed., 1998), chapter 27.";
     return Filled(text);

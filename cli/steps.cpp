@@ -52,8 +52,12 @@ int RunSunSteps(const CommandLine &line)
             + QStringLiteral(" --equinox ") + line.equinox->kindName + QStringLiteral(" \"") + line.equinox->text
             + u'"'
         : QString();
-    const WorkedSolution solution = SunSolution(instants->front(), model, line.words[1], modelName, line.places,
-                                                line.cut ? Rounding::Cut : Rounding::Nearest);
+    // The calendar too, in which a date of the instant or of the equinox reads.
+    const QString calendar = !line.calendar ? QString()
+        : *line.calendar == Calendar::Julian ? QStringLiteral(" (--calendar julian)")
+                                             : QStringLiteral(" (--calendar gregorian)");
+    const WorkedSolution solution = SunSolution(instants->front(), model, line.words[1] + calendar, modelName,
+                                                line.places, line.cut ? Rounding::Cut : Rounding::Nearest);
     return WriteSolution(solution, line.format);
 }
 

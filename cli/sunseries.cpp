@@ -58,7 +58,8 @@ int RunSuns(const CommandLine &line)
     const double rows = std::floor((last - first) / *step) + 1;
     if (rows > kMostSunRows)
         return ReportFailure(QStringLiteral("FROM, TO and STEP would give ") + QString::fromStdString(Utf8Text(rows))
-                             + QStringLiteral(" rows, more than the 100000000 that suns writes"));
+                             + QStringLiteral(" rows, more than the ") + QString::fromStdString(Utf8Text(kMostSunRows))
+                             + QStringLiteral(" that suns writes"));
     const std::optional<std::vector<EccentricSunModel>> models = ReadSunModels(line);
     if (!models)
         return kFailure;

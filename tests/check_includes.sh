@@ -6,7 +6,8 @@
 #   check_includes.sh SOURCE_DIR
 set -uo pipefail
 cd "$1" || exit 1
-found=$(git ls-files -- '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h')
+found=$(git ls-files -- '*.cpp' '*.h' 2>/dev/null \
+    || find . \( -path './build*' -prune \) -o \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n')
 bad=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\.\.?/' $found 2>/dev/null)
 if [[ -n "$bad" ]]; then
     echo "includes that climb the folders:"
@@ -15,12 +16,13 @@ if [[ -n "$bad" ]]; then
     exit 1
 fi
 
-# The model's folders in the order in which they may include one another:
+# The model's folders, by subject, in the order in which they may include
+# one another:
 # each only itself and those before it, so that no circle runs between them.
-parts=(numbers data time modern orbit sun)
+folders=(numbers data time modern orbit sun)
 rank() {
     local i
-    for i in "${!parts[@]}"; do [[ "${parts[$i]}" == "$1" ]] && { echo "$i"; return; }; done
+    for i in "${!folders[@]}"; do [[ "${folders[$i]}" == "$1" ]] && { echo "$i"; return; }; done
     echo 99
 }
 against=""
@@ -34,7 +36,7 @@ for file in $found; do
     done < <(grep -oE '#include "core/model/[a-z]+/' "$file" | cut -d/ -f3)
 done
 if [[ -n "$against" ]]; then
-    echo "model folders that include a later one (${parts[*]}):"
+    echo "model folders that include a later one (${folders[*]}):"
     printf '%s' "$against"
     echo "0 passed, 1 failed"
     exit 1

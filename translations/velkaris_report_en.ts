@@ -312,6 +312,10 @@
         <source>Нет модели: год расчёта — не от 1 до 10000 дней.</source>
         <translation>No model: the calculation’s year is not 1 to 10000 days.</translation>
     </message>
+    <message>
+        <source>Нет модели: апогей расчёта не меньше 1000000° по величине.</source>
+        <translation>No model: the calculation’s apogee is not below 1000000° in size.</translation>
+    </message>
 </context>
 <context>
     <name>SunRoute</name>

@@ -830,6 +830,10 @@
         <source>Сохранить таблицу</source>
         <translation>Save the table</translation>
     </message>
+    <message>
+        <source>Солнце на дату: ход по Птолемею</source>
+        <translation>The Sun on a date: Ptolemy’s steps</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::YearPlot</name>

@@ -985,7 +985,10 @@ WorkedSolution SunWindow::tableSolution() const
         solution.lines << modelLines(true) << modernLine_->text();
         return solution;
     }
-    const bool current = currentModel_->isChecked() && chosenModel_;
+    // The steps that the tab shows: none while the chosen model is none.
+    if (!chosenModel_)
+        return {tr("Солнце на дату: ход по Птолемею"), instantLines() << modelWhy_->text(), {}};
+    const bool current = currentModel_->isChecked();
     const QStringList models = modelLines(current);
     WorkedSolution solution =
         SunSolution(instant_, chosenModel_.value_or(PtolemySunModel()), instantLines().join(QStringLiteral("; ")),

@@ -14,9 +14,8 @@ constexpr SunModelFailure kFailures[] = {
      QT_TRANSLATE_NOOP("SunModelFailure", "Нет модели: эксцентриситет расчёта не меньше 60 частей.")},
     {"YEAR", "year", " is not a year of 1 to 10000 days",
      QT_TRANSLATE_NOOP("SunModelFailure", "Нет модели: год расчёта — не от 1 до 10000 дней.")},
-    // The window's apogee is reduced to [0°, 360°) before it makes a model.
     {"APOGEE", "apogee", " is not an apogee below 1000000 degrees in size",
-     QT_TRANSLATE_NOOP("SunModelFailure", "Нет модели: числа расчёта не конечны.")},
+     QT_TRANSLATE_NOOP("SunModelFailure", "Нет модели: апогей расчёта не меньше 1000000° по величине.")},
 };
 static_assert(std::size(kFailures) == std::size_t(SunModelFault::ApogeeTooLarge) + 1);
 

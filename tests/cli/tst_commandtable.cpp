@@ -240,7 +240,7 @@ void CommandTableTest::helpNamesEveryDataSet()
     qsizetype at = 0;
     for (const DataSet &set : DataSets()) {
         // Each by its key, then where its figures come from, in their order.
-        const qsizetype found = joined.indexOf(QString::fromLatin1(set.key) + QStringLiteral(", "), at);
+        const qsizetype found = joined.indexOf(QString::fromLatin1(set.key) + QStringLiteral(" ("), at);
         QVERIFY2(found > at, set.key);
         at = found;
     }

@@ -652,6 +652,11 @@ void SunCommandTest::workedSolutionGivesTheModelInFull()
             + (QString(format) == "html" ? "&quot;" + kAthyrSeven + "&quot;" : '"' + kAthyrSeven + '"');
         QVERIFY2(run.out.contains(model), qPrintable(run.out.left(400)));
     }
+    // And the calendar in which its dates read.
+    const CalcRun gregorian = Calc({"--calendar", "gregorian", "--format", "markdown", "steps", "sun",
+                                    "132-09-24 12:00"}, "C.UTF-8");
+    QCOMPARE(gregorian.status, 0);
+    QVERIFY2(gregorian.out.contains("132-09-24 12:00 (--calendar gregorian)"), qPrintable(gregorian.out.left(300)));
 }
 
 void SunCommandTest::edgesOfTheRange_data()

@@ -21,7 +21,11 @@ struct CalcRun {
 
 inline CalcRun RunOf(QProcess &process)
 {
-    process.waitForFinished(60000);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QString(), QStringLiteral("did not end within a minute"), {}};
+    }
     const QByteArray out = process.readAllStandardOutput();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(out),
             QString::fromUtf8(process.readAllStandardError()), out};

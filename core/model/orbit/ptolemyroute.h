@@ -12,7 +12,7 @@ namespace velkaris {
 // Ptolemy's own construction of the Sun's eccenter from the arcs of spring
 // and summer (Almagest III.4), step by step in his arithmetic: every value a
 // sexagesimal number kept to a fixed count of places, rounded after each
-// step, every chord and arc taken from his table of chords (core/chordtable.h).
+// step, every chord and arc taken from his table of chords (core/model/orbit/chordtable.h).
 // Beside each value stands the same quantity in exact arithmetic.
 
 // The places that the route keeps: minutes, as the Almagest mostly writes
@@ -27,10 +27,8 @@ enum class PtolemyUnit {
     Days,
 };
 
-// What a step computes: `key` is its name in machine-read output, `name` a
-// short Russian name marked for translation in the context "PtolemyRoute"
-// (show it through QCoreApplication::translate("PtolemyRoute", name)).
-// A step by its key, which the report layer names (routetexts.h), and unit.
+// What a step computes: `key` is its name in machine-read output, which the
+// report layer names (core/report/routetexts.h), and its unit.
 struct PtolemyStepInfo {
     const char *key;
     PtolemyUnit unit;

@@ -74,13 +74,13 @@ struct EgyptianInstant {
 //   Nabonassar 880 Athyr 7, 2 h -> 1769539.00023148 (132 September 25,
 //   Julian, 12:00:20 UT)
 // Throws DateError as EgyptianDaysSinceEpoch, HoursOutOfRange, and
-// InstantOutOfRange for an instant before JD 0 or after the end of 3000
+// InstantOutOfRange for an instant outside the range of calendar.h
 // (the first and last of the years reach beyond them).
 double JulianDayOfEgyptian(EgyptianDate date, double hours);
 
 // The Egyptian date and hours after noon at Alexandria of the instant, in
 // the era. Throws DateError InstantOutOfRange when it is not finite or
-// before JD 0 or after the end of 3000.
+// outside the range of calendar.h.
 EgyptianInstant EgyptianInstantOf(double julianDay, EgyptianEra era);
 
 // Days since Ptolemy's epoch, noon of Nabonassar 1 Thoth 1 at Alexandria,
