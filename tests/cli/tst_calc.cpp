@@ -2,7 +2,7 @@
 
 #include "tests/support/guitest.h"
 
-#include "cli/tableinput.h"
+#include "core/text/tableinput.h"
 #include "core/model/fixedplaces.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"

@@ -7,8 +7,9 @@
 
 namespace velkaris {
 
-// What velkaris-calc table reads: records of tab-separated cells, one a
-// line, as spreadsheets save them.
+// What velkaris-calc's tables are read with, from a file, a pipe or the
+// clipboard: records of tab-separated cells, one a line, as spreadsheets
+// save them.
 
 // The longest record that the table keeps: far more than four numbers need,
 // so that a file of any length is read in bounded memory.

@@ -1,4 +1,4 @@
-#include "cli/tableinput.h"
+#include "core/text/tableinput.h"
 
 #include <QChar>
 
