@@ -160,7 +160,7 @@ private slots:
         }
         double e = 0;
         QBENCHMARK {
-            e = AnalyseEquationTable(table, 1.0 / 3600, choice).final.parameters.e;
+            e = AnalyseEquationTable(table, 1.0 / 3600, choice).final().parameters.e;
         }
         QVERIFY(std::abs(e - 2.5) < 1e-4);
     }

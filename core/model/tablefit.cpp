@@ -16,6 +16,8 @@ constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr int kMostIterations = 100;
 // Past this the damping has made the step vanish: the fit is at its least.
 constexpr double kMostDamping = 1e20;
+// How much a sum of squares of doubles may differ by its rounding alone.
+constexpr double kFlatSum = 1e-12;
 
 // The curve at one argument and its derivatives by e, d and c.
 struct CurvePoint {
@@ -138,7 +140,10 @@ public:
                         Parameters::Of(trial, parameters_.slot(i)) += step[i];
                     trial.e = std::clamp(trial.e, 0.0, choice_.radius * (1 - 1e-9));
                     trialSum = sumOfSquares(used, trial);
-                    lower = trialSum <= sum;
+                    // Near its least the sum is flat below its own rounding,
+                    // while the step still moves e's last digits: a step
+                    // that leaves the sum within that rounding is taken.
+                    lower = trialSum <= sum * (1 + kFlatSum);
                 }
                 if (!lower)
                     damping *= 10;
@@ -152,14 +157,11 @@ public:
                 moved = moved || std::abs(after - before) > 1e-13 * (1 + std::abs(after));
             }
             if (!moved)
-                break; // a step too small to tell
-            const double before = sum;
+                break;
             at = trial;
             sum = trialSum;
             fit.iterations.push_back({at, sum});
             damping = std::max(damping / 10, 1e-12);
-            if (before - sum <= 1e-15 * before)
-                break;
         }
         fit.parameters = at;
         fit.sumOfSquares = sum;
@@ -300,10 +302,9 @@ TableAnalysis AnalyseEquationTable(std::span<const TableEntry> entries, double u
 
     const Fitter fitter(entries, unit, choice, analysis.sign);
     std::vector<bool> used(entries.size(), true);
-    analysis.first = fitter.fit(used, start);
-    analysis.final = analysis.first;
+    analysis.fits.push_back(fitter.fit(used, start));
     for (;;) {
-        analysis.residues = ResiduesOf(entries, unit, choice, analysis.final.parameters, analysis.sign);
+        analysis.residues = ResiduesOf(entries, unit, choice, analysis.final().parameters, analysis.sign);
         std::size_t worst = entries.size();
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const double size = std::abs(analysis.residues[i]);
@@ -316,7 +317,7 @@ TableAnalysis AnalyseEquationTable(std::span<const TableEntry> entries, double u
         analysis.flagged.push_back({worst, analysis.residues[worst]});
         used[worst] = false;
         // Each later fit starts where the one before ended.
-        analysis.final = fitter.fit(used, analysis.final.parameters);
+        analysis.fits.push_back(fitter.fit(used, analysis.final().parameters));
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!used[i])

@@ -109,9 +109,12 @@ struct LeftOutEntry {
 struct TableAnalysis {
     int sign = 1;
     double unit = 0; // of the last place, degrees
-    EquationFit first; // with every entry
-    EquationFit final; // without the flagged ones
-    std::vector<LeftOutEntry> flagged; // in the order left out
+    // The fits in order: the first with every entry, then one after each
+    // entry left out, each starting where the one before ended.
+    std::vector<EquationFit> fits;
+    const EquationFit &first() const { return fits.front(); }
+    const EquationFit &final() const { return fits.back(); } // without the flagged entries
+    std::vector<LeftOutEntry> flagged; // in the order left out, one before each fit after the first
     std::vector<double> residues;       // of each entry given against the final fit, units
     double rms = 0;     // of the residues of the final fit's entries, units
     double largest = 0; // the largest of them in size, units

@@ -1,5 +1,6 @@
 // velkaris-calc, run as a program, against the examples and against the window.
 
+#include "tests/support/calcrun.h"
 #include "tests/support/guitest.h"
 
 #include "core/text/tableinput.h"
@@ -20,32 +21,6 @@
 using namespace velkaris;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-    QByteArray rawOut;
-};
-
-Run Calc(const QStringList &args, const QString &locale = "ru_RU.UTF-8", const QByteArray &input = {})
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LC_NUMERIC");
-    env.remove("LANG");
-    env.insert("LC_ALL", locale);
-    process.setProcessEnvironment(env);
-    process.start(VELKARIS_CALC, args);
-    process.waitForStarted();
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    const QByteArray out = process.readAllStandardOutput();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
-}
 
 QString Lines(const QStringList &lines)
 {
@@ -1281,7 +1256,7 @@ void CalcTest::badKeysYearsAndSteps_data()
     QTest::newRow("--dataset without its key") << QStringList{"days", "--dataset"} << 2
                                                << "velkaris-calc: --dataset takes a value";
     QTest::newRow("--notation with epoch") << QStringList{"--notation", "epoch", "2000"} << 2
-        << "velkaris-calc: --notation goes with days, angles, table, anomaly, seasons, sun and suns";
+        << "velkaris-calc: --notation goes with days, angles, table, anomaly, seasons, sun, suns and fit-table";
 }
 
 void CalcTest::badKeysYearsAndSteps()

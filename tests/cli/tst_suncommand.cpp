@@ -2,6 +2,8 @@
 // Almagest's III.7 in each form, Ptolemy's figures for it to the second,
 // a model fixed by an equinox, and every refusal with its message and status.
 
+#include "tests/support/calcrun.h"
+
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
 
@@ -16,27 +18,6 @@
 using namespace velkaris;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run Calc(const QStringList &args, const QString &locale = "ru_RU.UTF-8")
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LC_NUMERIC");
-    env.remove("LANG");
-    env.insert("LC_ALL", locale);
-    process.setProcessEnvironment(env);
-    process.start(VELKARIS_CALC, args);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 // The KEY<TAB>... lines by their keys: the fields after the key.
 QMap<QString, QStringList> Lines(const QString &out)

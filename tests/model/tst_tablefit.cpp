@@ -83,24 +83,28 @@ void TableFitTest::maimonides()
     const TableAnalysis analysis = AnalyseFile(kMaimonidesTable);
     QCOMPARE(analysis.sign, 1);
     QCOMPARE(analysis.unit, 1.0 / 60);
-    const double e = analysis.final.parameters.e;
+    const double e = analysis.final().parameters.e;
     QCOMPARE(Notation(e, 2), QString("2;4,46"));
     QCOMPARE(QString::number(e, 'f', 4), QString("2.0796"));
-    QCOMPARE(analysis.first.parameters.e, e); // nothing left out
+    QCOMPARE(analysis.first().parameters.e, e); // nothing left out
     QVERIFY(analysis.flagged.empty());
-    const TableGreatestEquation greatest = GreatestEquationOfTable({}, analysis.final.parameters);
+    const TableGreatestEquation greatest = GreatestEquationOfTable({}, analysis.final().parameters);
     QCOMPARE(Notation(greatest.equation, 2), QString("1;59,10"));
     QCOMPARE(Notation(greatest.argument, 1), QString("91;59"));
     QCOMPARE(Units(analysis.rms), QString("0.32"));
     QCOMPARE(Units(analysis.largest), QString("0.54"));
     QVERIFY(!analysis.shortSpan && !analysis.residuesRemain);
-    // The start and the steps: e0 = 60 sin 1;59, and sums that never grow.
-    QCOMPARE(analysis.first.iterations.front().parameters.e, 60 * std::sin(119.0 / 60 * M_PI / 180));
-    QVERIFY(analysis.first.iterations.size() >= 2);
-    for (std::size_t i = 1; i < analysis.first.iterations.size(); ++i)
-        QVERIFY(analysis.first.iterations[i].sumOfSquares <= analysis.first.iterations[i - 1].sumOfSquares);
+    // The start and the steps: e0 = 60 sin 1;59, and sums that never grow
+    // beyond their rounding; the last step leaves S'(e) = 0 to the last digits.
+    QCOMPARE(analysis.first().iterations.front().parameters.e, 60 * std::sin(119.0 / 60 * M_PI / 180));
+    QVERIFY(analysis.first().iterations.size() >= 2);
+    for (std::size_t i = 1; i < analysis.first().iterations.size(); ++i) {
+        const double before = analysis.first().iterations[i - 1].sumOfSquares;
+        QVERIFY(analysis.first().iterations[i].sumOfSquares <= before * (1 + 1e-12));
+    }
+    QCOMPARE(QString::number(e, 'f', 12), QString("2.079557099067"));
     // Its standard error, from the residues' variance over 16 degrees of freedom.
-    QCOMPARE(QString::number(analysis.final.errors.e, 'f', 6), QString("0.001889"));
+    QCOMPARE(QString::number(analysis.final().errors.e, 'f', 6), QString("0.001889"));
 
     // Al-Battani's eccentricity, 2;4,45, gives a greatest equation of
     // 1;59,9, where he prints 1;59,10.
@@ -135,7 +139,7 @@ void TableFitTest::roundTrips()
     const std::vector<TableEntry> table = AlmagestLayoutTable(e, places);
     QCOMPARE(table.size(), std::size_t(45));
     const TableAnalysis analysis = AnalyseEquationTable(table, std::pow(60.0, -places), {});
-    const double fitted = analysis.final.parameters.e;
+    const double fitted = analysis.final().parameters.e;
     QCOMPARE(Notation(fitted, 2), notation);
     QCOMPARE(QString::number(fitted, 'f', decimal.size() - 2), decimal);
     QCOMPARE(Units(analysis.largest), largest);
@@ -159,11 +163,12 @@ void TableFitTest::scribalErrors()
         QCOMPARE(Notation(at->entry, 1), QString(written));
     }
     const TableAnalysis analysis = AnalyseEquationTable(table, 1.0 / 60, {});
-    QCOMPARE(Notation(analysis.first.parameters.e, 2), QString("2;29,15"));
+    QCOMPARE(Notation(analysis.first().parameters.e, 2), QString("2;29,15"));
     QCOMPARE(FlaggedArguments(analysis, table), (QList<double>{30, 120, 162}));
-    QCOMPARE(Notation(analysis.final.parameters.e, 2), QString("2;29,58"));
-    QCOMPARE(QString::number(analysis.final.parameters.e, 'f', 4), QString("2.4995"));
-    QCOMPARE(analysis.final.entries, std::size_t(42));
+    QCOMPARE(Notation(analysis.final().parameters.e, 2), QString("2;29,58"));
+    QCOMPARE(QString::number(analysis.final().parameters.e, 'f', 4), QString("2.4995"));
+    QCOMPARE(analysis.final().entries, std::size_t(42));
+    QCOMPARE(analysis.fits.size(), std::size_t(4)); // the first, and one after each left out
     QVERIFY(!analysis.residuesRemain);
     // Each was left out for a residue above 1.5 units, and stays above it.
     for (const LeftOutEntry &out : analysis.flagged) {
@@ -185,8 +190,8 @@ void TableFitTest::dishasSampleSpansTooLittle()
     QCOMPARE(FlaggedArguments(analysis, entries), (QList<double>{19, 18, 17, 16, 15, 14}));
     QCOMPARE(analysis.flagged.size(), entries.size() / 3);
     QVERIFY(analysis.residuesRemain);
-    QCOMPARE(QString::number(analysis.final.parameters.e, 'f', 3), QString("2.237"));
-    QVERIFY(analysis.final.parameters.e >= 0);
+    QCOMPARE(QString::number(analysis.final().parameters.e, 'f', 3), QString("2.237"));
+    QVERIFY(analysis.final().parameters.e >= 0);
 }
 
 // A table computed with the sine fits the sine variant back to its e,
@@ -205,11 +210,11 @@ void TableFitTest::sineVariant()
     QCOMPARE(Notation(TableCurveAt(sine, model, 1, 90), 2), QString("2;23,17")); // asin(2;30 / 60)
     const TableAnalysis bySine = AnalyseEquationTable(table, 1.0 / 3600, sine);
     const TableAnalysis byEccentric = AnalyseEquationTable(table, 1.0 / 3600, {});
-    QCOMPARE(Notation(bySine.final.parameters.e, 2), QString("2;30,0"));
+    QCOMPARE(Notation(bySine.final().parameters.e, 2), QString("2;30,0"));
     QVERIFY2(bySine.largest <= 0.5, qPrintable(Units(bySine.largest)));
     QVERIFY2(byEccentric.rms > 10 * bySine.rms, qPrintable(Units(byEccentric.rms) + " " + Units(bySine.rms)));
     // The sine variant's greatest equation falls at 90 degrees.
-    QCOMPARE(GreatestEquationOfTable(sine, bySine.final.parameters).argument, 90.0);
+    QCOMPARE(GreatestEquationOfTable(sine, bySine.final().parameters).argument, 90.0);
 }
 
 void TableFitTest::displacements_data()
@@ -238,17 +243,17 @@ void TableFitTest::displacements()
     QCOMPARE(TableCurveAt(both, model, sign, 0), sign * (EquationOfCentre(2.5 / 60, 1.5) + 2.5));
     const TableAnalysis fitted = AnalyseEquationTable(table, 1.0 / 3600, both);
     QCOMPARE(fitted.sign, sign);
-    const EquationParameters &p = fitted.final.parameters;
-    QVERIFY2(std::abs(p.e - 2.5) < 3 * fitted.final.errors.e, qPrintable(QString::number(p.e, 'g', 10)));
-    QVERIFY2(std::abs(p.d - 1.5) < 3 * fitted.final.errors.d, qPrintable(QString::number(p.d, 'g', 10)));
-    QVERIFY2(std::abs(p.c - 2.5) < 3 * fitted.final.errors.c, qPrintable(QString::number(p.c, 'g', 10)));
-    QVERIFY(fitted.final.errors.d > 0 && fitted.final.errors.c > 0);
+    const EquationParameters &p = fitted.final().parameters;
+    QVERIFY2(std::abs(p.e - 2.5) < 3 * fitted.final().errors.e, qPrintable(QString::number(p.e, 'g', 10)));
+    QVERIFY2(std::abs(p.d - 1.5) < 3 * fitted.final().errors.d, qPrintable(QString::number(p.d, 'g', 10)));
+    QVERIFY2(std::abs(p.c - 2.5) < 3 * fitted.final().errors.c, qPrintable(QString::number(p.c, 'g', 10)));
+    QVERIFY(fitted.final().errors.d > 0 && fitted.final().errors.c > 0);
     QVERIFY(fitted.flagged.empty());
     QVERIFY2(fitted.largest < 0.6, qPrintable(Units(fitted.largest)));
     // Held at 0, the displacements leave large residues.
     const TableAnalysis held = AnalyseEquationTable(table, 1.0 / 3600, {});
     QVERIFY(held.rms > 100);
-    QCOMPARE(held.final.errors.d, 0.0);
+    QCOMPARE(held.final().errors.d, 0.0);
     QCOMPARE(GreatestEquationOfTable(both, p).argument,
              90 + std::asin(p.e / 60) * 180 / M_PI - p.d);
 }
@@ -289,7 +294,7 @@ void TableFitTest::wholeCircle()
         QVERIFY(table[40].entry * sign < 0); // past 180 the other sign
         const TableAnalysis analysis = AnalyseEquationTable(table, 1.0 / 60, {});
         QCOMPARE(analysis.sign, sign);
-        QCOMPARE(Notation(analysis.final.parameters.e, 1), QString("2;30"));
+        QCOMPARE(Notation(analysis.final().parameters.e, 1), QString("2;30"));
         QVERIFY(analysis.flagged.empty() && analysis.largest <= 0.5);
         QCOMPARE(analysis.span, 360.0);
     }
