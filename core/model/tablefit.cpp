@@ -19,6 +19,13 @@ constexpr double kMostDamping = 1e20;
 // How much a sum of squares of doubles may differ by its rounding alone.
 constexpr double kFlatSum = 1e-12;
 
+// The eccentricity is kept below the radius, where the Earth stays inside
+// the eccentre and the sine variant's arcsine is defined.
+double LargestE(const TableFitChoice &choice)
+{
+    return choice.radius * (1 - 1e-9);
+}
+
 // The curve at one argument and its derivatives by e, d and c.
 struct CurvePoint {
     double value = 0;
@@ -138,7 +145,7 @@ public:
                     trial = at;
                     for (int i = 0; i < parameters_.count(); ++i)
                         Parameters::Of(trial, parameters_.slot(i)) += step[i];
-                    trial.e = std::clamp(trial.e, 0.0, choice_.radius * (1 - 1e-9));
+                    trial.e = std::clamp(trial.e, 0.0, LargestE(choice_));
                     trialSum = sumOfSquares(used, trial);
                     // Near its least the sum is flat below its own rounding,
                     // while the step still moves e's last digits: a step
@@ -297,8 +304,10 @@ TableAnalysis AnalyseEquationTable(std::span<const TableEntry> entries, double u
     double largestEntry = 0;
     for (const TableEntry &entry : entries)
         largestEntry = std::max(largestEntry, std::abs(entry.entry));
+    // An entry of 90 degrees or more is no equation of e below R; the start
+    // stays below R all the same.
     EquationParameters start;
-    start.e = choice.radius * SinCosOfDegrees(std::min(largestEntry, 90.0)).sin;
+    start.e = std::min(choice.radius * SinCosOfDegrees(std::min(largestEntry, 90.0)).sin, LargestE(choice));
 
     const Fitter fitter(entries, unit, choice, analysis.sign);
     std::vector<bool> used(entries.size(), true);

@@ -74,6 +74,7 @@ private slots:
     void flagsAboveOneAndAHalfUnits_data();
     void flagsAboveOneAndAHalfUnits();
     void wholeCircle();
+    void entriesBeyondAnyEquation();
     void refusals_data();
     void refusals();
 };
@@ -297,6 +298,21 @@ void TableFitTest::wholeCircle()
         QCOMPARE(Notation(analysis.final().parameters.e, 1), QString("2;30"));
         QVERIFY(analysis.flagged.empty() && analysis.largest <= 0.5);
         QCOMPARE(analysis.span, 360.0);
+    }
+}
+
+// An entry of 90 degrees or more is no equation of any e below R: the fit
+// stays below R, for either model, and leaves out what it can.
+void TableFitTest::entriesBeyondAnyEquation()
+{
+    const std::vector<TableEntry> table{{0, 0.5}, {181, 136}, {90, 2}};
+    for (EquationForm form : {EquationForm::Eccentric, EquationForm::Sine}) {
+        TableFitChoice choice;
+        choice.form = form;
+        const TableAnalysis analysis = AnalyseEquationTable(table, 0.1, choice);
+        QVERIFY(analysis.final().parameters.e >= 0 && analysis.final().parameters.e < 60);
+        QVERIFY(std::isfinite(analysis.rms));
+        QCOMPARE(analysis.flagged.size(), std::size_t(1)); // a third of three
     }
 }
 
