@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Остатки больше 1,5 ед. остаются и при %1 исключённых записях из %2: таблица не следует модели ни при каком e или не на всём своём протяжении.</source>
-        <translation>Residues above 1.5 units remain with %1 of the %2 entries left out: the table is the model's at no e, or not over its whole span.</translation>
+        <translation>Residues above 1.5 units remain with %1 of the %2 entries left out: the table is the model&apos;s at no e, or not over its whole span.</translation>
     </message>
     <message>
         <source>строка %1: </source>
@@ -363,15 +363,15 @@
     </message>
     <message>
         <source>десятичных знаков %1</source>
-        <translation>%1 decimals</translation>
+        <translation>decimals: %1</translation>
     </message>
     <message>
         <source>знаков после точки с запятой %1</source>
-        <translation>%1 places after the semicolon</translation>
+        <translation>places after the semicolon: %1</translation>
     </message>
     <message>
         <source>Таблица: %1; записей %2, пропущено %3; %4, единица последнего знака %5; знак записей до 180° — %6.</source>
-        <translation>The table: %1; %2 entries, %3 missing; %4, the unit of the last place %5; the sign of the entries below 180°: %6.</translation>
+        <translation>The table: %1; entries %2, missing %3; %4, the unit of the last place %5; the sign of the entries below 180°: %6.</translation>
     </message>
     <message>
         <source>Модель: знак × q(x), %1; R = %2; подбираются %3, остальное равно 0.</source>
@@ -382,16 +382,16 @@
         <translation>The method: least squares of the residues in units of the last place (Levenberg–Marquardt), from e₀ = R sin(the greatest |entry|). The entry with the largest residue above 1.5 units is flagged and left out, and the fit is repeated from the one before, while there are such residues and fewer than a third of the entries are out.</translation>
     </message>
     <message>
-        <source>Запись при аргументе %1 (%2) отмечена: её остаток %3 ед. больше 1,5; подбор повторяется без неё.</source>
-        <translation>The entry at the argument %1 (%2) is flagged: its residue of %3 units is above 1.5; the fit is repeated without it.</translation>
-    </message>
-    <message>
         <source>Подбор %1 по %2 записям. Начало: %3, сумма квадратов %4.</source>
         <translation>Fit %1 to %2 entries. Start: %3, sum of squares %4.</translation>
     </message>
     <message>
         <source>Итерация %1: %2, сумма квадратов %3.</source>
         <translation>Iteration %1: %2, sum of squares %3.</translation>
+    </message>
+    <message>
+        <source>Запись при аргументе %1 (%2) отмечена: её остаток %3 ед. по величине больше 1,5; подбор повторяется без неё.</source>
+        <translation>The entry at the argument %1 (%2) is flagged: its residue of %3 units is above 1.5 in size; the fit is repeated without it.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "ui/seasonsyeardialog.h"
 #include "ui/stepswindow.h"
 #include "ui/sunwindow.h"
+#include "ui/tableanalysiswindow.h"
 #include "ui/windowkeys.h"
 
 #include <QAction>
@@ -47,6 +48,9 @@ WindowMenu::WindowMenu(QWidget *window, WindowMenuHost host)
     sunAction_ = AddWindowKey(window_, Qt::Key_F3, [this] { showSunWindow(); },
                               QCoreApplication::translate("velkaris::Form1", "Солнце &на дату…"));
     sunAction_->setObjectName(QStringLiteral("SunOnDate"));
+    tableAction_ = AddWindowKey(window_, Qt::Key_F4, [this] { showTableAnalysis(); },
+                                QCoreApplication::translate("velkaris::Form1", "&Анализ таблицы…"));
+    tableAction_->setObjectName(QStringLiteral("TableAnalysis"));
     copyAllValuesAction_ = AddWindowKey(window_, Qt::CTRL | Qt::SHIFT | Qt::Key_C, [this] { copyAllValues(); },
                                         QCoreApplication::translate("velkaris::Form1", "&Копировать все значения"));
     copyAllValuesAction_->setEnabled(false); // until a calculation has read something
@@ -86,6 +90,7 @@ QMenu *WindowMenu::makeMenu()
                     &WindowMenu::openEpochsWindow)
         ->setObjectName(QStringLiteral("EpochsModel"));
     menu->addAction(sunAction_);
+    menu->addAction(tableAction_);
     menu->addSeparator();
     menu->addAction(helpAction_);
     menu->addAction(quitAction_);
@@ -172,6 +177,13 @@ void WindowMenu::showSunWindow()
         connect(window, &SunWindow::closing, this, [this, window] { sunState_ = window->state(); });
         return window;
     });
+}
+
+// "Анализ таблицы": one window at most, without an owner, made when first
+// asked for.
+void WindowMenu::showTableAnalysis()
+{
+    ShowTheOne(tableWindow_, [] { return new TableAnalysisWindow; });
 }
 
 } // namespace velkaris

@@ -22,6 +22,7 @@ class EpochsWindow;
 class SeasonsYearDialog;
 class StepsWindow;
 class SunWindow;
+class TableAnalysisWindow;
 
 // What the window's menu asks of the main window.
 struct WindowMenuHost {
@@ -42,7 +43,7 @@ struct WindowMenuHost {
 // "Ход вычисления…" (F2), "Копировать все значения" (Ctrl+Shift+C), the
 // data sets ("Данные наблюдений"), the dialog of a year, "Модель по эпохам",
 // "Вернуть прежние значения" (Ctrl+Shift+R), "Солнце на дату…" (F3),
-// "Справка" (F1) and "Выход" (Ctrl+Q). Its keys are the window's from the
+// "Анализ таблицы…" (F4), "Справка" (F1) and "Выход" (Ctrl+Q). Its keys are the window's from the
 // start; the menu itself is made, as a child of the window, when it is
 // first popped up. Each window of the menu opens once at most.
 class WindowMenu : public QObject
@@ -71,12 +72,14 @@ private:
     void openYearDialog();
     void openEpochsWindow();
     void showSunWindow();
+    void showTableAnalysis();
 
     QWidget *window_;
     WindowMenuHost host_;
     std::optional<SunWindowState> sunState_; // kept while "Солнце на дату" is closed
     QAction *stepsAction_ = nullptr;
     QAction *sunAction_ = nullptr;
+    QAction *tableAction_ = nullptr;
     QAction *copyAllValuesAction_ = nullptr;
     QAction *restoreAction_ = nullptr;
     QAction *helpAction_ = nullptr;
@@ -86,6 +89,7 @@ private:
     QPointer<SeasonsYearDialog> yearDialog_; // made when the menu's item is chosen
     QPointer<EpochsWindow> epochsWindow_;    // likewise, without an owner
     QPointer<SunWindow> sunWindow_;          // likewise
+    QPointer<TableAnalysisWindow> tableWindow_; // likewise
 };
 
 } // namespace velkaris

@@ -404,8 +404,8 @@ WorkedSolution TableFitSolution(const TableFitReport &report)
         const EquationFit &fit = analysis.fits[f];
         if (f > 0) {
             const LeftOutEntry &out = analysis.flagged[f - 1];
-            solution.lines << Text::tr("Запись при аргументе %1 (%2) отмечена: её остаток %3 ед. больше 1,5; "
-                                       "подбор повторяется без неё.")
+            solution.lines << Text::tr("Запись при аргументе %1 (%2) отмечена: её остаток %3 ед. по величине "
+                                       "больше 1,5; подбор повторяется без неё.")
                                   .arg(table.rows[table.rowsOfEntries()[out.entry]].argument,
                                        table.rows[table.rowsOfEntries()[out.entry]].entry, UnitsText(out.residue));
         }

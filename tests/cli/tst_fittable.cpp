@@ -206,15 +206,16 @@ void FitTableTest::workedSolution_data()
                                        << QStringList{"# Анализ таблицы уравнения",
                                                       "Подбор 1 по 45 записям. Начало: e = 2,49510113468",
                                                       "Итерация 1: e = ",
-                                                      "Запись при аргументе 30 (2;9) отмечена: её остаток 60,22 ед. больше 1,5; подбор повторяется без неё.",
+                                                      "Запись при аргументе 30 (2;9) отмечена: её остаток 60,22 ед. по величине больше 1,5; подбор "
+                                                      "повторяется без неё.",
                                                       "Подбор 4 по 42 записям.",
                                                       "| 30 | 2;9 | 1;9 | 59,90 | отмечена |"};
     QTest::newRow("html, English") << "en_US.UTF-8" << "html"
                                    << QStringList{"<h1>Analysis of a table of the equation</h1>",
                                                   "Fit 1 to 45 entries. Start: e = 2.49510113468",
                                                   "Iteration 1: e = ",
-                                                  "The entry at the argument 30 (2;9) is flagged: its residue of 60.22 units is above 1.5; the fit "
-                                                  "is repeated without it.",
+                                                  "The entry at the argument 30 (2;9) is flagged: its residue of 60.22 units is above 1.5 in size; "
+                                                  "the fit is repeated without it.",
                                                   "<td>flagged</td>"};
 }
 

@@ -239,7 +239,7 @@ void EpochsTest::menuHasTheSetsAndTheModernSeasons()
     for (QAction *action : menu->actions())
         items << (action->isSeparator() ? "|" : action->text());
     QCOMPARE(items, (QStringList{"&Ход вычисления…", "&Копировать все значения", "|", "&Данные наблюдений",
-                                 "&Сезоны года по современной теории…", "Ве&рнуть прежние значения", "Модель по &эпохам", "Солнце &на дату…", "|", "С&правка",
+                                 "&Сезоны года по современной теории…", "Ве&рнуть прежние значения", "Модель по &эпохам", "Солнце &на дату…", "&Анализ таблицы…", "|", "С&правка",
                                  "&Выход"}));
     auto *sets = menu->findChild<QMenu *>("DataSetsMenu");
     QVERIFY(sets);
