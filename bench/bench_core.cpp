@@ -2,13 +2,17 @@
 // (ComputeOrbit) and its split and join, against the same steps written out
 // without checks, and the whole calculation with its texts; and one instant
 // read, written in both calendars and put through Ptolemy's tables and the
-// modern Sun.
+// modern Sun; and the least-squares fit of a table of the equation of ten
+// thousand entries over the circle, e, d and c fitted (the goal: under 50 ms
+// in a Release build on one core).
 //   build/bench/bench_core            (Qt Test's benchmark output)
 
 #include "core/model/modern/modernsun.h"
 #include "core/model/orbit/orbit.h"
 #include "core/model/sun/ptolemysun.h"
 #include "core/model/numbers/sexagesimal.h"
+#include "core/model/orbit/tablefit.h"
+#include "core/model/numbers/fixedplaces.h"
 #include "core/model/numbers/truncation.h"
 #include "core/text/fieldtext.h"
 #include "core/text/instanttext.h"
@@ -17,6 +21,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 using namespace velkaris;
 
@@ -138,6 +143,26 @@ private slots:
             r += PtolemySunAt(instant.julianDay).trueLongitude + ModernSunAtUt(instant.julianDay).apparentLongitude;
         }
         QVERIFY(r != 0);
+    }
+    void fitOfTenThousandEntries()
+    {
+        TableFitChoice choice;
+        choice.fitArgument = choice.fitEntries = true;
+        EquationParameters model;
+        model.e = 2.5;
+        model.d = 1;
+        model.c = 0.5;
+        std::vector<TableEntry> table;
+        for (int i = 0; i < 10000; ++i) {
+            const double argument = i * 0.036;
+            const double exact = TableCurveAt(choice, model, 1, argument);
+            table.push_back({argument, FixedToDouble(FixedFromDouble(exact, 2, Rounding::Nearest))});
+        }
+        double e = 0;
+        QBENCHMARK {
+            e = AnalyseEquationTable(table, 1.0 / 3600, choice).final().parameters.e;
+        }
+        QVERIFY(std::abs(e - 2.5) < 1e-4);
     }
     void splitJoinUnchecked() { double r = 0; QBENCHMARK { r += UncheckedSplitAndJoin(gValue); } QVERIFY(r != 0); }
 };

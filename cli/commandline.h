@@ -2,6 +2,7 @@
 
 #include "core/model/time/calendar.h"
 #include "core/model/modern/equinoxdata.h"
+#include "core/model/orbit/tablefit.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,20 @@ struct EquinoxArgument {
     SolarEvent event = SolarEvent::MarchEquinox; // spring, summer, autumn, winter
     QString text;                                // its instant, as given
     QString kindName;                            // the season as given: "autumn", "Осень"
+};
+
+// fit-table's choices: --model eccentric|sine, --fit d|c|d,c, --radius R,
+// --entry-places N, --claimed E; the numbers as given, read by the command.
+struct TableFitArguments {
+    std::optional<EquationForm> form;
+    bool fitArgument = false; // d
+    bool fitEntries = false;  // c
+    bool fitGiven = false;    // --fit
+    std::optional<QString> radius;
+    std::optional<int> entryPlaces;
+    std::optional<QString> claimed;
+
+    bool any() const { return form || fitGiven || radius || entryPlaces || claimed; }
 };
 
 // velkaris-calc's command line: the options and the command with its
@@ -66,6 +81,7 @@ struct CommandLine {
     std::optional<Calendar> calendar;         // date and sun --calendar julian|gregorian
     std::optional<SunModelArguments> model;   // sun --model
     std::optional<EquinoxArgument> equinox;   // sun --equinox
+    TableFitArguments fit;                    // fit-table's options
 };
 
 

@@ -5,6 +5,7 @@
 #include "cli/output.h"
 #include "core/model/orbit/datasets.h"
 #include "core/model/numbers/numbererror.h"
+#include "core/text/equationtable.h"
 #include "core/text/numbertext.h"
 #include "core/model/orbit/ptolemyroute.h"
 
@@ -24,12 +25,12 @@ CommandLine Usage(const QString &problem)
     return line;
 }
 
-// The count of places of --places: 1 to 4.
-std::optional<int> PlacesOf(const QString &text)
+// A count of places from `least` to `most`: --places 1 to 4, --entry-places 0 to 5.
+std::optional<int> PlacesOf(const QString &text, int least = kPtolemyMinPlaces, int most = kPtolemyMaxPlaces)
 {
     try {
         const int32_t places = TextToInt32(text);
-        if (places >= kPtolemyMinPlaces && places <= kPtolemyMaxPlaces)
+        if (places >= least && places <= most)
             return places;
     } catch (const NumberError &) {
     }
@@ -70,6 +71,7 @@ unsigned OptionsOf(const CommandLine &line, bool withDataSet, bool withPlaces)
         {line.calendar.has_value(), kCalendarOption},
         {line.model.has_value() || line.equinox.has_value(), kSunModelOption},
         {withPlaces, kPlacesOption},
+        {line.fit.any(), kTableFitOption},
     };
     unsigned options = 0;
     for (const auto &[set, option] : given)
@@ -93,6 +95,7 @@ constexpr OptionGroup kOptionGroups[] = {
     {kDataSetOption, "--dataset"},
     {kCalendarOption, "--calendar"},
     {kSunModelOption, "--model and --equinox"},
+    {kTableFitOption, "--fit, --radius, --entry-places, --claimed and --model eccentric|sine"},
 };
 
 constexpr const char *kModelUsage =
@@ -168,6 +171,55 @@ std::optional<EquinoxArgument> EquinoxAt(const QStringList &arguments, qsizetype
         }
     }
     return std::nullopt;
+}
+
+// The options that take values, and how many: --model takes one where it
+// is fit-table's.
+struct ValuedOption {
+    const char *name;
+    int values;
+};
+constexpr ValuedOption kValuedOptions[] = {
+    {"--eks2", 1},   {"--step", 1},   {"--dataset", 1}, {"--places", 1},       {"--format", 1},  {"--calendar", 1},
+    {"--equinox", 2}, {"--model", 1}, {"--fit", 1},     {"--entry-places", 1}, {"--radius", 1}, {"--claimed", 1},
+};
+
+// Whether the command is fit-table, whose --model takes one word
+// (eccentric or sine) where the Sun's takes a model with its figures: the
+// first word that is no option nor an option's value, read as fit-table's.
+bool CommandIsFitTable(const QStringList &arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            return arguments.value(i + 1) == QLatin1String(kFitTableCommand);
+        if (!IsOption(argument))
+            return argument == QLatin1String(kFitTableCommand);
+        for (const ValuedOption &option : kValuedOptions) {
+            if (argument == QLatin1String(option.name))
+                i += option.values;
+        }
+    }
+    return false;
+}
+
+// fit-table's --fit: d, c, or both, in any order and with e, which is
+// always fitted.
+bool ReadFitted(const QString &value, TableFitArguments &fit)
+{
+    const QStringList names = value.split(u',');
+    for (const QString &name : names) {
+        if (names.count(name) > 1)
+            return false;
+        if (name == QLatin1String("d"))
+            fit.fitArgument = true;
+        else if (name == QLatin1String("c"))
+            fit.fitEntries = true;
+        else if (name != QLatin1String("e"))
+            return false;
+    }
+    fit.fitGiven = true;
+    return true;
 }
 
 // The first word of a form's `after` where a command line must begin with
@@ -304,6 +356,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     bool optionsEnded = false;
     std::optional<QString> places;
     bool cut = false;
+    const bool fitTable = CommandIsFitTable(arguments);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (optionsEnded || !IsOption(argument)) {
@@ -355,6 +408,25 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 line.calendar = Calendar::Gregorian;
             else
                 return Usage(QStringLiteral("--calendar takes julian or gregorian"));
+        } else if (argument == QLatin1String("--model") && fitTable) {
+            const QString value = arguments.value(++i);
+            if (value == QLatin1String("eccentric"))
+                line.fit.form = EquationForm::Eccentric;
+            else if (value == QLatin1String("sine"))
+                line.fit.form = EquationForm::Sine;
+            else
+                return Usage(QStringLiteral("--model takes eccentric or sine with fit-table"));
+        } else if (argument == QLatin1String("--fit")) {
+            if (!ReadFitted(arguments.value(++i), line.fit))
+                return Usage(QStringLiteral("--fit takes d, c or d,c (e is always fitted)"));
+        } else if (argument == QLatin1String("--radius") || argument == QLatin1String("--claimed")) {
+            if (i + 1 == arguments.size())
+                return Usage(argument + QStringLiteral(" takes a value"));
+            (argument == QLatin1String("--radius") ? line.fit.radius : line.fit.claimed) = arguments[++i];
+        } else if (argument == QLatin1String("--entry-places")) {
+            line.fit.entryPlaces = PlacesOf(arguments.value(++i), 0, kMostEntryPlaces);
+            if (!line.fit.entryPlaces)
+                return Usage(QStringLiteral("--entry-places takes a whole number from 0 to 5"));
         } else if (argument == QLatin1String("--model")) {
             QString problem;
             line.model = ModelAt(arguments, i, problem);

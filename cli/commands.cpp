@@ -5,6 +5,7 @@
 #include "cli/datasets.h"
 #include "cli/datecommand.h"
 #include "cli/epochs.h"
+#include "cli/fittable.h"
 #include "cli/orbitcommand.h"
 #include "cli/sexagesimalcommands.h"
 #include "cli/steps.h"
@@ -43,6 +44,7 @@ constexpr CommandForm kSunsForms[] = {{"", "FROM TO STEP"},
                                      {"--model MODEL --equinox KIND TEXT", "FROM TO STEP", kSunModelOption}};
 constexpr CommandForm kEquinoxesForms[] = {{"", "YEAR"},
                                           {"--model MODEL --equinox KIND TEXT", "YEAR", kSunModelOption}};
+constexpr CommandForm kFitTableForms[] = {{"", "FILE|-"}};
 
 ReportOptions ReportOptionsOf(const CommandLine &line)
 {
@@ -250,6 +252,29 @@ const Command kCommands[] = {
             "KEY<TAB>JD<TAB>DATE, and the differences in hours, KEY<TAB>HOURS;\n"
             "none where a model has no such instant in the year, KEY_2 for a\n"
             "second one",
+    },
+    {
+        .name = kFitTableCommand,
+        .options = kNotationOption | kFormatOption | kTableFitOption,
+        .forms = kFitTableForms,
+        .least = 1,
+        .most = 1,
+        .wrongWords = "fit-table reads one FILE, or - for standard input",
+        .run = RunFitTable,
+        .help = "the eccentricity that a table of the Sun's equation was computed\n"
+            "with, by least squares (Levenberg-Marquardt), and the entries that\n"
+            "do not fit it. It reads ARGUMENT<TAB>ENTRY lines, the mean anomaly\n"
+            "from the apogee and the equation in degrees, decimal or 1;59 (an\n"
+            "empty or - entry is missing; # begins a comment; a first line that\n"
+            "is no number is a header), as table reads them, or a DISHAS\n"
+            "table_content record (JSON). It prints entries, missing, places,\n"
+            "sign, model, e, e_notation, e_error, e_all_entries,\n"
+            "greatest_equation, at_argument, d, c, rms_units, largest_units,\n"
+            "flagged, claimed_e, claimed_rms_units and warning as KEY<TAB>VALUE,\n"
+            "then the entries with the fitted values and their residues in units\n"
+            "of the table's last place. An entry more than 1.5 units off is\n"
+            "flagged and left out, the largest first, and the fit repeated, until\n"
+            "none is or a third are out",
     },
 };
 

@@ -26,6 +26,7 @@ enum CommandOption : unsigned {
     kCalendarOption = 1u << 8, // --calendar julian|gregorian
     kSunModelOption = 1u << 9, // --model MODEL with --equinox KIND TEXT
     kPlacesOption = 1u << 10,  // --places N and --cut, with --ptolemy where the form takes that
+    kTableFitOption = 1u << 11, // --model eccentric|sine, --fit, --radius, --entry-places, --claimed
 };
 
 // One line of the usage: velkaris-calc, the optional options of the command
@@ -57,6 +58,9 @@ struct Command {
     // The help's lines for it, separated by newlines.
     const char *help = "";
 };
+
+// The name of the command whose --model is a form of the equation.
+inline constexpr const char *kFitTableCommand = "fit-table";
 
 // The commands in the order of the usage and the help: days, angles, ...
 std::span<const Command> Commands();

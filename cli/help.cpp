@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include <algorithm>
 #include <string_view>
 
 namespace velkaris {
@@ -30,6 +31,7 @@ constexpr BracketedOption kBracketedOptions[] = {
     {kPlacesOption, kPtolemyOption, "[--places N] [--cut]"},
     {kFormatOption, 0, "[--format tsv|markdown|html]"},
     {kCalendarOption, 0, "[--calendar julian|gregorian]"},
+    {kTableFitOption, 0, "[--model eccentric|sine] [--fit d|c|d,c] [--radius R] [--entry-places N] [--claimed E]"},
 };
 
 constexpr std::string_view kIntroduction =
@@ -43,7 +45,9 @@ constexpr std::string_view kOptionsHelp =
     "\n"
     "  --notation  every value also in sexagesimal notation, rounded to the nearest\n"
     "              fifth (65;25,43,37,16,21),\n"
-    "              and eks2_parts, the eccentricity in parts of a radius of 60\n"
+    "              and eks2_parts, the eccentricity in parts of a radius of 60;\n"
+    "              fit-table: the angles and eccentricities after e at the\n"
+    "              table's places plus one, as e_notation\n"
     "  --seasons   also the autumn and winter that the model predicts\n"
     "  --anomaly   also max_equation, the greatest equation asin(Eks2), and\n"
     "              max_equation_at, its mean anomaly\n"
@@ -57,7 +61,7 @@ constexpr std::string_view kOptionsHelp =
     "              4 (1)\n"
     "  --cut       steps --ptolemy and steps sun: each step cut instead of rounded\n"
     "              to the nearest\n"
-    "  --format F  steps: tsv, or a worked solution in markdown or html\n"
+    "  --format F  steps and fit-table: tsv, or a worked solution in markdown or html\n"
     "  --dataset KEY  days and steps: the set's days instead of SPRING SUMMER YEAR\n"
     "  --calendar C   steps sun, date, sun, suns and equinoxes: a date of TEXT in\n"
     "              the calendar C, julian or gregorian, not in the Julian before\n"
@@ -71,6 +75,15 @@ constexpr std::string_view kOptionsHelp =
     "              solstice that begins KIND, spring, summer, autumn or winter\n"
     "              (in any case, or весна, лето, осень, зима), at which the\n"
     "              model's true Sun is at 0, 90, 180 or 270 degrees\n"
+    "  --model M   fit-table: eccentric, the simple eccentric's equation\n"
+    "              atan(e sin(x + d) / (R + e cos(x + d))) + c (the default), or\n"
+    "              sine, asin(e sin(x + d) / R) + c\n"
+    "  --fit P     fit-table: d, c or d,c, fitted beside e (held at 0 otherwise)\n"
+    "  --radius R  fit-table: the radius of the model, 60 parts unless given\n"
+    "  --entry-places N  fit-table: the places of the entries, 0 to 5, instead of\n"
+    "              the most that an entry writes\n"
+    "  --claimed E  fit-table: the residues of the eccentricity E that a source\n"
+    "              claims, beside the fitted one's\n"
     "  -h, --help  this text\n"
     "  -V, --version  the version\n"
     "  --          ends the options (for a negative first value)\n"
@@ -139,7 +152,12 @@ std::string DataSetsHelp()
         text += set.key;
         text += " (" + inEnglish(set.source) + ")";
     }
-    text += ". The modern seasons follow J. Meeus, Astronomical Algorithms (2nd ed., 1998), chapter 27.";
+    text += ". The modern seasons follow J. Meeus, Astronomical Algorithms (2nd ed., 1998), chapter 27. The "
+            "example of fit-table, Maimonides's table of the Sun's equation (Mishneh Torah, Kiddush ha-Hodesh "
+            "13:4), is maimonides-sun-equation.tsv among the examples of velkaris-calc's documentation (data/ in "
+            "the sources), beside dishas-table-content-180.json, a record of the DISHAS database (Observatoire de "
+            "Paris): the equation of the Sun of the Parisian Alfonsine tables as R. Kremer edited it, from the "
+            "kanon library's tests.";
     return Filled(text);
 }
 
@@ -147,7 +165,7 @@ std::string DataSetsHelp()
 // each after the first indented to stand under the first.
 void AppendEntry(std::string &out, std::string_view name, std::size_t width, std::string_view help)
 {
-    const std::string indent(2 + width + 2, ' ');
+    const std::string indent(2 + std::max(width, name.size()) + 2, ' ');
     out += "  ";
     out += name;
     out.append(name.size() < width ? width - name.size() : 0, ' ');

@@ -1,7 +1,7 @@
 #include "cli/table.h"
 
 #include "cli/output.h"
-#include "cli/tableinput.h"
+#include "core/text/tableinput.h"
 #include "core/text/notation.h"
 #include "core/text/numbersymbols.h"
 

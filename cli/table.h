@@ -2,7 +2,7 @@
 
 #include "cli/orbitreport.h"
 #include "cli/output.h"
-#include "cli/tableinput.h"
+#include "core/text/tableinput.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every include of the project's own headers is written from the source
-# root ("core/model/orbit.h"): an include that climbs with "../" would walk
+# root ("core/model/orbit/orbit.h"): an include that climbs with "../" would walk
 # past the fence that lets each library see only its own headers and those
 # of the libraries it links.
 #   check_includes.sh SOURCE_DIR

@@ -369,6 +369,225 @@
     </message>
 </context>
 <context>
+    <name>TableFitReport</name>
+    <message>
+        <source>Аргумент</source>
+        <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>По подобранному e</source>
+        <translation>By the fitted e</translation>
+    </message>
+    <message>
+        <source>Остаток, ед.</source>
+        <translation>Residue, units</translation>
+    </message>
+    <message>
+        <source>По заявленному e</source>
+        <translation>By the claimed e</translation>
+    </message>
+    <message>
+        <source>Остаток по заявленному e, ед.</source>
+        <translation>Residue by the claimed e, units</translation>
+    </message>
+    <message>
+        <source>Отметка</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>пропуск</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>отмечена</source>
+        <translation>flagged</translation>
+    </message>
+    <message>
+        <source>простой эксцентр: q(x) = arctg(e sin(x + d) / (R + e cos(x + d))) + c</source>
+        <translation>the simple eccentric: q(x) = arctan(e sin(x + d) / (R + e cos(x + d))) + c</translation>
+    </message>
+    <message>
+        <source>синусный вариант: q(x) = arcsin(e sin(x + d) / R) + c</source>
+        <translation>the sine variant: q(x) = arcsin(e sin(x + d) / R) + c</translation>
+    </message>
+    <message>
+        <source>Аргументы охватывают лишь %1°, меньше 90°: e определён плохо.</source>
+        <translation>The arguments span only %1°, less than 90°: e is poorly determined.</translation>
+    </message>
+    <message>
+        <source>Остатки больше 1,5 ед. остаются и при %1 исключённых записях из %2: таблица не следует модели ни при каком e или не на всём своём протяжении.</source>
+        <translation>Residues above 1.5 units remain with %1 of the %2 entries left out: the table is the model&apos;s at no e, or not over its whole span.</translation>
+    </message>
+    <message>
+        <source>строка %1: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>в записи DISHAS %1</source>
+        <translation>in the DISHAS record, %1</translation>
+    </message>
+    <message>
+        <source>запись %1 — не число</source>
+        <translation>the entry %1 is not a number</translation>
+    </message>
+    <message>
+        <source>аргумент %1 — не число</source>
+        <translation>the argument %1 is not a number</translation>
+    </message>
+    <message>
+        <source>аргумент %1 вне промежутка от 0 до 360°</source>
+        <translation>the argument %1 is outside 0° to 360°</translation>
+    </message>
+    <message>
+        <source>полей %1, а читаются аргумент и запись, остальные должны быть пусты</source>
+        <translation>%1 fields, where the argument and the entry are read and any more must be empty</translation>
+    </message>
+    <message>
+        <source>поле %1 открывает кавычки и не закрывает их</source>
+        <translation>field %1 opens a quote that is never closed</translation>
+    </message>
+    <message>
+        <source>поле %1 продолжается после закрывающей кавычки</source>
+        <translation>field %1 goes on after its closing quote</translation>
+    </message>
+    <message>
+        <source>запись длиннее 1 МиБ</source>
+        <translation>a record longer than 1 MiB</translation>
+    </message>
+    <message>
+        <source>таблица длиннее 64 МиБ</source>
+        <translation>the table is longer than 64 MiB</translation>
+    </message>
+    <message>
+        <source>запись DISHAS — не JSON: %1</source>
+        <translation>the DISHAS record is no JSON: %1</translation>
+    </message>
+    <message>
+        <source>в записи DISHAS нет %1</source>
+        <translation>the DISHAS record lacks %1</translation>
+    </message>
+    <message>
+        <source> %1 — не число знаков от 0 до 5</source>
+        <translation> %1 is no count of places from 0 to 5</translation>
+    </message>
+    <message>
+        <source> %1 — не разряд: целое число, после первого меньше 60</source>
+        <translation> %1 is no place: a whole number, below 60 after the first</translation>
+    </message>
+    <message>
+        <source> %1 со знаком, а знак бывает лишь у первого разряда</source>
+        <translation> %1 has a sign, which only the first place of a value may have</translation>
+    </message>
+    <message>
+        <source> — знаков %1, а entry_significant_fractional_place говорит иное</source>
+        <translation> has %1 places, where entry_significant_fractional_place says otherwise</translation>
+    </message>
+    <message>
+        <source> %1 — ни 1, ни -1</source>
+        <translation> %1 is neither 1 nor -1</translation>
+    </message>
+    <message>
+        <source>в записи DISHAS записей %1, не столько, сколько аргументов</source>
+        <translation>the DISHAS record has %1 entries, not as many as its arguments</translation>
+    </message>
+    <message>
+        <source> %1 не читается: читаются лишь шестидесятеричные записи</source>
+        <translation> %1 is not read: only sexagesimal entries are</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>для подбора %1 нужно не меньше %2 записей, а в таблице %3</source>
+        <translation>fitting %1 needs at least %2 entries; the table has %3</translation>
+    </message>
+    <message>
+        <source>записи не определяют %1: их аргументов слишком мало, или все они — 0 и 180°</source>
+        <translation>the entries do not determine %1: their arguments are too few, or all at 0° and 180°</translation>
+    </message>
+    <message>
+        <source>e = %1 частей радиуса %2 (%3 ± %4); по всем записям, до исключения отмеченных: %5.</source>
+        <translation>e = %1 parts of a radius of %2 (%3 ± %4); from all the entries, before the flagged ones were left out: %5.</translation>
+    </message>
+    <message>
+        <source>Наибольшее уравнение %1 (%2°) при аргументе %3 (%4°).</source>
+        <translation>The greatest equation %1 (%2°) at the argument %3 (%4°).</translation>
+    </message>
+    <message>
+        <source>Смещение аргумента d = %1° ± %2°.</source>
+        <translation>The displacement of the argument d = %1° ± %2°.</translation>
+    </message>
+    <message>
+        <source>Смещение значений c = %1° ± %2°.</source>
+        <translation>The displacement of the entries c = %1° ± %2°.</translation>
+    </message>
+    <message>
+        <source>Остатки в единицах последнего знака (%1): среднеквадратичный %2, наибольший %3.</source>
+        <translation>Residues in units of the last place (%1): root mean square %2, largest %3.</translation>
+    </message>
+    <message>
+        <source>Ни одна запись не отмечена: все остатки не больше 1,5 ед.</source>
+        <translation>No entry is flagged: every residue is 1.5 units or less.</translation>
+    </message>
+    <message>
+        <source>Отмечены как описки (остаток больше 1,5 ед.) и не вошли в подбор записи при аргументах %1.</source>
+        <translation>Flagged as scribal errors (a residue above 1.5 units) and left out of the fit: the entries at the arguments %1.</translation>
+    </message>
+    <message>
+        <source>Заявленный e = %1 (%2): среднеквадратичный остаток %3 ед.</source>
+        <translation>The claimed e = %1 (%2): a root mean square residue of %3 units.</translation>
+    </message>
+    <message>
+        <source>Анализ таблицы уравнения</source>
+        <translation>Analysis of a table of the equation</translation>
+    </message>
+    <message>
+        <source>стандартный ввод</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>%1 (DISHAS: %2)</source>
+        <translation>%1 (DISHAS: %2)</translation>
+    </message>
+    <message>
+        <source>десятичных знаков %1</source>
+        <translation>decimals: %1</translation>
+    </message>
+    <message>
+        <source>знаков после точки с запятой %1</source>
+        <translation>places after the semicolon: %1</translation>
+    </message>
+    <message>
+        <source>Таблица: %1; записей %2, пропущено %3; %4, единица последнего знака %5; знак записей до 180° — %6.</source>
+        <translation>The table: %1; entries %2, missing %3; %4, the unit of the last place %5; the sign of the entries below 180°: %6.</translation>
+    </message>
+    <message>
+        <source>Модель: знак × q(x), %1; R = %2; подбираются %3, остальное равно 0.</source>
+        <translation>The model: the sign × q(x), %1; R = %2; fitted: %3, the rest held at 0.</translation>
+    </message>
+    <message>
+        <source>Метод: наименьшие квадраты остатков в единицах последнего знака (Левенберг — Марквардт), начиная с e₀ = R sin(наибольшая |запись|). Запись с наибольшим остатком больше 1,5 ед. отмечается и исключается, и подбор повторяется, начиная с прежнего, пока такие остатки есть и исключено меньше трети записей.</source>
+        <translation>The method: least squares of the residues in units of the last place (Levenberg–Marquardt), from e₀ = R sin(the greatest |entry|). The entry with the largest residue above 1.5 units is flagged and left out, and the fit is repeated from the one before, while there are such residues and fewer than a third of the entries are out.</translation>
+    </message>
+    <message>
+        <source>Запись при аргументе %1 (%2) отмечена: её остаток %3 ед. по величине больше 1,5; подбор повторяется без неё.</source>
+        <translation>The entry at the argument %1 (%2) is flagged: its residue of %3 units is above 1.5 in size; the fit is repeated without it.</translation>
+    </message>
+    <message>
+        <source>Подбор %1 по %2 записям. Начало: %3, сумма квадратов %4.</source>
+        <translation>Fit %1 to %2 entries. Start: %3, sum of squares %4.</translation>
+    </message>
+    <message>
+        <source>Итерация %1: %2, сумма квадратов %3.</source>
+        <translation>Iteration %1: %2, sum of squares %3.</translation>
+    </message>
+</context>
+<context>
     <name>WorkedSolution</name>
     <message>
         <source>Ход вычисления</source>

@@ -46,6 +46,10 @@
         <source>Рисунки PNG (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
+    <message>
+        <source>Таблица TSV (*.tsv)</source>
+        <translation>TSV table (*.tsv)</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::EpochPlot</name>
@@ -299,6 +303,10 @@
         <source>Ве&amp;рнуть прежние значения</source>
         <translation>&amp;Restore the previous values</translation>
     </message>
+    <message>
+        <source>&amp;Анализ таблицы…</source>
+        <translation>&amp;Analysis of a table…</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::Form3</name>
@@ -353,6 +361,10 @@
     <message>
         <source>  Меню окна (правая кнопка мыши) подставляет в поля данные наблюдений и сразу ведёт расчёт: Каллипп — весна 94 и лето 92 дня при годе в 365¼ дня (папирус «Искусство Евдокса»), Гиппарх — 94½ и 92½ дня (Птолемей, «Альмагест» III.4, изд. Гейберга 1898, с. 233–239), аль-Баттани — 93;35 и 93;2 дня при годе в 365;14,26 дня (Коперник, «О вращениях» III.16). Пункт «Сезоны года по современной теории…» подставляет весну, лето и год любого года от −1000 до 3000 (год 0 — это 1 год до н. э.) по формулам Ж. Меёса (J. Meeus, Astronomical Algorithms, 2-е изд., 1998, гл. 27), а «Модель по эпохам» показывает, как по этим сезонам меняются AlfaA и Eks2 от −1000 до 3000 года. Поле Eks — половина Eks2: эксцентриситет эллиптической орбиты, который простой эксцентр передаёт в первом порядке (у Земли около 0,0167).</source>
         <translation>  The context menu (right-click anywhere in the window) fills in the historical data and calculates at once: Callippus, a spring of 94 and a summer of 92 days in a year of 365¼ days (the “Art of Eudoxus” papyrus); Hipparchus, 94½ and 92½ days (Ptolemy, Almagest III.4, Heiberg’s edition of 1898, pp. 233–239); al-Battani, 93;35 and 93;2 days in a year of 365;14,26 days (Copernicus, De revolutionibus III.16). “Seasons of any year (modern theory)…” puts in the spring, summer and year of any year from −1000 to 3000 (year 0 is 1 BC) by the formulas of J. Meeus (Astronomical Algorithms, 2nd ed., 1998, ch. 27), and “The model over the centuries” shows how AlfaA and Eks2 change with those seasons from −1000 to 3000. The field Eks is half of Eks2: the eccentricity of the elliptical orbit that the simple eccentric gives to the first order (about 0.0167 for the Earth).</translation>
+    </message>
+    <message>
+        <source>  Окно «Анализ таблицы…» (клавиша F4) и команда velkaris-calc fit-table решают обратную задачу: по таблице уравнения Солнца из зиджа или рукописи находят эксцентриситет, с которым она вычислена, и записи, которые ему не следуют. Таблицу — строки «аргумент, запись»: средняя аномалия от апогея и уравнение в градусах, десятичные или как 1;59 — открывают из файла, вставляют из электронной таблицы через буфер обмена или читают из записи базы DISHAS (Парижская обсерватория). Эксцентриситет e подбирается методом наименьших квадратов (Левенберг — Марквардт) по уравнению простого эксцентра arctg(e sin x / (R + e cos x)) при R = 60 или по синусному варианту arcsin(e sin x / R), по желанию со смещениями аргумента и значений. Остатки считаются в единицах последнего знака таблицы; запись с наибольшим остатком больше 1,5 единицы отмечается как возможная описка и исключается, и подбор повторяется, пока такие остатки есть и не исключена треть записей. Пример — таблица Маймонида («Мишне Тора», Законы освящения месяца 13:4): e = 2;4,46 части, наибольшее уравнение 1;59,10; образец записи DISHAS — уравнение Солнца Парижских Альфонсовых таблиц в издании Р. Кремера (2020), из тестов библиотеки kanon.</source>
+        <translation>  The window “Analysis of a table…” (the key F4) and the command velkaris-calc fit-table solve the inverse problem: from a table of the Sun’s equation in a zij or a manuscript they find the eccentricity that it was computed with, and the entries that do not follow it. The table, lines of “argument, entry” (the mean anomaly from the apogee and the equation, in degrees, as decimals or as 1;59), is opened from a file, pasted from a spreadsheet through the clipboard, or read from a record of the DISHAS database (Observatoire de Paris). The eccentricity e is fitted by least squares (Levenberg–Marquardt) to the equation of the simple eccentric, arctan(e sin x / (R + e cos x)) with R = 60, or to the sine variant, arcsin(e sin x / R), with a displacement of the argument and of the entries if asked. The residues are counted in units of the table’s last place; the entry with the largest residue above 1.5 units is flagged as a possible scribal error and left out, and the fit is repeated while there are such residues and fewer than a third of the entries are out. The example is Maimonides’s table (Mishneh Torah, Kiddush ha-Hodesh 13:4): e = 2;4,46 parts, the greatest equation 1;59,10; the sample of a DISHAS record is the Sun’s equation of the Parisian Alfonsine tables in R. Kremer’s edition (2020), from the tests of the kanon library.</translation>
     </message>
 </context>
 <context>
@@ -833,6 +845,256 @@
     <message>
         <source>Солнце на дату: ход по Птолемею</source>
         <translation>The Sun on a date: Ptolemy’s steps</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::TableAnalysisWindow</name>
+    <message>
+        <source>Анализ таблицы</source>
+        <translation>Analysis of a table</translation>
+    </message>
+    <message>
+        <source>Результаты анализа</source>
+        <translation>Results of the analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Записи</source>
+        <translation>&amp;Entries</translation>
+    </message>
+    <message>
+        <source>О&amp;статки</source>
+        <translation>Res&amp;idues</translation>
+    </message>
+    <message>
+        <source>Крива&amp;я</source>
+        <translation>C&amp;urve</translation>
+    </message>
+    <message>
+        <source>Итог подбора</source>
+        <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>Запись у курсора</source>
+        <translation>Entry at the cursor</translation>
+    </message>
+    <message>
+        <source>Коп&amp;ировать</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <source>Копировать выделенные записи или все записи как строки с табуляцией</source>
+        <translation>Copy the selected entries, or all of them, as tab-separated lines</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить записи с остатками в TSV или ход подбора в HTML или PDF</source>
+        <translation>Save the entries with their residues as TSV, or the worked solution as HTML or PDF</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;график…</source>
+        <translation>Save the plot as P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>Сохранить график вкладки в файл PNG</source>
+        <translation>Save the plot of the tab as a PNG file</translation>
+    </message>
+    <message>
+        <source>За&amp;крыть</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть файл…</source>
+        <translation>Open a &amp;file…</translation>
+    </message>
+    <message>
+        <source>Открыть таблицу: строки «аргумент, табуляция, запись» или запись DISHAS в JSON</source>
+        <translation>Open a table: lines of “argument, tab, entry”, or a DISHAS record in JSON</translation>
+    </message>
+    <message>
+        <source>&amp;Вставить из буфера</source>
+        <translation>P&amp;aste from the clipboard</translation>
+    </message>
+    <message>
+        <source>Взять таблицу из буфера обмена, куда её кладёт электронная таблица</source>
+        <translation>Take the table from the clipboard, where a spreadsheet puts it</translation>
+    </message>
+    <message>
+        <source>&amp;Пример: Маймонид</source>
+        <translation>E&amp;xample: Maimonides</translation>
+    </message>
+    <message>
+        <source>Таблица уравнения Солнца Маймонида, «Мишне Тора», Законы освящения месяца 13:4</source>
+        <translation>Maimonides’s table of the Sun’s equation, Mishneh Torah, Kiddush ha-Hodesh 13:4</translation>
+    </message>
+    <message>
+        <source>Прочитанная таблица</source>
+        <translation>The table read</translation>
+    </message>
+    <message>
+        <source>Подбор</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>простой эксцентр</source>
+        <translation>simple eccentric</translation>
+    </message>
+    <message>
+        <source>синусный вариант</source>
+        <translation>sine variant</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>q(x) = arctg(e sin(x + d) / (R + e cos(x + d))) + c или arcsin(e sin(x + d) / R) + c</source>
+        <translation>q(x) = arctan(e sin(x + d) / (R + e cos(x + d))) + c or arcsin(e sin(x + d) / R) + c</translation>
+    </message>
+    <message>
+        <source>&amp;Модель:</source>
+        <translation>&amp;Model:</translation>
+    </message>
+    <message>
+        <source>смещение &amp;аргумента d</source>
+        <translation>displacement of the argument &amp;d</translation>
+    </message>
+    <message>
+        <source>смещение з&amp;начений c</source>
+        <translation>displacement of the entries &amp;c</translation>
+    </message>
+    <message>
+        <source>Подбирать кроме e:</source>
+        <translation>Fit besides e:</translation>
+    </message>
+    <message>
+        <source>Радиус модели, частей</source>
+        <translation>Radius of the model, parts</translation>
+    </message>
+    <message>
+        <source>&amp;Радиус:</source>
+        <translation>&amp;Radius:</translation>
+    </message>
+    <message>
+        <source>по тексту</source>
+        <translation>as written</translation>
+    </message>
+    <message>
+        <source>Знаков в записях таблицы</source>
+        <translation>Places of the table&apos;s entries</translation>
+    </message>
+    <message>
+        <source>Знаков в &amp;таблице:</source>
+        <translation>&amp;Places of the entries:</translation>
+    </message>
+    <message>
+        <source>Заявленный в источнике эксцентриситет e, частей</source>
+        <translation>Eccentricity e that a source claims, parts</translation>
+    </message>
+    <message>
+        <source>Заявленн&amp;ый e:</source>
+        <translation>C&amp;laimed e:</translation>
+    </message>
+    <message>
+        <source>Записи таблицы с остатками</source>
+        <translation>The table&apos;s entries with their residues</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2</source>
+        <translation>Could not open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>буфер обмена</source>
+        <translation>clipboard</translation>
+    </message>
+    <message>
+        <source>пример: Маймонид, «Мишне Тора», Законы освящения месяца 13:4</source>
+        <translation>example: Maimonides, Mishneh Torah, Kiddush ha-Hodesh 13:4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Радиус должен быть больше 0.</source>
+        <translation>The radius must be above 0.</translation>
+    </message>
+    <message>
+        <source>Радиус — не число.</source>
+        <translation>The radius is not a number.</translation>
+    </message>
+    <message>
+        <source>Заявленный e должен быть от 0 до радиуса.</source>
+        <translation>The claimed e must be from 0 to below the radius.</translation>
+    </message>
+    <message>
+        <source>Заявленный e — не число.</source>
+        <translation>The claimed e is not a number.</translation>
+    </message>
+    <message>
+        <source>Подбор не удался: записи слишком велики.</source>
+        <translation>The fit failed: the entries are too large.</translation>
+    </message>
+    <message>
+        <source>Откройте файл, вставьте таблицу из буфера обмена (строки «аргумент, табуляция, запись», аргумент — средняя аномалия от апогея, запись — уравнение, в градусах или как 1;59) или возьмите пример.</source>
+        <translation>Open a file, paste a table from the clipboard (lines of “argument, tab, entry”: the mean anomaly from the apogee and the equation, in degrees or as 1;59), or take the example.</translation>
+    </message>
+    <message>
+        <source>Открыть таблицу</source>
+        <translation>Open a table</translation>
+    </message>
+    <message>
+        <source>Таблицы (*.tsv *.txt *.json);;Все файлы (*)</source>
+        <translation>Tables (*.tsv *.txt *.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить анализ таблицы</source>
+        <translation>Save the analysis of the table</translation>
+    </message>
+    <message>
+        <source>%1: записей %2, пропущено %3, знаков в записях %4</source>
+        <translation>%1: entries %2, missing %3, places of the entries %4</translation>
+    </message>
+</context>
+<context>
+    <name>velkaris::TableFitPlot</name>
+    <message>
+        <source>Запись минус подобранная кривая, в единицах последнего знака; полоса — ±%1 ед.</source>
+        <translation>Entry less the fitted curve, in units of the last place; the band: ±%1 units</translation>
+    </message>
+    <message>
+        <source>Записи и подобранная кривая, градусы</source>
+        <translation>Entries and the fitted curve, degrees</translation>
+    </message>
+    <message>
+        <source>График остатков по аргументу</source>
+        <translation>Plot of the residues by argument</translation>
+    </message>
+    <message>
+        <source>График записей и подобранной кривой</source>
+        <translation>Plot of the entries and the fitted curve</translation>
+    </message>
+    <message>
+        <source>Аргумент %1: запись %2, по подобранному e %3, остаток %4 ед.</source>
+        <translation>Argument %1: entry %2, by the fitted e %3, residue %4 units</translation>
+    </message>
+    <message>
+        <source>, отмечена</source>
+        <translation>, flagged</translation>
+    </message>
+    <message>
+        <source>Аргумент, средняя аномалия от апогея, градусы</source>
+        <translation>Argument, the mean anomaly from the apogee, degrees</translation>
+    </message>
+    <message>
+        <source>; e = %1</source>
+        <translation>; e = %1</translation>
     </message>
 </context>
 <context>

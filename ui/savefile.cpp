@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace velkaris {
 
 namespace {
@@ -46,17 +48,52 @@ bool SaveFileOrSay(QWidget *window, const QString &path, const std::function<boo
     return false;
 }
 
+namespace {
+
+// A kind of file that a dialog offers: its filter and its ending.
+struct FileKind {
+    QString filter;
+    QString ending;
+};
+
+// Asks for a path among the kinds, the first to begin with; a name typed
+// without its ending gets that of the kind chosen.
+QString ChooseOfKinds(QWidget *window, const QString &title, const QString &name, const QList<FileKind> &kinds)
+{
+    QStringList filters;
+    for (const FileKind &kind : kinds)
+        filters << kind.filter;
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(window, title, QDir::home().filePath(name + kinds.front().ending),
+                                                filters.join(QStringLiteral(";;")), &chosen);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        const auto kind = std::find_if(kinds.begin(), kinds.end(), [&chosen](const FileKind &k) { return k.filter == chosen; });
+        path += kind == kinds.end() ? kinds.front().ending : kind->ending;
+    }
+    return path;
+}
+
+FileKind Html()
+{
+    return {QCoreApplication::translate("SaveFile", "HTML (*.html *.htm)"), QStringLiteral(".html")};
+}
+
+FileKind Pdf()
+{
+    return {QCoreApplication::translate("SaveFile", "PDF (*.pdf)"), QStringLiteral(".pdf")};
+}
+
+} // namespace
+
 QString ChooseHtmlOrPdfPath(QWidget *window, const QString &title, const QString &name)
 {
-    const QString html = QCoreApplication::translate("SaveFile", "HTML (*.html *.htm)");
-    const QString pdf = QCoreApplication::translate("SaveFile", "PDF (*.pdf)");
-    QString chosen;
-    QString path = QFileDialog::getSaveFileName(window, title, QDir::home().filePath(name + QStringLiteral(".html")),
-                                                html + QStringLiteral(";;") + pdf, &chosen);
-    // A name typed without its ending gets that of the kind chosen.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += chosen == pdf ? QStringLiteral(".pdf") : QStringLiteral(".html");
-    return path;
+    return ChooseOfKinds(window, title, name, {Html(), Pdf()});
+}
+
+QString ChooseTsvHtmlOrPdfPath(QWidget *window, const QString &title, const QString &name)
+{
+    const FileKind tsv{QCoreApplication::translate("SaveFile", "Таблица TSV (*.tsv)"), QStringLiteral(".tsv")};
+    return ChooseOfKinds(window, title, name, {tsv, Html(), Pdf()});
 }
 
 bool SaveWorkedSolutionOrSay(QWidget *window, const QString &path, const WorkedSolution &solution)

@@ -46,6 +46,10 @@ bool SavePngOrSay(QWidget *window, const QString &path, const QPixmap &picture);
 // where it has none, or empty when the user cancels.
 QString ChooseHtmlOrPdfPath(QWidget *window, const QString &title, const QString &name);
 
+// The same with TSV offered first, for a table that is also read by
+// programs: the path chosen ends in .tsv, .html or .pdf.
+QString ChooseTsvHtmlOrPdfPath(QWidget *window, const QString &title, const QString &name);
+
 // Saves the worked solution at `path`: a PDF page of A4 across where the
 // path ends in .pdf, HTML otherwise (WorkedSolutionAsHtml); says so over
 // `window` when it cannot, as SaveFileOrSay. True when it is saved.

@@ -1,12 +1,22 @@
 #include "ui/steptablemodel.h"
 
+#include <QColor>
+
 namespace velkaris {
 
 void StepTableModel::setTable(const StepTable &table)
 {
     beginResetModel();
     table_ = table;
+    markedRows_.clear();
     endResetModel();
+}
+
+void StepTableModel::setMarkedRows(const QList<int> &rows)
+{
+    markedRows_ = rows;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 int StepTableModel::rowCount(const QModelIndex &parent) const
@@ -21,6 +31,12 @@ int StepTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant StepTableModel::data(const QModelIndex &index, int role) const
 {
+    if (index.isValid() && markedRows_.contains(index.row())) {
+        if (role == Qt::BackgroundRole)
+            return QColor(255, 222, 222);
+        if (role == Qt::ForegroundRole)
+            return QColor(140, 0, 0);
+    }
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     return table_.rows[std::size_t(index.row())].value(index.column() + 1);

@@ -22,6 +22,9 @@ public:
 
     void setTable(const StepTable &table);
     const StepTable &table() const { return table_; }
+    // Rows drawn apart, in the colours of a warning (the entries that a fit
+    // flags); none unless set, and none again after setTable.
+    void setMarkedRows(const QList<int> &rows);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -33,6 +36,7 @@ public:
 
 private:
     StepTable table_;
+    QList<int> markedRows_;
 };
 
 } // namespace velkaris

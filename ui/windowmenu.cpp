@@ -8,6 +8,8 @@
 #include "ui/seasonsyeardialog.h"
 #include "ui/stepswindow.h"
 #include "ui/sunwindow.h"
+#include "ui/tableanalysiswindow.h"
+#include "ui/tableanalysiswindow.h"
 #include "ui/windowkeys.h"
 
 #include <QAction>
@@ -95,6 +97,11 @@ constexpr WindowMenuEntry kEntries[] = {
      .objectName = "SunOnDate",
      .key = Qt::Key_F3,
      .make = MakeSunWindow},
+    {.kind = Kind::Window,
+     .text = QT_TRANSLATE_NOOP("velkaris::Form1", "&Анализ таблицы…"),
+     .objectName = "TableAnalysis",
+     .key = Qt::Key_F4,
+     .make = [](WindowMenu &) -> QWidget * { return new TableAnalysisWindow; }},
     {.kind = Kind::Separator},
     {.kind = Kind::Action,
      .text = QT_TRANSLATE_NOOP("velkaris::Form1", "С&правка"),

@@ -64,7 +64,8 @@ struct WindowMenuEntry {
 // The entries: "Ход вычисления…" (F2), "Копировать все значения"
 // (Ctrl+Shift+C), the data sets ("Данные наблюдений"), the dialog of a
 // year, "Вернуть прежние значения" (Ctrl+Shift+R), "Модель по эпохам",
-// "Солнце на дату…" (F3), "Справка" (F1) and "Выход" (Ctrl+Q). A new window
+// "Солнце на дату…" (F3), "Анализ таблицы…" (F4), "Справка" (F1) and
+// "Выход" (Ctrl+Q). A new window
 // is its own files and one entry here.
 std::span<const WindowMenuEntry> WindowMenuEntries();
 

@@ -100,6 +100,7 @@ struct ReadPlaces {
     double places[6] = {};
     bool negative = false;
     bool fractional = false; // a unit with a decimal fraction
+    int written = 0;         // the places after the whole part
 };
 
 void ReadSemicolonNotation(Reader &in, ReadPlaces &read)
@@ -115,6 +116,7 @@ void ReadSemicolonNotation(Reader &in, ReadPlaces &read)
         if (count == 5)
             Bad();
         places[++count] = in.whole(59);
+        read.written = count;
         if (in.atEnd())
             break;
         if (in.peek() != u',')
@@ -140,6 +142,7 @@ void ReadDegreeNotation(Reader &in, ReadPlaces &read)
             Bad();
         in.skip();
         in.skipBlanks();
+        read.written = count;
         ++count;
     }
     if (count == 0)
@@ -174,6 +177,7 @@ std::optional<NotationNumber> ReadNotation(QStringView text)
     const double magnitude = JoinPlaces(p[0], p[1], p[2], p[3], p[4], p[5]);
     NotationNumber number;
     number.value = read.negative ? -magnitude : magnitude;
+    number.placesWritten = read.written;
     if (!read.fractional) {
         const double sign = read.negative ? -1 : 1;
         number.places = Sexagesimal{int32_t(sign * p[0]), int16_t(sign * p[1]), int16_t(sign * p[2]),

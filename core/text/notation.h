@@ -40,6 +40,10 @@ struct NotationNumber {
     // ("2°23,3′"). The split of `value` can differ in the last place, since
     // the double lies a little below or above the places written.
     std::optional<Sexagesimal> places;
+    // How many places were written after the whole part, zeros included,
+    // as a table's last place is told: "93;9" 1, "0;2,10" 2, "93;9,0" 2,
+    // "65°25′39″" 2, "90°" 0, "2°23,3′" 1.
+    int placesWritten = 0;
 };
 
 // Nothing when the text has none of the marks ; ° ′ ″ ' " and so is no

@@ -279,4 +279,12 @@ QString Int32ToText(int32_t x)
     return IntegerToText(x);
 }
 
+QString FixedDecimalText(double x, int decimals)
+{
+    // Rounded here, so that a value that rounds to zero is written as the
+    // zero that it is (QLocale writes -0.001 at 2 as "-0,00", -0.0 as "0,00").
+    const double scale = std::pow(10.0, decimals);
+    return CurrentNumberSymbols().locale.toString(std::round(x * scale) / scale, 'f', decimals);
+}
+
 } // namespace velkaris

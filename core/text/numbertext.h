@@ -51,4 +51,10 @@ int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity]);
 QString Int16ToText(int16_t x);
 QString Int32ToText(int32_t x);
 
+// x rounded to `decimals` decimals (0 to 15), a half away from zero, and
+// written with exactly that many, as a printed table's column is: 0.5355 at
+// 2 -> "0,54" (ru_RU), 2 at 2 -> "2,00", -0.001 at 2 -> "0,00". x must be
+// finite.
+QString FixedDecimalText(double x, int decimals);
+
 } // namespace velkaris

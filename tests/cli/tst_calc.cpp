@@ -6,7 +6,7 @@
 #include "tests/support/datasetlist.h"
 #include "tests/support/guitest.h"
 
-#include "cli/tableinput.h"
+#include "core/text/tableinput.h"
 #include "core/model/numbers/fixedplaces.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
@@ -1236,7 +1236,7 @@ void CalcTest::badKeysYearsAndSteps_data()
     QTest::newRow("--dataset without its key") << QStringList{"days", "--dataset"} << 2
                                                << "velkaris-calc: --dataset takes a value";
     QTest::newRow("--notation with epoch") << QStringList{"--notation", "epoch", "2000"} << 2
-        << "velkaris-calc: --notation goes with days, angles, table, anomaly, seasons, sun and suns";
+        << "velkaris-calc: --notation goes with days, angles, table, anomaly, seasons, sun, suns and fit-table";
 }
 
 void CalcTest::badKeysYearsAndSteps()

@@ -54,6 +54,8 @@ QStringList LineOfUsage(QString usage)
         {"[--calendar julian|gregorian]", "--calendar julian"},
         {"--dataset KEY", "--dataset hipparchus"},
         {"--model MODEL --equinox KIND TEXT", "--model eccentric 1 1 1 --equinox spring 1"},
+        {"[--model eccentric|sine]", "--model sine"},
+        {"[--fit d|c|d,c]", "--fit d,c"},
         {"days|angles", "days"},
         {"[FILE|-]", ""},
         {"[YEAR]", ""},
@@ -190,7 +192,8 @@ void CommandTableTest::usageAndParserAgree()
     QVERIFY2(line.outcome == CommandLine::Outcome::Run, qPrintable(words.join(' ') + ": " + line.problem));
     const QList<QStringList> options = {{"--notation"}, {"--seasons"},   {"--anomaly"}, {"--step", "1"},
                                         {"--ptolemy"},  {"--places", "2"}, {"--cut"},   {"--format", "html"},
-                                        {"--calendar", "julian"}};
+                                        {"--calendar", "julian"}, {"--fit", "d"}, {"--radius", "1"},
+                                        {"--entry-places", "1"}, {"--claimed", "1"}};
     for (const QStringList &option : options) {
         if (usage.contains(option.first()))
             continue;

@@ -4,7 +4,7 @@
 
 #include "cli/output.h"
 #include "cli/table.h"
-#include "cli/tableinput.h"
+#include "core/text/tableinput.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -29,11 +29,11 @@ options_in() {
 }
 # The commands in the help of NAME: the lower-case words of its usage lines
 # outside brackets, and the first words of the lines that explain them
-# ("  days      SPRING and SUMMER ...").
+# ("  days      SPRING and SUMMER ...", "  fit-table  the eccentricity ...").
 commands_in() {
     grep -E "^(Usage: | +)([^ ]*/)?$1( |$)" <<< "$2" | sed -E 's/\[[^]]*\]//g' |
-        sed -E 's/[| ]+/\n/g' | grep -xE '[a-z]+'
-    grep -oE '^  [a-z]+ {2,}' <<< "$2" | tr -d ' '
+        sed -E 's/[| ]+/\n/g' | grep -xE '[a-z][a-z-]*'
+    grep -oE '^  [a-z][a-z-]* {2,}' <<< "$2" | tr -d ' '
 }
 
 # check_page NAME PAGE HELP FULL_HELP

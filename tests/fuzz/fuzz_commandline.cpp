@@ -35,11 +35,18 @@ bool IsRunnable(const CommandLine &line)
     const bool sun = IsOneOf(c, {"sun", "suns", "equinoxes"}) || sunSteps;
     if ((line.seasons || line.anomaly) && !orbit && c != u"table")
         return false;
-    if (line.notation && !orbit && !IsOneOf(c, {"table", "anomaly", "seasons", "sun", "suns"}))
+    if (line.notation && !orbit && !IsOneOf(c, {"table", "anomaly", "seasons", "sun", "suns", "fit-table"}))
         return false;
     if ((line.eks2 || line.step) && c != u"anomaly")
         return false;
-    if ((line.ptolemy || line.format != CommandLine::Format::Tsv) && c != u"steps")
+    if (line.ptolemy && c != u"steps")
+        return false;
+    if (line.format != CommandLine::Format::Tsv && !IsOneOf(c, {"steps", "fit-table"}))
+        return false;
+    // fit-table's options with it alone, its places those that it takes.
+    if (line.fit.any() && c != u"fit-table")
+        return false;
+    if (line.fit.entryPlaces && (*line.fit.entryPlaces < 0 || *line.fit.entryPlaces > 5))
         return false;
     if ((line.cut || line.places != 1) && !line.ptolemy && !sunSteps)
         return false;
@@ -61,7 +68,7 @@ bool IsRunnable(const CommandLine &line)
         || (c == u"table" && n <= 1) || (c == u"seasons" && (n == 2 || n == 3))
         || (c == u"datasets" && n == 0) || (c == u"dataset" && n == 1) || (c == u"epoch" && n == 1)
         || (c == u"epochs" && n == 3) || (c == u"date" && n == 1) || (c == u"sun" && n == 1)
-        || (c == u"suns" && n == 3) || (c == u"equinoxes" && n == 1);
+        || (c == u"suns" && n == 3) || (c == u"equinoxes" && n == 1) || (c == u"fit-table" && n == 1);
 }
 
 } // namespace

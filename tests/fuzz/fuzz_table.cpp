@@ -9,7 +9,7 @@
 #include "fuzzcheck.h"
 
 #include "cli/table.h"
-#include "cli/tableinput.h"
+#include "core/text/tableinput.h"
 
 #include <QByteArray>
 #include <QLocale>

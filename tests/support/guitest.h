@@ -162,7 +162,8 @@ inline void Click(QWidget *window, const char *name)
 }
 
 // A window of the program that has no owner (the help window "Form3", the
-// steps window "StepsWindow", the epochs window "EpochsWindow"), by its
+// steps window "StepsWindow", the epochs window "EpochsWindow", the
+// analysis of a table "TableAnalysisWindow"), by its
 // object name; null when none is open.
 template <typename Window = QWidget>
 Window *TopLevelWindow(const char *name)
@@ -177,7 +178,7 @@ Window *TopLevelWindow(const char *name)
 // Deletes every window of the program that has no owner and is still open.
 inline void DeleteTopLevelWindows()
 {
-    for (const char *name : {"Form3", "StepsWindow", "EpochsWindow"}) {
+    for (const char *name : {"Form3", "StepsWindow", "EpochsWindow", "TableAnalysisWindow"}) {
         while (QWidget *window = TopLevelWindow(name))
             delete window;
     }

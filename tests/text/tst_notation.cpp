@@ -87,6 +87,7 @@ void NotationTest::reads_data()
         row("Ptolemy's spring", "93;9", {93, 9}, false, 93.15);
         row("Ptolemy's summer", "91;11", {91, 11}, false, 91.18333333333334);
         row("Ptolemy's year", "365;14,48", {365, 14, 48}, false, 365.24666666666667);
+        row("a zero place written", "93;9,0", {93, 9, 0}, false, 93.15);
         row("five places", "0;59,9,35,59,59", {0, 59, 9, 35, 59, 59}, false, 0.9859999987139917);
         row("negative, one sign", "-0;0,0,21,35,59", {0, 0, 0, 21, 35, 59}, true, -9.9998713991769557e-05);
         row("blanks after the separators", " 93; 8, 30 ", {93, 8, 30}, false, 93.14166666666667);
@@ -111,6 +112,8 @@ void NotationTest::reads()
     QFETCH(bool, negative);
     QFETCH(double, value);
     QLocale::setDefault(QLocale(locale));
+    // The places written, as a table's last place is told, zeros included.
+    QCOMPARE(ReadNotation(text).value().placesWritten, int(places.size()) - 1);
     places.resize(6);
     const double joined = JoinPlaces(places[0], places[1], places[2], places[3], places[4], places[5]);
     const double got = TextToDouble(text);
@@ -123,6 +126,7 @@ void NotationTest::readsTheLocalesFraction()
     QLocale::setDefault(QLocale("ru_RU"));
     QVERIFY(SameDouble(TextToDouble("2°23,3′"), JoinPlaces(2, 23.3, 0)));
     QVERIFY(SameDouble(TextToDouble("2°23′3,5″"), JoinPlaces(2, 23, 3.5)));
+    QCOMPARE(ReadNotation(u"2°23,3′").value().placesWritten, 1); // the minutes, their fraction no place
     QVERIFY_THROWS_EXCEPTION(NumberError, TextToDouble("2,5°30′")); // only the last unit
     QLocale::setDefault(QLocale("en_US"));
     QVERIFY(SameDouble(TextToDouble("2°23.3′"), JoinPlaces(2, 23.3, 0)));

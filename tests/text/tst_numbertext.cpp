@@ -42,6 +42,8 @@ private slots:
     void doubleToTextReadsBack_data();
     void doubleToTextReadsBack();
     void integerToText();
+    void fixedDecimalText_data();
+    void fixedDecimalText();
     void truncateToInteger_data();
     void truncateToInteger();
     void truncateForDisplay_data();
@@ -240,6 +242,31 @@ void NumberTextTest::integerToText()
         QCOMPARE(TextToInt32(Int32ToText(-2147483647 - 1)), -2147483647 - 1);
         QCOMPARE(TextToInt16(Int16ToText(-32768)), int16_t(-32768));
     }
+}
+
+void NumberTextTest::fixedDecimalText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("comma, rounded up") << "ru_RU" << 0.5355 << 2 << "0,54";
+    QTest::newRow("point, rounded up") << "en_US" << 0.5355 << 2 << "0.54";
+    QTest::newRow("zeros kept") << "ru_RU" << 2.0 << 2 << "2,00";
+    QTest::newRow("no negative zero") << "ru_RU" << -0.001 << 2 << "0,00";
+    QTest::newRow("negative") << "en_US" << -18.449 << 2 << "-18.45";
+    QTest::newRow("none") << "ru_RU" << 59.5 << 0 << "60";
+    QTest::newRow("Arabic digits") << "ar_EG" << 0.25 << 2 << "٠٫٢٥";
+}
+
+void NumberTextTest::fixedDecimalText()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(FixedDecimalText(value, decimals), text);
 }
 
 void NumberTextTest::truncateToInteger_data()

@@ -7,11 +7,13 @@
 // sets open, the dialog of the modern seasons (as it opens, and refusing
 // a year out of its range), the route's tab where AlfaA and the apogee lie
 // at the two ends of the line of apsides, the model across the epochs, and
-// "Солнце на дату" with each of its tabs and its plot. The windows speak
+// "Солнце на дату" with each of its tabs and its plot, and "Анализ таблицы"
+// empty, with its example and with a miscopied table on each tab. The windows speak
 // the language that the program would (LANGUAGE=en for English), with
 // numbers in the locale.
 
 #include "tests/support/controlnames.h"
+#include "tests/support/equationtables.h"
 #include "tests/support/guitest.h"
 
 #include "i18n/interfacelanguage.h"
@@ -22,9 +24,12 @@
 #include "ui/programlook.h"
 #include "ui/stepswindow.h"
 #include "ui/sunwindow.h"
+#include "ui/tableanalysiswindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -236,6 +241,36 @@ int main(int argc, char *argv[])
     }
     saved = sun->saveTo(dir.filePath(QStringLiteral("sun-plot.png"))) && saved;
     delete sun;
+
+    // "Анализ таблицы" with the shipped example, then a table with three
+    // miscopied entries on each tab, and its plots as they are saved.
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("TableAnalysis"))
+            action->trigger();
+    }
+    auto *analysis = TopLevelWindow<TableAnalysisWindow>("TableAnalysisWindow");
+    if (!analysis || !QTest::qWaitForWindowExposed(analysis)) {
+        std::fprintf(stderr, "screenshots: the analysis of a table was not shown\n");
+        return 1;
+    }
+    saved = save(analysis, "table-analysis-empty.png") && saved;
+    analysis->showExample();
+    QApplication::processEvents();
+    saved = save(analysis, "table-analysis.png") && saved;
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(TableLines(MiscopiedTable(), 1)));
+    analysis->pasteTable();
+    auto *analysisTabs = static_cast<QTabWidget *>(Control(analysis, "AnalysisTabs"));
+    const char *const analysisPictures[] = {"table-analysis-entries.png", "table-analysis-residues.png",
+                                            "table-analysis-curve.png"};
+    for (int tab = 0; tab < analysisTabs->count(); ++tab) {
+        analysisTabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        saved = save(analysis, analysisPictures[tab]) && saved;
+        if (tab > 0)
+            saved = analysis->savePlotTo(dir.filePath(QStringLiteral("table-plot-%1.png").arg(tab))) && saved;
+    }
+    saved = analysis->saveTo(dir.filePath(QStringLiteral("table-analysis.pdf"))) && saved;
+    delete analysis;
     delete form;
     return saved ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "ui/seasonsyeardialog.h"
 #include "ui/stepswindow.h"
 #include "ui/sunwindow.h"
+#include "ui/tableanalysiswindow.h"
 
 #include <QAbstractButton>
 #include <QLocale>
@@ -68,6 +69,7 @@ void FitScreenTest::windowFitsTheScreen_data()
         {"steps", [] { return new StepsWindow; }},
         {"epochs", [] { return new EpochsWindow; }},
         {"sun", [] { return new SunWindow; }},
+        {"table", [] { return new TableAnalysisWindow; }},
         {"year", [] { return new SeasonsYearDialog(nullptr); }},
     };
     const std::pair<const char *, InterfaceLanguage> languages[] = {

@@ -177,7 +177,7 @@ void HelpTest::composedTextHasItsPiecesAndBreaks()
     const QStringList pieces = text.split("\r\n");
     // The lead line, the paragraphs each followed by an empty line, the closing line.
     const int paragraphs = int(std::size(kHelpParagraphs));
-    QCOMPARE(paragraphs, 7); // the last on the Sun on a date
+    QCOMPARE(paragraphs, 8); // the last on the analysis of a table
     QCOMPARE(pieces.size(), 1 + paragraphs * 2 + 1);
     QCOMPARE(pieces[0], QString("  "));
     for (int i = 0; i < paragraphs; ++i) {
@@ -196,6 +196,14 @@ void HelpTest::composedTextHasItsPiecesAndBreaks()
     // The table of chords that Ptolemy's route reads is named with its source.
     QVERIFY(text.contains(language == InterfaceLanguage::English ? QString("Almagest I.11, in G. J. Toomer’s translation, 1984")
                                                                  : QString("Альмагест I.11, в переводе Дж. Тумера, 1984")));
+    // So are the tables that the analysis of a table is shown on.
+    for (const char *source : {"Mishneh Torah", "Kiddush ha-Hodesh 13:4", "DISHAS", "Kremer"}) {
+        const QString russian = QString::fromUtf8(source) == "Mishneh Torah" ? QString("Мишне Тора")
+            : QString::fromUtf8(source) == "Kiddush ha-Hodesh 13:4"          ? QString("Законы освящения месяца 13:4")
+            : QString::fromUtf8(source) == "Kremer"                           ? QString("Кремера")
+                                                                              : QString("DISHAS");
+        QVERIFY2(text.contains(language == InterfaceLanguage::English ? QString::fromUtf8(source) : russian), source);
+    }
     QVERIFY(!text.contains(QRegularExpression("\r(?!\n)|(?<!\r)\n")));
 
     // Every point of the figure that the method uses is named.

@@ -17,12 +17,15 @@ namespace {
 // the window's arithmetic and take its ten-digit Pi.
 constexpr double kTruePi = std::numbers::pi;
 
-// The sine and cosine of an angle in degrees, from the angle reduced into
-// its quadrant: sin 180 is 0 exactly, and so is the equation there, while
-// the sine of 180 degrees turned into radians is 1.2e-16.
-struct SinCos {
-    double sin, cos;
-};
+double AsinDegrees(double x, double pi = kTruePi)
+{
+    if (!(x >= -1 && x <= 1))
+        throw NumberError();
+    return CheckedDegrees(Checked(std::asin(x)), pi);
+}
+
+} // namespace
+
 SinCos SinCosOfDegrees(double degrees)
 {
     if (!std::isfinite(degrees))
@@ -42,15 +45,6 @@ SinCos SinCosOfDegrees(double degrees)
     default: return {-c, s};
     }
 }
-
-double AsinDegrees(double x, double pi = kTruePi)
-{
-    if (!(x >= -1 && x <= 1))
-        throw NumberError();
-    return CheckedDegrees(Checked(std::asin(x)), pi);
-}
-
-} // namespace
 
 bool IsModelEccentricity(double eks2)
 {

@@ -17,6 +17,15 @@ namespace velkaris {
 // The seasons of a model, the inverse of the window's calculation, use the
 // window's ten-digit Pi (kPi). Every operation is checked: NumberError.
 
+// The sine and cosine of an angle in degrees, from the angle reduced into
+// its quadrant: sin 180 is 0 exactly, and so is the equation there, while
+// the sine of 180 degrees turned into radians is 1.2e-16. NumberError for
+// an angle that is not finite.
+struct SinCos {
+    double sin, cos;
+};
+SinCos SinCosOfDegrees(double degrees);
+
 // True when Eks2 describes a model: 0 <= Eks2 < 1 (the Earth inside the
 // eccenter). The functions below take such an Eks2.
 bool IsModelEccentricity(double eks2);

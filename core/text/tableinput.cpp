@@ -1,4 +1,4 @@
-#include "cli/tableinput.h"
+#include "core/text/tableinput.h"
 
 #include <QChar>
 
@@ -218,8 +218,12 @@ bool TableCells::split(std::string_view record)
 {
     count_ = 0;
     problem_.clear();
-    const auto fail = [this](std::size_t field, const char *what) {
-        problem_ = "field " + std::to_string(field + 1) + what;
+    fault_ = Fault::None;
+    const auto fail = [this](std::size_t field, Fault fault) {
+        fault_ = fault;
+        faultField_ = field + 1;
+        problem_ = "field " + std::to_string(faultField_)
+            + (fault == Fault::QuoteNeverClosed ? " opens a quote that is never closed" : " goes on after its closing quote");
         return false;
     };
     for (std::size_t cells = 0, i = 0;; ++i) {
@@ -230,7 +234,7 @@ bool TableCells::split(std::string_view record)
             for (++i;; ++i) {
                 const std::size_t quote = record.find('"', i);
                 if (quote == std::string_view::npos)
-                    return fail(cells, " opens a quote that is never closed");
+                    return fail(cells, Fault::QuoteNeverClosed);
                 text += record.substr(i, quote - i);
                 i = quote + 1;
                 if (i == record.size() || record[i] != '"')
@@ -238,7 +242,7 @@ bool TableCells::split(std::string_view record)
                 text += '"';
             }
             if (i < record.size() && record[i] != '\t')
-                return fail(cells, " goes on after its closing quote");
+                return fail(cells, Fault::TextAfterQuote);
             cell = text;
         } else {
             const std::size_t tab = std::min(record.find('\t', i), record.size());

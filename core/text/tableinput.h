@@ -7,8 +7,9 @@
 
 namespace velkaris {
 
-// What velkaris-calc table reads: records of tab-separated cells, one a
-// line, as spreadsheets save them.
+// What velkaris-calc's tables are read with, from a file, a pipe or the
+// clipboard: records of tab-separated cells, one a line, as spreadsheets
+// save them.
 
 // The longest record that the table keeps: far more than four numbers need,
 // so that a file of any length is read in bounded memory.
@@ -87,6 +88,9 @@ private:
 class TableCells
 {
 public:
+    // What is wrong with a record that does not split.
+    enum class Fault { None, QuoteNeverClosed, TextAfterQuote };
+
     // Splits `record`; false, with `problem` saying why ("field 2 opens a
     // quote that is never closed"), for a quote left open at the end of the
     // input or text after a closing quote. The cells read before the
@@ -96,12 +100,18 @@ public:
     std::string_view operator[](int i) const { return cells_[i]; }
     std::size_t count() const { return count_; }
     const std::string &problem() const { return problem_; }
+    // The same as a fault of the field numbered from 1, for a reader that
+    // words it in its own language.
+    Fault fault() const { return fault_; }
+    std::size_t faultField() const { return faultField_; }
 
 private:
     std::string_view cells_[4];
     std::string unquoted_[5]; // the quoted cells among the first four, and one more
     std::size_t count_ = 0;
     std::string problem_;
+    Fault fault_ = Fault::None;
+    std::size_t faultField_ = 0;
 };
 
 } // namespace velkaris
