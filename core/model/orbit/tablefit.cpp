@@ -1,18 +1,17 @@
 #include "core/model/orbit/tablefit.h"
 
-#include "core/model/orbit/anomaly.h"
+#include "core/model/numbers/angles.h"
 #include "core/model/numbers/checked.h"
+#include "core/model/orbit/anomaly.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace velkaris {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr int kMostIterations = 100;
 // Past this the damping has made the step vanish: the fit is at its least.
 constexpr double kMostDamping = 1e20;
@@ -40,14 +39,14 @@ CurvePoint CurveWithSlopes(const TableFitChoice &choice, const EquationParameter
     if (choice.form == EquationForm::Eccentric) {
         const double along = r + p.e * u.cos, across = p.e * u.sin;
         const double square = along * along + across * across;
-        q = std::atan2(across, along) * kDegreesPerRadian;
-        byE = r * u.sin / square * kDegreesPerRadian;
+        q = Degrees(std::atan2(across, along));
+        byE = Degrees(r * u.sin / square);
         byU = p.e * (p.e + r * u.cos) / square;
     } else {
         const double t = p.e * u.sin / r;
         const double root = std::sqrt(1 - t * t);
-        q = std::asin(t) * kDegreesPerRadian;
-        byE = u.sin / (r * root) * kDegreesPerRadian;
+        q = Degrees(std::asin(t));
+        byE = Degrees(u.sin / (r * root));
         byU = p.e * u.cos / (r * root);
     }
     return {Checked(sign * (q + p.c)), {sign * byE, sign * byU, double(sign)}};
@@ -252,9 +251,9 @@ double TableCurveAt(const TableFitChoice &choice, const EquationParameters &para
 
 TableGreatestEquation GreatestEquationOfTable(const TableFitChoice &choice, const EquationParameters &parameters)
 {
-    const double greatest = Checked(std::asin(parameters.e / choice.radius) * kDegreesPerRadian);
-    const double at = choice.form == EquationForm::Eccentric ? 90 + greatest : 90;
-    return {greatest, at - parameters.d};
+    const GreatestEquation greatest = GreatestEquationOf(parameters.e / choice.radius);
+    const double at = choice.form == EquationForm::Eccentric ? greatest.at : 90;
+    return {greatest.equation, at - parameters.d};
 }
 
 int SignOfTable(std::span<const TableEntry> entries)
