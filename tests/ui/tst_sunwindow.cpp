@@ -3,7 +3,7 @@
 // and the plot of the models less the modern Sun across the years.
 
 #include "tests/support/controlnames.h"
-#include "tests/support/inspect.h"
+#include "tests/support/windowinspector.h"
 #include "tests/support/mainwindow.h"
 
 #include "core/model/time/egyptiancalendar.h"
