@@ -8,7 +8,6 @@
 #include "core/model/orbit/ptolemyroute.h"
 #include "core/model/sun/ptolemysun.h"
 #include "core/model/sun/sunondate.h"
-#include "core/model/numbers/truncation.h"
 #include "core/report/steptables.h"
 #include "core/report/sunmodelfailure.h"
 #include "core/report/workedsolution.h"
@@ -117,7 +116,7 @@ QLabel *NewWhyLine(QWidget *parent)
 // An angle in degrees and in the notation, as the window's fields show results.
 QString DegreesText(double degrees)
 {
-    return DoubleToText(TruncateForDisplay(degrees));
+    return ShownText(degrees);
 }
 
 // The notation to seconds of arc, two places, as the Almagest gives longitudes.
@@ -694,8 +693,8 @@ void SunWindow::follow(const std::optional<CalculationRecord> &calculation)
     if (usable) {
         const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(*value(OrbitField::AlfaA), *value(OrbitField::Eks2));
         currentModelLine_->setText(tr("Апогей %1°, эксцентриситет %2 частей из 60, год %3 дня")
-                                       .arg(DegreesText(model.apogee), DoubleToText(TruncateForDisplay(model.eccentricity)),
-                                            DoubleToText(TruncateForDisplay(*value(OrbitField::YearDays)))));
+                                       .arg(DegreesText(model.apogee), ShownText(model.eccentricity),
+                                            ShownText(*value(OrbitField::YearDays))));
     } else if (calculation_) {
         currentModelLine_->setText(tr("Недоступен: последний расчёт не дошёл до AlfaA и Eks2."));
     } else {
@@ -761,7 +760,7 @@ void SunWindow::fillLongitudes()
     modernLine_->setText(tr("Современная теория (Ж. Меёс): видимая долгота %1° (%2), ΔT %3 с, JDE %4.")
                              .arg(InProse(DegreesText(suns.modern.apparentLongitude)),
                                   InProse(NotationText(suns.modern.apparentLongitude)),
-                                  DoubleToText(std::round(suns.deltaT)), DoubleToText(TruncateForDisplay(suns.julianEphemerisDay))));
+                                  DoubleToText(std::round(suns.deltaT)), ShownText(suns.julianEphemerisDay)));
 
     StepTable table;
     table.columns = QStringList{QStringLiteral("key"), QStringLiteral("quantity")};
@@ -944,8 +943,8 @@ QStringList SunWindow::instantLines() const
             tr("Египетская дата: %1, год %2, %3, день %4, %5 ч после полудня в Александрии")
                 .arg(era_->currentText(), InProse(Int32ToText(egyptian.year)),
                      egyptianMonth_->itemText(egyptian.month), Int32ToText(egyptian.day),
-                     DoubleToText(TruncateForDisplay(local.hours))),
-            tr("Юлианский день, UT: %1").arg(InProse(DoubleToText(TruncateForDisplay(instant_.julianDay))))};
+                     ShownText(local.hours)),
+            tr("Юлианский день, UT: %1").arg(InProse(ShownText(instant_.julianDay)))};
 }
 
 // Each model as its figures give it: Ptolemy's from the Almagest, the
@@ -967,13 +966,13 @@ QStringList SunWindow::modelLines(bool withCurrent) const
         const int seconds = std::min(int(std::lround(at.hours * 3600)), 24 * 3600 - 1);
         lines << tr("Текущий расчёт: апогей %1°, эксцентриситет %2 частей (радиус 60), год %3 дня; модель "
                     "закреплена событием «%4» в %5-%6-%7 %8 UT %9, JD %10.")
-                     .arg(InProse(DegreesText(model.apogee)), DoubleToText(TruncateForDisplay(model.eccentricity)),
-                          DoubleToText(TruncateForDisplay(year)), event_->currentText(),
+                     .arg(InProse(DegreesText(model.apogee)), ShownText(model.eccentricity),
+                          ShownText(year), event_->currentText(),
                           InProse(Int32ToText(date.year)), QStringLiteral("%1").arg(date.month, 2, 10, QLatin1Char('0')),
                           QStringLiteral("%1").arg(date.day, 2, 10, QLatin1Char('0')),
                           QTime::fromMSecsSinceStartOfDay(seconds * 1000).toString(QStringLiteral("HH:mm:ss")),
                           eventInstant_.calendarInUse->text())
-                     .arg(InProse(DoubleToText(TruncateForDisplay(eventAt_.julianDay))));
+                     .arg(InProse(ShownText(eventAt_.julianDay)));
     }
     return lines;
 }

@@ -4,7 +4,6 @@
 
 #include "core/model/orbit/datasets.h"
 #include "core/model/numbers/numbererror.h"
-#include "core/model/numbers/truncation.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
@@ -105,7 +104,7 @@ StepTable SunStepTable(const Instant &instant, const EccentricSunModel &model, i
     const SunRoute route = ComputeSunRoute(instant, model, places, rule);
     for (const SunRouteStep &step : route.steps) {
         table.rows.push_back({QString::fromLatin1(step.info.key), SunStepName(step.info.key),
-                              FixedNotation(step.value), DoubleToText(TruncateForDisplay(step.exact))});
+                              FixedNotation(step.value), ShownText(step.exact)});
     }
     if (route.failure) {
         table.failedKey = QString::fromLatin1(route.failure->step.key);
@@ -128,7 +127,7 @@ QString InputsLine(const OrbitInputs &inputs, const InputTexts &typed)
             } catch (const NumberError &) {
             }
         }
-        return DoubleToText(TruncateForDisplay(value));
+        return ShownText(value);
     };
     const QString a = text(0), b = text(1), year = text(2);
     if (inputs.mode == SeasonMode::Days)

@@ -1,7 +1,6 @@
 #include "core/report/tablefitreport.h"
 
 #include "core/model/numbers/fixedplaces.h"
-#include "core/model/numbers/truncation.h"
 #include "core/text/notation.h"
 #include "core/text/numbertext.h"
 
@@ -19,13 +18,6 @@ namespace {
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(TableFitReport)
 };
-
-// A value as every value of the program is shown: cut after the eleventh
-// decimal.
-QString Shown(double value)
-{
-    return DoubleToText(TruncateForDisplay(value));
-}
 
 QString Count(std::size_t count)
 {
@@ -129,11 +121,11 @@ QString UnitText(const EquationTable &table)
 
 QString ParametersText(const TableFitReport &report, const EquationParameters &parameters)
 {
-    QString text = QStringLiteral("e = ") + Shown(parameters.e);
+    QString text = QStringLiteral("e = ") + ShownText(parameters.e);
     if (report.choice.fitArgument)
-        text += QStringLiteral(", d = ") + Shown(parameters.d) + u'°';
+        text += QStringLiteral(", d = ") + ShownText(parameters.d) + u'°';
     if (report.choice.fitEntries)
-        text += QStringLiteral(", c = ") + Shown(parameters.c) + u'°';
+        text += QStringLiteral(", c = ") + ShownText(parameters.c) + u'°';
     return text;
 }
 
@@ -198,7 +190,7 @@ QStringList TableFitWarnings(const TableFitReport &report, Wording wording)
     if (report.analysis.shortSpan) {
         warnings << (english ? QStringLiteral("the arguments span %1 degrees, less than 90: e is poorly determined")
                              : Text::tr("Аргументы охватывают лишь %1°, меньше 90°: e определён плохо."))
-                        .arg(Shown(report.analysis.span));
+                        .arg(ShownText(report.analysis.span));
     }
     if (report.analysis.residuesRemain) {
         warnings << (english ? QStringLiteral("residues above 1.5 units remain with %1 of the %2 entries left out: "
@@ -303,16 +295,16 @@ QString TableFitAsTsv(const TableFitReport &report, bool notation)
     };
     // An angle or an eccentricity, and with `notation` its notation.
     const auto value = [&](const char *key, double x) {
-        line(key, notation ? Shown(x) + u'\t' + NotationOfFit(report.table, x) : Shown(x));
+        line(key, notation ? ShownText(x) + u'\t' + NotationOfFit(report.table, x) : ShownText(x));
     };
     line("entries", Count(analysis.residues.size()));
     line("missing", Count(report.table.missing));
     line("places", Int32ToText(report.table.places));
     line("sign", Int32ToText(analysis.sign));
     line("model", QLatin1String(FormKey(report.choice.form)));
-    line("e", Shown(final.parameters.e));
+    line("e", ShownText(final.parameters.e));
     line("e_notation", NotationOfFit(report.table, final.parameters.e));
-    line("e_error", Shown(final.errors.e));
+    line("e_error", ShownText(final.errors.e));
     value("e_all_entries", analysis.first().parameters.e);
     value("greatest_equation", greatest.equation);
     value("at_argument", greatest.argument);
@@ -350,16 +342,16 @@ QStringList TableFitSummary(const TableFitReport &report)
     const EquationTable &table = report.table;
     QStringList lines;
     lines << Text::tr("e = %1 частей радиуса %2 (%3 ± %4); по всем записям, до исключения отмеченных: %5.")
-                 .arg(NotationOfFit(table, final.parameters.e), Shown(report.choice.radius), Shown(final.parameters.e),
-                      Shown(final.errors.e), NotationOfFit(table, analysis.first().parameters.e));
+                 .arg(NotationOfFit(table, final.parameters.e), ShownText(report.choice.radius), ShownText(final.parameters.e),
+                      ShownText(final.errors.e), NotationOfFit(table, analysis.first().parameters.e));
     const TableGreatestEquation greatest = GreatestEquationOfTable(report.choice, final.parameters);
     lines << Text::tr("Наибольшее уравнение %1 (%2°) при аргументе %3 (%4°).")
-                 .arg(NotationOfFit(table, greatest.equation), Shown(greatest.equation),
-                      NotationOfFit(table, greatest.argument), Shown(greatest.argument));
+                 .arg(NotationOfFit(table, greatest.equation), ShownText(greatest.equation),
+                      NotationOfFit(table, greatest.argument), ShownText(greatest.argument));
     if (report.choice.fitArgument)
-        lines << Text::tr("Смещение аргумента d = %1° ± %2°.").arg(Shown(final.parameters.d), Shown(final.errors.d));
+        lines << Text::tr("Смещение аргумента d = %1° ± %2°.").arg(ShownText(final.parameters.d), ShownText(final.errors.d));
     if (report.choice.fitEntries)
-        lines << Text::tr("Смещение значений c = %1° ± %2°.").arg(Shown(final.parameters.c), Shown(final.errors.c));
+        lines << Text::tr("Смещение значений c = %1° ± %2°.").arg(ShownText(final.parameters.c), ShownText(final.errors.c));
     lines << Text::tr("Остатки в единицах последнего знака (%1): среднеквадратичный %2, наибольший %3.")
                  .arg(UnitText(table), UnitsText(analysis.rms), UnitsText(analysis.largest));
     const QStringList flagged = FlaggedArguments(report);
@@ -369,7 +361,7 @@ QStringList TableFitSummary(const TableFitReport &report)
                         .arg(flagged.join(QStringLiteral(", "))));
     if (report.claimed) {
         lines << Text::tr("Заявленный e = %1 (%2): среднеквадратичный остаток %3 ед.")
-                     .arg(NotationOfFit(table, *report.claimed), Shown(*report.claimed), UnitsText(report.claimedRms));
+                     .arg(NotationOfFit(table, *report.claimed), ShownText(*report.claimed), UnitsText(report.claimedRms));
     }
     return lines;
 }
@@ -395,7 +387,7 @@ WorkedSolution TableFitSolution(const TableFitReport &report)
     if (report.choice.fitEntries)
         fitted << QStringLiteral("c");
     solution.lines << Text::tr("Модель: знак × q(x), %1; R = %2; подбираются %3, остальное равно 0.")
-                          .arg(FormName(report.choice.form), Shown(report.choice.radius), fitted.join(QStringLiteral(", ")));
+                          .arg(FormName(report.choice.form), ShownText(report.choice.radius), fitted.join(QStringLiteral(", ")));
     solution.lines << Text::tr("Метод: наименьшие квадраты остатков в единицах последнего знака (Левенберг — "
                                "Марквардт), начиная с e₀ = R sin(наибольшая |запись|). Запись с наибольшим остатком "
                                "больше 1,5 ед. отмечается и исключается, и подбор повторяется, начиная с прежнего, "
@@ -412,11 +404,11 @@ WorkedSolution TableFitSolution(const TableFitReport &report)
         solution.lines << Text::tr("Подбор %1 по %2 записям. Начало: %3, сумма квадратов %4.")
                               .arg(Count(f + 1), Count(fit.entries),
                                    ParametersText(report, fit.iterations.front().parameters),
-                                   Shown(fit.iterations.front().sumOfSquares));
+                                   ShownText(fit.iterations.front().sumOfSquares));
         for (std::size_t i = 1; i < fit.iterations.size(); ++i) {
             solution.lines << Text::tr("Итерация %1: %2, сумма квадратов %3.")
                                   .arg(Count(i), ParametersText(report, fit.iterations[i].parameters),
-                                       Shown(fit.iterations[i].sumOfSquares));
+                                       ShownText(fit.iterations[i].sumOfSquares));
         }
     }
     solution.lines << TableFitSummary(report) << TableFitWarnings(report, Wording::Translated);

@@ -279,6 +279,11 @@ QString Int32ToText(int32_t x)
     return IntegerToText(x);
 }
 
+QString ShownText(double x)
+{
+    return DoubleToText(TruncateForDisplay(x));
+}
+
 QString FixedDecimalText(double x, int decimals)
 {
     // Rounded here, so that a value that rounds to zero is written as the

@@ -47,6 +47,10 @@ QString DoubleToText(double x);
 inline constexpr int kNumberTextCapacity = 64;
 int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity]);
 
+// A result as the program shows it everywhere: cut after the eleventh
+// decimal (TruncateForDisplay), then written as DoubleToText writes it.
+QString ShownText(double x);
+
 // Whole numbers, without group separators: 2147483647 -> "2147483647".
 QString Int16ToText(int16_t x);
 QString Int32ToText(int32_t x);
