@@ -86,7 +86,7 @@ bool EpochsWindow::saveTo(const QString &path)
 
 void EpochsWindow::chooseFileAndSave()
 {
-    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-epochs.png"));
+    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-epochs"));
     if (!path.isEmpty())
         saveTo(path);
 }

@@ -116,12 +116,8 @@ bool SaveWorkedSolutionOrSay(QWidget *window, const QString &path, const WorkedS
 
 QString ChoosePngPath(QWidget *window, const QString &name)
 {
-    QString path = QFileDialog::getSaveFileName(window, QCoreApplication::translate("SaveFile", "Сохранить график"),
-                                                QDir::home().filePath(name),
-                                                QCoreApplication::translate("SaveFile", "Рисунки PNG (*.png)"));
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".png");
-    return path;
+    const FileKind png{QCoreApplication::translate("SaveFile", "Рисунки PNG (*.png)"), QStringLiteral(".png")};
+    return ChooseOfKinds(window, QCoreApplication::translate("SaveFile", "Сохранить график"), name, {png});
 }
 
 bool SavePngOrSay(QWidget *window, const QString &path, const QPixmap &picture)

@@ -32,7 +32,7 @@ namespace velkaris {
 bool SaveFileOrSay(QWidget *window, const QString &path, const std::function<bool(QIODevice &file)> &write);
 
 // Asks where to save a plot as a PNG picture ("Сохранить график"), with the
-// file `name` in the home folder to begin with; the path chosen, with
+// file `name`.png in the home folder to begin with; the path chosen, with
 // ".png" added where it has no suffix, or empty when the user cancels.
 QString ChoosePngPath(QWidget *window, const QString &name);
 

@@ -863,7 +863,7 @@ bool SunWindow::saveTo(const QString &path)
 
 void SunWindow::chooseFileAndSave()
 {
-    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-sun.png"));
+    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-sun"));
     if (!path.isEmpty())
         saveTo(path);
 }

@@ -463,15 +463,14 @@ bool TableAnalysisWindow::savePlotTo(const QString &path)
     if (!report_)
         return false;
     TableFitPlot *plot = plotInFront();
-    const QPixmap picture = (plot ? plot : residuePlot_)->picture();
-    return SaveFileOrSay(this, path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
+    return SavePngOrSay(this, path, (plot ? plot : residuePlot_)->picture());
 }
 
 void TableAnalysisWindow::chooseFileAndSavePlot()
 {
     if (!report_)
         return;
-    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-table-fit.png"));
+    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-table-fit"));
     if (!path.isEmpty())
         savePlotTo(path);
 }
