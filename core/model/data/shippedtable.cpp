@@ -9,6 +9,59 @@
 
 namespace velkaris {
 
+namespace {
+
+// The pieces of `text` between the separators: "a,,b" -> "a", "", "b".
+std::vector<std::string_view> Pieces(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        pieces.push_back(text.substr(0, end));
+    pieces.push_back(text);
+    return pieces;
+}
+
+// One unsigned number of one to three digits, below `limit`.
+bool ReadDigits(std::string_view text, int limit, int64_t &value)
+{
+    if (text.empty() || text.size() > 3)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return value < limit;
+}
+
+} // namespace
+
+bool ReadFigure(std::string_view text, int places, FixedSexagesimal &value)
+{
+    const size_t semicolon = text.find(';');
+    int64_t whole = 0;
+    if (!ReadDigits(text.substr(0, semicolon), 1000, whole))
+        return false;
+    const int64_t perWhole = UnitsPerWhole(places);
+    int64_t units = whole * perWhole;
+    if (semicolon != std::string_view::npos) {
+        const std::vector<std::string_view> pieces = Pieces(text.substr(semicolon + 1), ',');
+        if (pieces.size() > size_t(places))
+            return false;
+        int64_t unit = perWhole;
+        for (const std::string_view piece : pieces) {
+            int64_t digit = 0;
+            if (!ReadDigits(piece, 60, digit))
+                return false;
+            unit /= 60;
+            units += digit * unit;
+        }
+    }
+    value = {units, places};
+    return true;
+}
+
 std::vector<TableLine> TableLines(std::string_view text)
 {
     std::vector<TableLine> lines;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/numbers/fixedplaces.h"
+
 #include <stdexcept>
 #include <optional>
 #include <string>
@@ -44,6 +46,13 @@ bool LineIs(const TableLine &line, std::string_view text);
 // "1e-3", not "+1", " 1", "1e" or "inf"; nothing otherwise. A part of a cell
 // ("1820" of "u=(y-1820)/100") is read with it.
 std::optional<double> NumberIn(std::string_view text);
+
+// A figure in the sexagesimal notation as a table prints it, "d;m,s,t",
+// "d;m" or "d", unsigned, ASCII, the whole part below 1000 and at most
+// `places` places (kFixedMinPlaces to kFixedMaxPlaces), exactly at `places`:
+// no rounding of a double stands between the file and the arithmetic.
+//   "0;20", 3 -> 4320 thirds   "2;5,40", 2 -> 7540 seconds   "0;60", "1;", "-1" -> false
+bool ReadFigure(std::string_view text, int places, FixedSexagesimal &value);
 
 // The cell as a number, as NumberIn reads it. Throws ShippedTableError
 // naming the line where it is none.

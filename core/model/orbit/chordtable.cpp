@@ -16,67 +16,14 @@ constexpr int64_t kThirdsPerWhole = 216000;
 const char kResourcePath[] = ":/data/ptolemy-chords.tsv";
 const char kHeader[] = "arc\tchord\tsixtieths";
 
-// The pieces of `text` between the separators: "a,,b" -> "a", "", "b".
-std::vector<std::string_view> Pieces(std::string_view text, char separator)
-{
-    std::vector<std::string_view> pieces;
-    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
-        pieces.push_back(text.substr(0, end));
-    pieces.push_back(text);
-    return pieces;
-}
-
-// One unsigned number of one to three digits, below `limit`.
-bool ReadDigits(std::string_view text, int limit, int64_t &value)
-{
-    if (text.empty() || text.size() > 3)
-        return false;
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return value < limit;
-}
-
-// "d;m,s,t", "d;m" or "d", with at most three places, in thirds. Not the
-// notation reader of the text layer, which the model cannot reach and which
-// reads the locale's digits into a double: the table's figures are exact in
-// thirds, ASCII as the file is, and are read here in whole units so that no
-// rounding of a double stands between the file and the route.
-bool ReadFigure(std::string_view text, FixedSexagesimal &value)
-{
-    const size_t semicolon = text.find(';');
-    int64_t whole = 0;
-    if (!ReadDigits(text.substr(0, semicolon), 1000, whole))
-        return false;
-    int64_t thirds = whole * kThirdsPerWhole;
-    if (semicolon != std::string_view::npos) {
-        const std::vector<std::string_view> places = Pieces(text.substr(semicolon + 1), ',');
-        if (places.size() > size_t(kFigurePlaces))
-            return false;
-        int64_t unit = kThirdsPerWhole;
-        for (const std::string_view place : places) {
-            int64_t digit = 0;
-            if (!ReadDigits(place, 60, digit))
-                return false;
-            unit /= 60;
-            thirds += digit * unit;
-        }
-    }
-    value = {thirds, kFigurePlaces};
-    return true;
-}
-
 // Reads `line` as the row after those `read`; throws ShippedTableError
 // naming what is wrong with it.
 ChordRow ReadRow(const TableLine &line, const std::vector<ChordRow> &read)
 {
     ChordRow row;
     const std::vector<std::string_view> &cells = line.cells;
-    if (cells.size() != 3 || !ReadFigure(cells[0], row.arc) || !ReadFigure(cells[1], row.chord)
-        || !ReadFigure(cells[2], row.sixtieths))
+    if (cells.size() != 3 || !ReadFigure(cells[0], kFigurePlaces, row.arc)
+        || !ReadFigure(cells[1], kFigurePlaces, row.chord) || !ReadFigure(cells[2], kFigurePlaces, row.sixtieths))
         FailAtLine(line.number, "not three figures d;m,s");
     if (read.size() == std::size_t(kChordRowCount))
         FailAtLine(line.number, "a row beyond 180");

@@ -35,9 +35,7 @@ SunPlace PlaceOfMean(const EccentricSunModel &model, double meanLongitude)
     SunPlace place;
     place.meanLongitude = meanLongitude;
     place.meanAnomaly = ReduceLongitude(place.meanLongitude - model.apogee);
-    const double a = Radians(place.meanAnomaly);
-    const double e = model.eccentricity;
-    place.equation = Degrees(std::atan2(e * std::sin(a), kRadius + e * std::cos(a)));
+    place.equation = EquationOfEccentricity(model.eccentricity, kRadius, place.meanAnomaly);
     place.trueLongitude = ReduceLongitude(place.meanLongitude - place.equation);
     return place;
 }
@@ -53,6 +51,20 @@ constexpr double kSixthsPerDegree = 60.0 * 60 * 60 * 60 * 60 * 60;
 
 } // namespace
 
+double EquationOfEccentricity(double eccentricity, double radius, double anomaly)
+{
+    const double a = Radians(anomaly);
+    return Degrees(std::atan2(eccentricity * std::sin(a), radius + eccentricity * std::cos(a)));
+}
+
+double WholeDaysOfSixths(int64_t sixthsPerDay, int64_t days)
+{
+    __int128 whole = __int128(sixthsPerDay) * days % kSixthsPerCircle;
+    if (whole < 0)
+        whole += kSixthsPerCircle;
+    return double(int64_t(whole)) / kSixthsPerDegree;
+}
+
 SunPlace SunPlaceOf(const EccentricSunModel &model, double days)
 {
     return PlaceOfMean(model, ReduceLongitude(model.referenceMeanLongitude
@@ -63,10 +75,7 @@ double MeanMotionOver(const EccentricSunModel &model, PtolemyTime time)
 {
     if (!ExactOverWholeDays(model))
         return ReduceLongitude(model.meanMotion * (double(time.days) + time.hours / 24));
-    __int128 whole = __int128(model.meanMotionSixths) * time.days % kSixthsPerCircle;
-    if (whole < 0)
-        whole += kSixthsPerCircle;
-    return ReduceLongitude(double(int64_t(whole)) / kSixthsPerDegree + model.meanMotion * time.hours / 24);
+    return ReduceLongitude(WholeDaysOfSixths(model.meanMotionSixths, time.days) + model.meanMotion * time.hours / 24);
 }
 
 SunPlace SunPlaceAt(const EccentricSunModel &model, PtolemyTime time)

@@ -76,6 +76,15 @@ SunPlace SunPlaceAt(const EccentricSunModel &model, PtolemyTime time);
 // The mean motion of the model over the time, less whole circles, in [0, 360).
 double MeanMotionOver(const EccentricSunModel &model, PtolemyTime time);
 
+// The equation of anomaly arctan(e sin a / (R + e cos a)), in degrees, for
+// an eccentricity of e parts of a radius R, at the anomaly a in degrees.
+//   2.5, 60, 116;40,43 -> 2;10,22
+double EquationOfEccentricity(double eccentricity, double radius, double anomaly);
+
+// The motion over whole days at a rate in sixths (60^-6 degrees) a day,
+// exactly, less whole circles, in degrees [0, 360).
+double WholeDaysOfSixths(int64_t sixthsPerDay, int64_t days);
+
 // The mean longitude that puts the true Sun at `trueLongitude`: for the
 // true anomaly v = trueLongitude - apogee, the mean anomaly is
 // v + arcsin(e sin v / 60). 2;30 parts, apogee 65;30, true 180 -> 182;10,22.

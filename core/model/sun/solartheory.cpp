@@ -1,0 +1,166 @@
+#include "core/model/sun/solartheory.h"
+
+#include "core/model/numbers/angles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace velkaris {
+
+namespace {
+
+double Finite(double value)
+{
+    if (!std::isfinite(value))
+        throw NumberError();
+    return value;
+}
+
+// The points of a table between which its equation is interpolated, with
+// 0 at 0 and at the half's end where the table stops short of them.
+std::vector<TableEntry> PointsOf(const std::vector<TableEntry> &table, double end)
+{
+    std::vector<TableEntry> points;
+    if (table.front().argument > 0)
+        points.push_back({0, 0});
+    points.insert(points.end(), table.begin(), table.end());
+    if (table.back().argument < end)
+        points.push_back({end, 0});
+    return points;
+}
+
+double Interpolated(const std::vector<TableEntry> &points, double argument)
+{
+    const auto above = std::upper_bound(points.begin(), points.end(), argument,
+                                        [](double a, const TableEntry &row) { return a < row.argument; });
+    if (above == points.begin())
+        return points.front().entry;
+    const TableEntry &low = *(above - 1);
+    if (above == points.end() || low.argument == argument)
+        return low.entry;
+    const TableEntry &high = *above;
+    return low.entry + (high.entry - low.entry) * (argument - low.argument) / (high.argument - low.argument);
+}
+
+} // namespace
+
+double MotionOver(const LongitudeMotion &motion, int64_t days, double hours)
+{
+    if (!motion.bySums) {
+        if (motion.perDaySixths == 0)
+            return ReduceLongitude(motion.perDay * (double(days) + hours / 24));
+        return ReduceLongitude(WholeDaysOfSixths(motion.perDaySixths, days) + motion.perDay * hours / 24);
+    }
+    // Digit by digit, largest period first, each sum less whole circles,
+    // as a user of the tables added them; backward for a time before the era.
+    const bool backward = days < 0;
+    uint64_t left = backward ? uint64_t(0) - uint64_t(days) : uint64_t(days);
+    double total = 0;
+    for (int i = kPeriodCount - 1; i >= 0; --i) {
+        const uint64_t period = uint64_t(kPeriodDays[std::size_t(i)]);
+        const uint64_t count = left / period;
+        left %= period;
+        if (const std::optional<double> &sum = motion.sums[std::size_t(i)]; sum && count > 0)
+            total = ReduceLongitude(total + ReduceLongitude(*sum * double(count)));
+    }
+    if (backward)
+        total = ReduceLongitude(-total);
+    if (motion.sums[0])
+        total = ReduceLongitude(total + *motion.sums[0] * hours / 24);
+    return total;
+}
+
+double EquationFromTableAt(const TheoryEquation &equation, double anomaly, double *taken)
+{
+    double argument = anomaly;
+    if (equation.argument == EquationArgument::WholeDegree)
+        argument = std::floor(argument + 0.5);
+    if (argument >= 360)
+        argument -= 360;
+    if (taken)
+        *taken = argument;
+    const bool half = equation.table.back().argument <= 180;
+    double sign = 1;
+    if (half && argument > 180) {
+        argument = 360 - argument;
+        sign = -1;
+    }
+    return sign * Interpolated(PointsOf(equation.table, half ? 180 : 360), argument);
+}
+
+TheoryTime TimeSinceEra(const SolarTheory &theory, const Instant &instant)
+{
+    if (theory.fixedModel) {
+        const PtolemyTime time = PtolemyTimeOf(instant);
+        return {time.days, time.hours};
+    }
+    const ClockTime local = TimeOnClock(instant, theory.era.start);
+    TheoryTime time{local.day - theory.era.day, local.hours - theory.era.hours};
+    if (time.hours < 0) {
+        time.days -= 1;
+        time.hours += 24;
+    }
+    if (theory.wholeDays)
+        time.hours = 0;
+    return time;
+}
+
+TheoryPlace TheoryPlaceAt(const SolarTheory &theory, const Instant &instant)
+{
+    const TheoryTime time = TimeSinceEra(theory, instant);
+    TheoryPlace at;
+    at.daysSinceEra = double(time.days) + time.hours / 24;
+    if (theory.fixedModel) {
+        at.place = SunPlaceAt(*theory.fixedModel, PtolemyTime{time.days, time.hours});
+        at.apogee = theory.fixedModel->apogee;
+        return at;
+    }
+    SunPlace &place = at.place;
+    place.meanLongitude = Finite(ReduceLongitude(theory.meanAtEra + MotionOver(theory.meanMotion, time.days, time.hours)));
+    at.apogee = Finite(ReduceLongitude(theory.apogeeAtEra + MotionOver(theory.apogeeMotion, time.days, time.hours)));
+    place.meanAnomaly = ReduceLongitude(place.meanLongitude - at.apogee);
+    const TheoryEquation &equation = theory.equation;
+    if (equation.byTable()) {
+        place.equation = Finite(EquationFromTableAt(equation, place.meanAnomaly, &at.tableArgument));
+    } else {
+        place.equation = Finite(EquationOfEccentricity(equation.eccentricity, equation.radius, place.meanAnomaly));
+    }
+    place.trueLongitude = ReduceLongitude(place.meanLongitude - place.equation);
+    return at;
+}
+
+std::optional<EccentricSunModel> EccentricModelOf(const SolarTheory &theory)
+{
+    if (theory.fixedModel)
+        return theory.fixedModel;
+    if (theory.meanMotion.bySums || theory.apogeeMotion.bySums || theory.apogeeMotion.perDay != 0
+        || theory.equation.byTable() || theory.wholeDays)
+        return std::nullopt;
+    EccentricSunModel model;
+    model.apogee = ReduceLongitude(theory.apogeeAtEra);
+    model.eccentricity = theory.equation.radius == 60 ? theory.equation.eccentricity
+                                                      : theory.equation.eccentricity * 60 / theory.equation.radius;
+    model.meanMotion = theory.meanMotion.perDay;
+    model.referenceMeanLongitude = theory.meanAtEra;
+    const Instant &era = theory.era;
+    if (era.start == DayStart::NoonAlexandria && era.day == kNabonassarEpochDay && era.hours == 0)
+        model.meanMotionSixths = theory.meanMotion.perDaySixths;
+    else
+        model.referenceDay = DaysSincePtolemyEpoch(era);
+    return model;
+}
+
+SolarTheory TheoryOfFixedModel(const EccentricSunModel &model, std::string key, std::string name)
+{
+    SolarTheory theory;
+    theory.key = std::move(key);
+    theory.name = std::move(name);
+    theory.fixedModel = model;
+    theory.apogeeAtEra = model.apogee;
+    theory.equation.eccentricity = model.eccentricity;
+    return theory;
+}
+
+} // namespace velkaris
