@@ -31,19 +31,6 @@ std::vector<TableEntry> PointsOf(const std::vector<TableEntry> &table, double en
     return points;
 }
 
-double Interpolated(const std::vector<TableEntry> &points, double argument)
-{
-    const auto above = std::upper_bound(points.begin(), points.end(), argument,
-                                        [](double a, const TableEntry &row) { return a < row.argument; });
-    if (above == points.begin())
-        return points.front().entry;
-    const TableEntry &low = *(above - 1);
-    if (above == points.end() || low.argument == argument)
-        return low.entry;
-    const TableEntry &high = *above;
-    return low.entry + (high.entry - low.entry) * (argument - low.argument) / (high.argument - low.argument);
-}
-
 } // namespace
 
 double MotionOver(const LongitudeMotion &motion, int64_t days, double hours)
@@ -53,41 +40,70 @@ double MotionOver(const LongitudeMotion &motion, int64_t days, double hours)
             return ReduceLongitude(motion.perDay * (double(days) + hours / 24));
         return ReduceLongitude(WholeDaysOfSixths(motion.perDaySixths, days) + motion.perDay * hours / 24);
     }
-    // Digit by digit, largest period first, each sum less whole circles,
-    // as a user of the tables added them; backward for a time before the era.
-    const bool backward = days < 0;
-    uint64_t left = backward ? uint64_t(0) - uint64_t(days) : uint64_t(days);
     double total = 0;
-    for (int i = kPeriodCount - 1; i >= 0; --i) {
-        const uint64_t period = uint64_t(kPeriodDays[std::size_t(i)]);
-        const uint64_t count = left / period;
-        left %= period;
-        if (const std::optional<double> &sum = motion.sums[std::size_t(i)]; sum && count > 0)
-            total = ReduceLongitude(total + ReduceLongitude(*sum * double(count)));
-    }
-    if (backward)
-        total = ReduceLongitude(-total);
+    for (const PeriodTerm &term : PeriodTerms(motion, days))
+        total = ReduceLongitude(total + term.degrees);
     if (motion.sums[0])
         total = ReduceLongitude(total + *motion.sums[0] * hours / 24);
     return total;
 }
 
-double EquationFromTableAt(const TheoryEquation &equation, double anomaly, double *taken)
+std::vector<PeriodTerm> PeriodTerms(const LongitudeMotion &motion, int64_t days)
 {
+    // Digit by digit, largest period first, as a user of the tables added
+    // them; backward for a time before the era.
+    const bool backward = days < 0;
+    uint64_t left = backward ? uint64_t(0) - uint64_t(days) : uint64_t(days);
+    std::vector<PeriodTerm> terms;
+    for (int i = kPeriodCount - 1; i >= 0; --i) {
+        const uint64_t period = uint64_t(kPeriodDays[std::size_t(i)]);
+        const uint64_t count = left / period;
+        left %= period;
+        const std::optional<double> &sum = motion.sums[std::size_t(i)];
+        if (!sum || count == 0)
+            continue;
+        const double degrees = ReduceLongitude(*sum * double(count));
+        terms.push_back({int64_t(period), backward ? -int64_t(count) : int64_t(count),
+                         backward ? ReduceLongitude(-degrees) : degrees});
+    }
+    return terms;
+}
+
+TableLookup LookUpEquation(const TheoryEquation &equation, double anomaly)
+{
+    TableLookup lookup;
     double argument = anomaly;
     if (equation.argument == EquationArgument::WholeDegree)
         argument = std::floor(argument + 0.5);
     if (argument >= 360)
         argument -= 360;
-    if (taken)
-        *taken = argument;
+    lookup.taken = argument;
     const bool half = equation.table.back().argument <= 180;
-    double sign = 1;
     if (half && argument > 180) {
         argument = 360 - argument;
-        sign = -1;
+        lookup.sign = -1;
     }
-    return sign * Interpolated(PointsOf(equation.table, half ? 180 : 360), argument);
+    lookup.argument = argument;
+    const std::vector<TableEntry> points = PointsOf(equation.table, half ? 180 : 360);
+    const auto above = std::upper_bound(points.begin(), points.end(), argument,
+                                        [](double a, const TableEntry &row) { return a < row.argument; });
+    lookup.low = above == points.begin() ? points.front() : *(above - 1);
+    lookup.high = above == points.end() || lookup.low.argument == argument ? lookup.low : *above;
+    double entry = lookup.low.entry;
+    if (lookup.high.argument != lookup.low.argument) {
+        entry += (lookup.high.entry - lookup.low.entry) * (argument - lookup.low.argument)
+            / (lookup.high.argument - lookup.low.argument);
+    }
+    lookup.equation = lookup.sign * entry;
+    return lookup;
+}
+
+double EquationFromTableAt(const TheoryEquation &equation, double anomaly, double *taken)
+{
+    const TableLookup lookup = LookUpEquation(equation, anomaly);
+    if (taken)
+        *taken = lookup.taken;
+    return lookup.equation;
 }
 
 TheoryTime TimeSinceEra(const SolarTheory &theory, const Instant &instant)

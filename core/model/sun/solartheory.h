@@ -43,6 +43,19 @@ struct LongitudeMotion {
 //   3 x 98;33,53 + 4 x 9;51,23 + 5 x 0;59,8, less whole circles
 double MotionOver(const LongitudeMotion &motion, int64_t days, double hours);
 
+// The terms of a motion by the sums over whole days, as its user wrote
+// them down, largest period first: the period, how many of it, and their
+// motion less whole circles (negative counts before the era). Periods with
+// no count or no sum give none.
+//   Maimonides' mean Sun, 12345 days: 10000 x 1 -> 136;28,20, 1000 x 2 ->
+//   171;17,40, 100 x 3 -> 295;41,39, 10 x 4 -> 39;25,32, 1 x 5 -> 4;55,40
+struct PeriodTerm {
+    int64_t period = 0;
+    int64_t count = 0;
+    double degrees = 0;
+};
+std::vector<PeriodTerm> PeriodTerms(const LongitudeMotion &motion, int64_t days);
+
 // How the argument of a printed table is taken.
 enum class EquationArgument {
     Interpolated, // the anomaly as it is, linearly between the rows
@@ -114,7 +127,16 @@ struct TheoryPlace {
 TheoryPlace TheoryPlaceAt(const SolarTheory &theory, const Instant &instant);
 
 // The equation of a printed table at the anomaly (degrees, [0, 360)), by
-// the table's rule; `taken` gets the argument as taken.
+// the table's rule, with the rows it lies between.
+struct TableLookup {
+    double taken = 0;    // the argument as taken: rounded for WholeDegree, in [0, 360)
+    double argument = 0; // where the table is read: 360 - taken above 180 for a half table
+    TableEntry low;      // the rows at or below and above it (0 at 0 and at the end where
+    TableEntry high;     // the table stops short); low == high at a row
+    double sign = 1;     // -1 where the equation is added
+    double equation = 0; // sign x the entry interpolated
+};
+TableLookup LookUpEquation(const TheoryEquation &equation, double anomaly);
 double EquationFromTableAt(const TheoryEquation &equation, double anomaly, double *taken = nullptr);
 
 // The simple eccentric that gives the theory's places to the last digit,
