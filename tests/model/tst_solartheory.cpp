@@ -1,4 +1,5 @@
 #include "core/model/numbers/angles.h"
+#include "core/model/sun/modelseasons.h"
 #include "core/model/sun/ptolemysun.h"
 #include "core/model/sun/solartheories.h"
 #include "core/model/sun/solartheory.h"
@@ -55,6 +56,8 @@ private slots:
     void tableArgument();
     void battaniByEccentricity();
     void ptolemysRowIsPtolemysTables();
+    void seasonsFound_data();
+    void seasonsFound();
 };
 
 // Kiddush ha-Hodesh 13:4's example: the eve of the Sabbath, 14 Tammuz
@@ -201,6 +204,51 @@ void SolarTheoryTest::ptolemysRowIsPtolemysTables()
     QCOMPARE(model->apogee, tables.apogee);
     QCOMPARE(model->eccentricity, tables.eccentricity);
     QVERIFY(!EccentricModelOf(Theory("maimonides")));
+}
+
+// The equinoxes and solstices of a theory with no closed form: each
+// instant is where the true Sun reaches the event's longitude, once a year;
+// for Maimonides' whole days, the start of the first day that has reached it.
+void SolarTheoryTest::seasonsFound_data()
+{
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("year");
+    QTest::newRow("Maimonides, his era's year") << true << 1178;
+    QTest::newRow("Maimonides, long before") << true << -700;
+    QTest::newRow("a moving apogee") << false << 1178;
+    QTest::newRow("a moving apogee, late") << false << 2900;
+}
+
+void SolarTheoryTest::seasonsFound()
+{
+    QFETCH(bool, whole);
+    QFETCH(int, year);
+    SolarTheory theory = Theory("maimonides");
+    if (!whole) {
+        theory.wholeDays = false;
+        theory.equation = TheoryEquation{};
+        theory.equation.eccentricity = 2.5;
+    }
+    const std::optional<std::array<ModelSeasonsOfEvent, 4>> seasons = ModelSeasonsOfYear(year, theory, Calendar::Julian);
+    QVERIFY(seasons);
+    const auto trueAt = [&](double julianDay) {
+        return TheoryPlaceAt(theory, InstantAtJulianDay(julianDay)).place.trueLongitude;
+    };
+    for (const ModelSeasonsOfEvent &event : *seasons) {
+        QCOMPARE(event.model.size(), std::size_t(1));
+        const double at = event.model.front().julianDay;
+        QVERIFY2(std::fabs(event.model.front().differenceHours) < 24 * 40, QByteArray::number(event.model.front().differenceHours));
+        const double longitude = TrueLongitudeOfEvent(event.event);
+        if (whole) {
+            const double day = at - theory.era.julianDay;
+            QVERIFY(std::fabs(day - std::round(day)) < 1e-6);
+            QVERIFY(LongitudeDifference(trueAt(at + 0.5), longitude) >= 0);
+            QVERIFY(LongitudeDifference(trueAt(at - 0.5), longitude) < 0);
+        } else {
+            QVERIFY2(std::fabs(LongitudeDifference(trueAt(at), longitude)) < 1e-8,
+                     QByteArray::number(LongitudeDifference(trueAt(at), longitude)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(SolarTheoryTest)

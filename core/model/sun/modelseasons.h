@@ -2,6 +2,7 @@
 
 #include "core/model/time/calendar.h"
 #include "core/model/sun/eccentricsun.h"
+#include "core/model/sun/solartheory.h"
 #include "core/model/modern/equinoxdata.h"
 
 #include <array>
@@ -38,6 +39,14 @@ struct ModelSeasonsOfEvent {
 //   132, Ptolemy's tables: the September equinox at JD 1769538.9944..., about
 //   8 minutes before Nabonassar 880 Athyr 7, 2 hours after noon
 std::optional<std::array<ModelSeasonsOfEvent, 4>> ModelSeasonsOfYear(int year, const EccentricSunModel &model,
+                                                                     Calendar calendar = Calendar::Default);
+
+// The same by a solar theory: by its simple eccentric where it has one
+// (EccentricModelOf), in closed form; otherwise found: the instant at which
+// its true longitude reaches the event's, to the doubles' rounding, and for
+// a theory that counts whole days, the start of the first day (on the era's
+// clock) on which it has reached it.
+std::optional<std::array<ModelSeasonsOfEvent, 4>> ModelSeasonsOfYear(int year, const SolarTheory &theory,
                                                                      Calendar calendar = Calendar::Default);
 
 } // namespace velkaris

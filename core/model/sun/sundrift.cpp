@@ -8,7 +8,10 @@
 
 namespace velkaris {
 
-std::vector<YearDrift> DriftByYear(const EccentricSunModel &model, int first, int last)
+namespace {
+
+template <class TrueLongitudeAt>
+std::vector<YearDrift> Drift(const TrueLongitudeAt &trueLongitudeAt, int first, int last)
 {
     std::vector<YearDrift> drift;
     drift.reserve(std::size_t(std::max(0, last - first + 1)));
@@ -19,7 +22,7 @@ std::vector<YearDrift> DriftByYear(const EccentricSunModel &model, int first, in
         YearDrift row{year, 0, 180, -180};
         int days = 0;
         for (double julianDay = start; julianDay < end; julianDay += 1, ++days) {
-            const double modelLongitude = SunPlaceOf(model, DaysSincePtolemyEpoch(julianDay)).trueLongitude;
+            const double modelLongitude = trueLongitudeAt(julianDay);
             const double difference =
                 LongitudeDifference(modelLongitude, ModernSunAtUt(julianDay).apparentLongitude);
             row.mean += difference;
@@ -30,6 +33,22 @@ std::vector<YearDrift> DriftByYear(const EccentricSunModel &model, int first, in
         drift.push_back(row);
     }
     return drift;
+}
+
+} // namespace
+
+std::vector<YearDrift> DriftByYear(const EccentricSunModel &model, int first, int last)
+{
+    return Drift([&](double julianDay) { return SunPlaceOf(model, DaysSincePtolemyEpoch(julianDay)).trueLongitude; },
+                 first, last);
+}
+
+std::vector<YearDrift> DriftByYear(const SolarTheory &theory, int first, int last)
+{
+    if (const std::optional<EccentricSunModel> model = EccentricModelOf(theory))
+        return DriftByYear(*model, first, last);
+    return Drift([&](double julianDay) { return TheoryPlaceAt(theory, InstantAtJulianDay(julianDay)).place.trueLongitude; },
+                 first, last);
 }
 
 } // namespace velkaris

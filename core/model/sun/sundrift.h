@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/sun/eccentricsun.h"
+#include "core/model/sun/solartheory.h"
 
 #include <vector>
 
@@ -26,5 +27,9 @@ struct YearDrift {
 // caller keeps to it), in order.
 //   Ptolemy's tables, 137: mean about -1, least and greatest about -2 and 0
 std::vector<YearDrift> DriftByYear(const EccentricSunModel &model, int first, int last);
+
+// The same by a solar theory: by its simple eccentric where it has one
+// (EccentricModelOf), so that Ptolemy's theory drifts as his tables do.
+std::vector<YearDrift> DriftByYear(const SolarTheory &theory, int first, int last);
 
 } // namespace velkaris

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/sun/eccentricsun.h"
+#include "core/model/sun/solartheory.h"
 #include "core/model/time/instant.h"
 #include "core/model/modern/modernsun.h"
 
@@ -13,6 +14,8 @@ namespace velkaris {
 
 struct ModelBesideModern {
     SunPlace place;           // by the model
+    double apogee = 0;        // [0, 360)
+    double daysSinceEra = 0;  // the theory's (TheoryPlace)
     double difference = 0;    // place.trueLongitude - the modern apparent longitude, (-180, 180]
 };
 
@@ -29,5 +32,9 @@ struct SunsOnDate {
 //   Ptolemy's model at Nabonassar 880 Athyr 7, 2 h (JD 1769539.00023148):
 //   true 180;0,21, modern about 181.4, difference about -1.4
 SunsOnDate SunsOn(const Instant &instant, std::span<const EccentricSunModel> models);
+
+// The same by solar theories, in their order; a theory of a fixed model
+// gives what its model gives above.
+SunsOnDate SunsOn(const Instant &instant, std::span<const SolarTheory> theories);
 
 } // namespace velkaris
