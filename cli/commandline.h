@@ -81,6 +81,7 @@ struct CommandLine {
     std::optional<Calendar> calendar;         // date and sun --calendar julian|gregorian
     std::optional<SunModelArguments> model;   // sun --model
     std::optional<EquinoxArgument> equinox;   // sun --equinox
+    QStringList theories;                     // sun --theory KEY|FILE, in their order
     TableFitArguments fit;                    // fit-table's options
 };
 

@@ -72,6 +72,7 @@ unsigned OptionsOf(const CommandLine &line, bool withDataSet, bool withPlaces)
         {line.model.has_value() || line.equinox.has_value(), kSunModelOption},
         {withPlaces, kPlacesOption},
         {line.fit.any(), kTableFitOption},
+        {!line.theories.isEmpty(), kTheoryOption},
     };
     unsigned options = 0;
     for (const auto &[set, option] : given)
@@ -95,6 +96,7 @@ constexpr OptionGroup kOptionGroups[] = {
     {kDataSetOption, "--dataset"},
     {kCalendarOption, "--calendar"},
     {kSunModelOption, "--model and --equinox"},
+    {kTheoryOption, "--theory"},
     {kTableFitOption, "--fit, --radius, --entry-places, --claimed and --model eccentric|sine"},
 };
 
@@ -182,6 +184,7 @@ struct ValuedOption {
 constexpr ValuedOption kValuedOptions[] = {
     {"--eks2", 1},   {"--step", 1},   {"--dataset", 1}, {"--places", 1},       {"--format", 1},  {"--calendar", 1},
     {"--equinox", 2}, {"--model", 1}, {"--fit", 1},     {"--entry-places", 1}, {"--radius", 1}, {"--claimed", 1},
+    {"--theory", 1},
 };
 
 // Whether the command is fit-table, whose --model takes one word
@@ -432,6 +435,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             line.model = ModelAt(arguments, i, problem);
             if (!line.model)
                 return Usage(problem);
+        } else if (argument == QLatin1String("--theory")) {
+            if (i + 1 == arguments.size())
+                return Usage(QStringLiteral("--theory takes KEY or FILE"));
+            line.theories << arguments[++i];
         } else if (argument == QLatin1String("--equinox")) {
             line.equinox = EquinoxAt(arguments, i);
             if (!line.equinox)

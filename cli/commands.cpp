@@ -28,7 +28,7 @@ constexpr CommandForm kAnomalyForms[] = {{"", "days|angles SPRING SUMMER YEAR"},
 constexpr CommandForm kSeasonsForms[] = {{"", "EKS2 ALFA_A [YEAR]"}};
 // The Sun's steps are always in Ptolemy's arithmetic: their places need no --ptolemy.
 constexpr unsigned kRouteOptions = kPtolemyOption | kPlacesOption;
-constexpr unsigned kSunStepsOptions = kPlacesOption | kCalendarOption;
+constexpr unsigned kSunStepsOptions = kPlacesOption | kCalendarOption | kTheoryOption;
 constexpr CommandForm kStepsForms[] = {{"", "days|angles SPRING SUMMER YEAR", kRouteOptions},
                                       {"--dataset KEY", "", kRouteOptions | kDataSetOption},
                                       {"", "sun TEXT", kSunStepsOptions},
@@ -45,6 +45,7 @@ constexpr CommandForm kSunsForms[] = {{"", "FROM TO STEP"},
 constexpr CommandForm kEquinoxesForms[] = {{"", "YEAR"},
                                           {"--model MODEL --equinox KIND TEXT", "YEAR", kSunModelOption}};
 constexpr CommandForm kFitTableForms[] = {{"", "FILE|-"}};
+constexpr CommandForm kCompareForms[] = {{"", "TEXT"}};
 
 ReportOptions ReportOptionsOf(const CommandLine &line)
 {
@@ -212,7 +213,7 @@ const Command kCommands[] = {
     },
     {
         .name = "sun",
-        .options = kNotationOption | kCalendarOption,
+        .options = kNotationOption | kCalendarOption | kTheoryOption,
         .forms = kSunForms,
         .least = 1,
         .most = 1,
@@ -223,11 +224,15 @@ const Command kCommands[] = {
             "1 Thoth 1 at Alexandria), ptolemy_mean, ptolemy_anomaly,\n"
             "ptolemy_equation and ptolemy_true by Ptolemy's tables,\n"
             "modern_apparent by modern theory and ptolemy_minus_modern; with\n"
-            "--model the same model_ lines for the model",
+            "--model the same model_ lines for the model. With --theory, each\n"
+            "theory's KEY_days_since_era, KEY_mean, KEY_apogee, KEY_anomaly,\n"
+            "KEY_equation (true = mean - equation), KEY_true and\n"
+            "KEY_minus_modern instead (Ptolemy's as above), modern_apparent\n"
+            "after the first one's KEY_true",
     },
     {
         .name = "suns",
-        .options = kNotationOption | kCalendarOption,
+        .options = kNotationOption | kCalendarOption | kTheoryOption,
         .forms = kSunsForms,
         .least = 3,
         .most = 3,
@@ -240,18 +245,32 @@ const Command kCommands[] = {
     },
     {
         .name = "equinoxes",
-        .options = kCalendarOption,
+        .options = kCalendarOption | kTheoryOption,
         .forms = kEquinoxesForms,
         .least = 1,
         .most = 1,
         .wrongWords = "equinoxes takes one YEAR",
         .run = RunEquinoxes,
         .help = "the instants of the civil year YEAR (-1000 to 3000) at which\n"
-            "Ptolemy's tables, and the model of --model, put the true Sun at 0,\n"
-            "90, 180 and 270 degrees, beside the modern ones in UT:\n"
+            "Ptolemy's tables (or each --theory), and the model of --model, put\n"
+            "the true Sun at 0, 90, 180 and 270 degrees, beside the modern ones\n"
+            "in UT:\n"
             "KEY<TAB>JD<TAB>DATE, and the differences in hours, KEY<TAB>HOURS;\n"
             "none where a model has no such instant in the year, KEY_2 for a\n"
             "second one",
+    },
+    {
+        .name = "compare",
+        .options = kCalendarOption | kTheoryOption,
+        .forms = kCompareForms,
+        .least = 1,
+        .most = 1,
+        .wrongWords = "compare takes one TEXT",
+        .run = RunCompare,
+        .help = "the Sun at the instant TEXT by every built-in theory and each\n"
+            "--theory: a header line, then theory, name, mean, apogee, anomaly,\n"
+            "equation, true and minus_modern (less the modern apparent\n"
+            "longitude), tab-separated, a line a theory",
     },
     {
         .name = kFitTableCommand,

@@ -27,6 +27,7 @@ enum CommandOption : unsigned {
     kSunModelOption = 1u << 9, // --model MODEL with --equinox KIND TEXT
     kPlacesOption = 1u << 10,  // --places N and --cut, with --ptolemy where the form takes that
     kTableFitOption = 1u << 11, // --model eccentric|sine, --fit, --radius, --entry-places, --claimed
+    kTheoryOption = 1u << 12,   // --theory KEY|FILE, as often as wanted
 };
 
 // One line of the usage: velkaris-calc, the optional options of the command

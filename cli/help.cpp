@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "core/model/orbit/datasets.h"
+#include "core/model/sun/solartheories.h"
 
 #include <QString>
 #include <QTranslator>
@@ -31,6 +32,7 @@ constexpr BracketedOption kBracketedOptions[] = {
     {kPlacesOption, kPtolemyOption, "[--places N] [--cut]"},
     {kFormatOption, 0, "[--format tsv|markdown|html]"},
     {kCalendarOption, 0, "[--calendar julian|gregorian]"},
+    {kTheoryOption, 0, "[--theory KEY|FILE]..."},
     {kTableFitOption, 0, "[--model eccentric|sine] [--fit d|c|d,c] [--radius R] [--entry-places N] [--claimed E]"},
 };
 
@@ -75,6 +77,11 @@ constexpr std::string_view kOptionsHelp =
     "              solstice that begins KIND, spring, summer, autumn or winter\n"
     "              (in any case, or весна, лето, осень, зима), at which the\n"
     "              model's true Sun is at 0, 90, 180 or 270 degrees\n"
+    "  --theory KEY|FILE  steps sun, sun, suns, equinoxes and compare: the Sun by\n"
+    "              the solar theory of KEY (below), or of the theory FILE\n"
+    "              (velkaris-calc(1) gives its format), as often as wanted, each\n"
+    "              under its own key, in their order and instead of Ptolemy's\n"
+    "              tables (--theory ptolemy); steps sun works the last one\n"
     "  --model M   fit-table: eccentric, the simple eccentric's equation\n"
     "              atan(e sin(x + d) / (R + e cos(x + d))) + c (the default), or\n"
     "              sine, asin(e sin(x + d) / R) + c\n"
@@ -134,7 +141,7 @@ std::string Filled(std::string_view text)
     return filled + '\n';
 }
 
-// Each data set by its key and where its figures come from, in the English
+// Each solar theory and data set by its key and where its figures come from, in the English
 // of the catalogue whatever the language of the run, as the rest of the
 // help is; `datasets` gives their names.
 std::string DataSetsHelp()
@@ -145,7 +152,17 @@ std::string DataSetsHelp()
         const QString translated = loaded ? english.translate("DataSets", text) : QString();
         return (translated.isEmpty() ? QString::fromUtf8(text) : translated).toStdString();
     };
-    std::string text = "The data sets: ";
+    const auto inEnglishTheory = [&](const char *text) {
+        const QString translated = loaded ? english.translate("SolarTheories", text) : QString();
+        return (translated.isEmpty() ? QString::fromUtf8(text) : translated).toStdString();
+    };
+    std::string text = "The solar theories of --theory: ";
+    for (const SolarTheory &theory : BuiltInTheories()) {
+        if (&theory != BuiltInTheories().data())
+            text += "; ";
+        text += theory.key + " (" + inEnglishTheory(theory.source.c_str()) + ")";
+    }
+    text += ". The data sets: ";
     for (const DataSet &set : DataSets()) {
         if (&set != DataSets().data())
             text += "; ";

@@ -6,6 +6,7 @@
 #include "cli/suncommand.h"
 #include "core/model/sun/ptolemysun.h"
 #include "core/model/orbit/orbit.h"
+#include "core/report/theoryreport.h"
 #include "core/report/workedsolution.h"
 
 #include <array>
@@ -39,25 +40,26 @@ int RunSunSteps(const CommandLine &line)
     const std::optional<std::vector<Instant>> instants = ReadSunInstants(line, {{"TEXT", 1}});
     if (!instants)
         return kFailure;
-    const std::optional<std::vector<EccentricSunModel>> models = ReadSunModels(line);
-    if (!models)
+    const std::optional<std::vector<RunTheory>> theories = ReadSunTheories(line);
+    if (!theories)
         return kFailure;
-    // The last of them: the model of --model, or else Ptolemy's tables,
-    // which the solution names itself.
-    const EccentricSunModel &model = models->back();
+    // The last of them: the model of --model, or else the last --theory, or
+    // else Ptolemy's tables, which the solution names itself.
+    const SolarTheory &theory = theories->back().theory;
     // The model in full, as the command line gave it, so that the document
-    // says how to compute it again.
+    // says how to compute it again; a theory by its name and its key.
     const QString modelName = line.model
         ? QStringLiteral("--model ") + line.model->kindName + u' ' + line.model->words.join(u' ')
             + QStringLiteral(" --equinox ") + line.equinox->kindName + QStringLiteral(" \"") + line.equinox->text
             + u'"'
-        : QString();
+        : theory.builtIn && theory.key == "ptolemy" ? QString()
+                                                    : TheoryName(theory) + QStringLiteral(" (--theory ") + line.theories.back() + u')';
     // The calendar too, in which a date of the instant or of the equinox reads.
     const QString calendar = !line.calendar ? QString()
         : *line.calendar == Calendar::Julian ? QStringLiteral(" (--calendar julian)")
                                              : QStringLiteral(" (--calendar gregorian)");
-    const WorkedSolution solution = SunSolution(instants->front(), model, line.words[1] + calendar, modelName,
-                                                line.places, line.cut ? Rounding::Cut : Rounding::Nearest);
+    const WorkedSolution solution = TheorySolution(instants->front(), theory, line.words[1] + calendar, modelName,
+                                                   line.places, line.cut ? Rounding::Cut : Rounding::Nearest);
     return WriteSolution(solution, line.format);
 }
 

@@ -11,11 +11,16 @@
 #include "core/model/time/egyptiancalendar.h"
 #include "core/model/orbit/epochmodel.h"
 #include "core/model/sun/ptolemysun.h"
+#include "core/model/sun/solartheories.h"
+#include "core/report/theoryreport.h"
+#include "core/text/theoryfile.h"
 #include "core/model/sun/sunondate.h"
 #include "core/model/numbers/truncation.h"
 #include "core/report/sunmodelfailure.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
+
+#include <QFileInfo>
 
 #include <optional>
 #include <string>
@@ -123,20 +128,6 @@ std::optional<EccentricSunModel> ReadSunModel(const CommandLine &line, Calendar 
     }
 }
 
-// Ptolemy's tables, then the model of --model when there is one; nothing
-// with `problem` saying why when that model does not read.
-std::optional<std::vector<EccentricSunModel>> SunModels(const CommandLine &line, Calendar calendar, QString &problem)
-{
-    std::vector<EccentricSunModel> models = {PtolemySunModel()};
-    if (line.model) {
-        const std::optional<EccentricSunModel> model = ReadSunModel(line, calendar, problem);
-        if (!model)
-            return std::nullopt;
-        models.push_back(*model);
-    }
-    return models;
-}
-
 } // namespace
 
 std::optional<std::vector<Instant>> ReadSunInstants(const CommandLine &line, std::initializer_list<InstantWord> words)
@@ -155,52 +146,111 @@ std::optional<std::vector<Instant>> ReadSunInstants(const CommandLine &line, std
     return instants;
 }
 
-std::optional<std::vector<EccentricSunModel>> ReadSunModels(const CommandLine &line)
+std::optional<SolarTheory> ReadTheoryArgument(const QString &text, QString &problem)
+{
+    if (const SolarTheory *theory = FindBuiltInTheory(text.toStdString()))
+        return *theory;
+    if (!QFileInfo::exists(text)) {
+        QStringList keys;
+        for (const SolarTheory &theory : BuiltInTheories())
+            keys << QString::fromStdString(theory.key);
+        problem = Named("--theory", text) + QStringLiteral(" is neither a theory, ") + keys.join(QStringLiteral(", "))
+            + QStringLiteral(", nor a file");
+        return std::nullopt;
+    }
+    try {
+        return ReadTheoryFile(text);
+    } catch (const TheoryFileError &error) {
+        problem = Named("--theory", text) + QStringLiteral(": ")
+            + TheoryFileFailure(error, Wording::English, [](const InstantTextError &why) { return WhyNoInstant(why); });
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<RunTheory>> ReadSunTheories(const CommandLine &line)
 {
     QString problem;
-    std::optional<std::vector<EccentricSunModel>> models =
-        SunModels(line, line.calendar.value_or(Calendar::Default), problem);
-    if (!models)
-        ReportFailure(problem);
-    return models;
+    std::vector<RunTheory> theories;
+    const auto add = [&](SolarTheory theory, bool plain, const QString &named) {
+        for (const RunTheory &given : theories) {
+            if (given.theory.key == theory.key) {
+                problem = named + QStringLiteral(" gives the key ") + QString::fromStdString(theory.key)
+                    + QStringLiteral(" that an earlier theory has");
+                return false;
+            }
+        }
+        theories.push_back({std::move(theory), plain});
+        return true;
+    };
+    if (line.theories.isEmpty())
+        add(*FindBuiltInTheory("ptolemy"), true, {});
+    for (const QString &named : line.theories) {
+        std::optional<SolarTheory> theory = ReadTheoryArgument(named, problem);
+        if (!theory) {
+            ReportFailure(problem);
+            return std::nullopt;
+        }
+        const bool ptolemysTables = theory->builtIn && theory->key == "ptolemy";
+        if (!add(std::move(*theory), ptolemysTables, Named("--theory", named))) {
+            ReportFailure(problem);
+            return std::nullopt;
+        }
+    }
+    if (line.model) {
+        const std::optional<EccentricSunModel> model =
+            ReadSunModel(line, line.calendar.value_or(Calendar::Default), problem);
+        if (!model || !add(TheoryOfFixedModel(*model, "model", "--model"), true, QStringLiteral("--model"))) {
+            ReportFailure(problem);
+            return std::nullopt;
+        }
+    }
+    return theories;
 }
 
-namespace {
-
-// The lines of a model's place: PREFIX_mean, _anomaly, _equation, _true,
-// then the modern Sun's line where it goes, then PREFIX_minus_modern.
-void AppendPlaceLines(std::string &out, const char *prefix, const ModelBesideModern &beside,
-                      const double *modernApparent, bool notation)
+std::vector<SolarTheory> TheoriesOf(const std::vector<RunTheory> &theories)
 {
-    const std::string p(prefix);
-    AppendValueLine(out, p + "_mean", beside.place.meanLongitude, notation);
-    AppendValueLine(out, p + "_anomaly", beside.place.meanAnomaly, notation);
-    AppendValueLine(out, p + "_equation", beside.place.equation, notation);
-    AppendValueLine(out, p + "_true", beside.place.trueLongitude, notation);
-    if (modernApparent)
-        AppendValueLine(out, "modern_apparent", *modernApparent, notation);
-    AppendValueLine(out, p + "_minus_modern", beside.difference, notation);
+    std::vector<SolarTheory> plain;
+    for (const RunTheory &theory : theories)
+        plain.push_back(theory.theory);
+    return plain;
 }
 
-} // namespace
+std::vector<TheoryValue> TheoryValues(const RunTheory &theory, const ModelBesideModern &at)
+{
+    if (theory.plainLines) {
+        return {{"_mean", at.place.meanLongitude}, {"_anomaly", at.place.meanAnomaly}, {"_equation", at.place.equation},
+                {"_true", at.place.trueLongitude}, {"_minus_modern", at.difference}};
+    }
+    return {{"_days_since_era", at.daysSinceEra, false}, {"_mean", at.place.meanLongitude},
+            {"_apogee", at.apogee},                      {"_anomaly", at.place.meanAnomaly},
+            {"_equation", at.place.equation},            {"_true", at.place.trueLongitude},
+            {"_minus_modern", at.difference}};
+}
 
 int RunSun(const CommandLine &line)
 {
     const std::optional<std::vector<Instant>> instants = ReadSunInstants(line, {{"TEXT", 0}});
     if (!instants)
         return kFailure;
-    const std::optional<std::vector<EccentricSunModel>> models = ReadSunModels(line);
-    if (!models)
+    const std::optional<std::vector<RunTheory>> theories = ReadSunTheories(line);
+    if (!theories)
         return kFailure;
-    const SunsOnDate suns = SunsOn(instants->front(), *models);
+    const SunsOnDate suns = SunsOn(instants->front(), TheoriesOf(*theories));
     std::string out;
     AppendValueLine(out, "jd_ut", suns.julianDay, false);
     AppendValueLine(out, "delta_t", suns.deltaT, false);
     AppendValueLine(out, "jd_tt", suns.julianEphemerisDay, false);
     AppendValueLine(out, "days_since_epoch", suns.daysSinceEpoch, false);
-    AppendPlaceLines(out, "ptolemy", suns.models[0], &suns.modern.apparentLongitude, line.notation);
-    if (line.model)
-        AppendPlaceLines(out, "model", suns.models[1], nullptr, line.notation);
+    for (std::size_t i = 0; i < theories->size(); ++i) {
+        const RunTheory &theory = (*theories)[i];
+        for (const TheoryValue &value : TheoryValues(theory, suns.models[i])) {
+            AppendValueLine(out, theory.theory.key + value.suffix, value.value, value.angle && line.notation);
+            // The modern Sun after the first theory's true Sun, where
+            // Ptolemy's tables have always had it.
+            if (i == 0 && std::string_view(value.suffix) == "_true")
+                AppendValueLine(out, "modern_apparent", suns.modern.apparentLongitude, line.notation);
+        }
+    }
     return WriteStandardOutputNow(out);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/model/time/calendar.h"
 #include "core/model/sun/eccentricsun.h"
+#include "core/model/sun/solartheory.h"
+#include "core/model/sun/sunondate.h"
 #include "core/model/time/instant.h"
 
 #include <QString>
@@ -25,7 +27,33 @@ struct InstantWord {
     int word;         // its index in line.words
 };
 std::optional<std::vector<Instant>> ReadSunInstants(const CommandLine &line, std::initializer_list<InstantWord> words);
-std::optional<std::vector<EccentricSunModel>> ReadSunModels(const CommandLine &line);
+
+// A theory of the run. Ptolemy's built-in theory and the model of --model
+// write the lines they always wrote, PREFIX_mean, _anomaly, _equation,
+// _true and _minus_modern; every other theory writes
+// KEY_days_since_era, _mean, _apogee, _anomaly, _equation, _true and
+// _minus_modern.
+struct RunTheory {
+    SolarTheory theory;
+    bool plainLines = false;
+};
+
+// The theories of --theory in their order, or Ptolemy's tables without
+// one, then the model of --model fixed by --equinox where there is one.
+std::optional<std::vector<RunTheory>> ReadSunTheories(const CommandLine &line);
+std::vector<SolarTheory> TheoriesOf(const std::vector<RunTheory> &theories);
+
+// One value of a theory's lines: the key after the prefix, and whether it
+// is an angle (which --notation writes in the notation too).
+struct TheoryValue {
+    const char *suffix; // "_mean"
+    double value;
+    bool angle = true;
+};
+std::vector<TheoryValue> TheoryValues(const RunTheory &theory, const ModelBesideModern &place);
+
+// The theory of --theory's KEY or FILE, or nothing with `problem` saying why.
+std::optional<SolarTheory> ReadTheoryArgument(const QString &text, QString &problem);
 
 // velkaris-calc sun: the Sun at an instant by Ptolemy's tables, by modern
 // theory, and by a model of --model fixed by the instant of --equinox.

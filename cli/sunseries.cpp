@@ -9,6 +9,8 @@
 #include "core/model/modern/equinoxes.h"
 #include "core/model/sun/modelseasons.h"
 #include "core/model/sun/ptolemysun.h"
+#include "core/model/sun/solartheories.h"
+#include "core/report/theoryreport.h"
 #include "core/model/sun/sunondate.h"
 #include "core/model/numbers/truncation.h"
 #include "core/text/fieldtext.h"
@@ -17,6 +19,7 @@
 #include "core/text/numbertext.h"
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -60,23 +63,26 @@ int RunSuns(const CommandLine &line)
         return ReportFailure(QStringLiteral("FROM, TO and STEP would give ") + QString::fromStdString(Utf8Text(rows))
                              + QStringLiteral(" rows, more than the ") + QString::fromStdString(Utf8Text(kMostSunRows))
                              + QStringLiteral(" that suns writes"));
-    const std::optional<std::vector<EccentricSunModel>> models = ReadSunModels(line);
-    if (!models)
+    const std::optional<std::vector<RunTheory>> theories = ReadSunTheories(line);
+    if (!theories)
         return kFailure;
+    const std::vector<SolarTheory> models = TheoriesOf(*theories);
 
     const bool notation = line.notation;
     std::vector<Column> columns = {{"jd_ut"}, {"delta_t"}, {"jd_tt"}, {"days_since_epoch"}};
-    const auto addAngle = [&](const char *key) {
-        columns.push_back({key});
-        if (notation)
-            columns.push_back({key, true});
+    std::deque<std::string> keys; // the columns' keys, which stay where they are
+    const auto addColumn = [&](std::string key, bool angle) {
+        keys.push_back(std::move(key));
+        columns.push_back({keys.back().c_str()});
+        if (angle && notation)
+            columns.push_back({keys.back().c_str(), true});
     };
-    for (const char *key : {"ptolemy_mean", "ptolemy_anomaly", "ptolemy_equation", "ptolemy_true",
-                            "modern_apparent", "ptolemy_minus_modern"})
-        addAngle(key);
-    if (line.model) {
-        for (const char *key : {"model_mean", "model_anomaly", "model_equation", "model_true", "model_minus_modern"})
-            addAngle(key);
+    for (std::size_t i = 0; i < theories->size(); ++i) {
+        for (const TheoryValue &value : TheoryValues((*theories)[i], ModelBesideModern{})) {
+            addColumn((*theories)[i].theory.key + value.suffix, value.angle);
+            if (i == 0 && std::string_view(value.suffix) == "_true")
+                addColumn("modern_apparent", true);
+        }
     }
     std::string out;
     AppendHeader(out, columns);
@@ -96,7 +102,7 @@ int RunSuns(const CommandLine &line)
         out.clear();
         SunsOnDate suns;
         try {
-            suns = SunsOn(at, *models);
+            suns = SunsOn(at, models);
         } catch (const NumberError &) {
             return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(at.julianDay))
                                  + QStringLiteral(" gives no finite numbers"));
@@ -105,15 +111,12 @@ int RunSuns(const CommandLine &line)
         AppendCell(out, suns.deltaT, false);
         AppendCell(out, suns.julianEphemerisDay, false);
         AppendCell(out, suns.daysSinceEpoch, false);
-        const ModelBesideModern &ptolemy = suns.models[0];
-        for (double value : {ptolemy.place.meanLongitude, ptolemy.place.meanAnomaly, ptolemy.place.equation,
-                             ptolemy.place.trueLongitude, suns.modern.apparentLongitude, ptolemy.difference})
-            AppendCell(out, value, notation);
-        if (line.model) {
-            const ModelBesideModern &model = suns.models[1];
-            for (double value : {model.place.meanLongitude, model.place.meanAnomaly, model.place.equation,
-                                 model.place.trueLongitude, model.difference})
-                AppendCell(out, value, notation);
+        for (std::size_t m = 0; m < theories->size(); ++m) {
+            for (const TheoryValue &value : TheoryValues((*theories)[m], suns.models[m])) {
+                AppendCell(out, value.value, value.angle && notation);
+                if (m == 0 && std::string_view(value.suffix) == "_true")
+                    AppendCell(out, suns.modern.apparentLongitude, notation);
+            }
         }
         out += '\n';
         if (WriteStandardOutput(out))
@@ -128,16 +131,15 @@ int RunEquinoxes(const CommandLine &line)
     const std::optional<int> year = ReadSeasonsYear("YEAR", line.words[0], problem);
     if (!year)
         return ReportFailure(problem);
-    const std::optional<std::vector<EccentricSunModel>> models = ReadSunModels(line);
-    if (!models)
+    const std::optional<std::vector<RunTheory>> theories = ReadSunTheories(line);
+    if (!theories)
         return kFailure;
     const Calendar calendar = line.calendar.value_or(Calendar::Default);
     std::vector<std::array<ModelSeasonsOfEvent, 4>> seasons;
-    for (const EccentricSunModel &model : *models)
-        seasons.push_back(*ModelSeasonsOfYear(*year, model, calendar));
+    for (const RunTheory &theory : *theories)
+        seasons.push_back(*ModelSeasonsOfYear(*year, theory.theory, calendar));
 
     const char *const events[] = {"march_equinox", "june_solstice", "september_equinox", "december_solstice"};
-    const char *const prefixes[] = {"ptolemy", "model"};
     std::string out;
     const auto instantLine = [&](const std::string &key, double julianDay) {
         out += key;
@@ -150,7 +152,7 @@ int RunEquinoxes(const CommandLine &line)
     for (std::size_t e = 0; e < 4; ++e) {
         instantLine(std::string("modern_") + events[e], seasons[0][e].modern);
         for (std::size_t m = 0; m < seasons.size(); ++m) {
-            const std::string prefix(prefixes[m]);
+            const std::string &prefix = (*theories)[m].theory.key;
             const std::vector<ModelSeasonInstant> &instants = seasons[m][e].model;
             if (instants.empty()) {
                 out += prefix + '_' + events[e] + "\tnone\n";
@@ -166,6 +168,47 @@ int RunEquinoxes(const CommandLine &line)
                 out += '\n';
             }
         }
+    }
+    return WriteStandardOutputNow(out);
+}
+
+int RunCompare(const CommandLine &line)
+{
+    const std::optional<std::vector<Instant>> instants = ReadSunInstants(line, {{"TEXT", 0}});
+    if (!instants)
+        return kFailure;
+    // The built-in theories, then those of --theory that are not among them.
+    std::vector<SolarTheory> theories(BuiltInTheories().begin(), BuiltInTheories().end());
+    for (const QString &named : line.theories) {
+        QString problem;
+        std::optional<SolarTheory> theory = ReadTheoryArgument(named, problem);
+        if (!theory)
+            return ReportFailure(problem);
+        if (theory->builtIn)
+            continue;
+        for (const SolarTheory &given : theories) {
+            if (given.key == theory->key)
+                return ReportFailure(Named("--theory", named) + QStringLiteral(" gives the key ")
+                                     + QString::fromStdString(theory->key) + QStringLiteral(" that an earlier theory has"));
+        }
+        theories.push_back(std::move(*theory));
+    }
+    SunsOnDate suns;
+    try {
+        suns = SunsOn(instants->front(), theories);
+    } catch (const NumberError &) {
+        return ReportFailure(QStringLiteral("the Sun at ") + Named("TEXT", line.words[0]) + QStringLiteral(" gives no finite numbers"));
+    }
+    std::string out = "theory\tname\tmean\tapogee\tanomaly\tequation\ttrue\tminus_modern\n";
+    for (std::size_t i = 0; i < theories.size(); ++i) {
+        const ModelBesideModern &at = suns.models[i];
+        out += theories[i].key;
+        out += '\t';
+        AppendUtf8(out, TheoryName(theories[i]).replace(u'\t', u' '));
+        for (const double value : {at.place.meanLongitude, at.apogee, at.place.meanAnomaly, at.place.equation,
+                                   at.place.trueLongitude, at.difference})
+            AppendCell(out, value, false);
+        out += '\n';
     }
     return WriteStandardOutputNow(out);
 }

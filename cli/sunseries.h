@@ -27,4 +27,7 @@ int RunSuns(const CommandLine &line);
 // Returns the exit status.
 int RunEquinoxes(const CommandLine &line);
 
+// compare TEXT: the Sun at the instant by each theory, a line a theory.
+int RunCompare(const CommandLine &line);
+
 } // namespace velkaris

@@ -40,4 +40,23 @@
         <translation>Copernicus, De revolutionibus III.16</translation>
     </message>
 </context>
+<context>
+    <name>SolarTheories</name>
+    <message>
+        <source>Птолемей, Альмагест</source>
+        <translation>Ptolemy, Almagest</translation>
+    </message>
+    <message>
+        <source>Птолемей, Альмагест III.1–III.7</source>
+        <translation>Ptolemy, Almagest III.1–III.7</translation>
+    </message>
+    <message>
+        <source>Маймонид, Мишне Тора</source>
+        <translation>Maimonides, Mishneh Torah</translation>
+    </message>
+    <message>
+        <source>Маймонид, Мишне Тора, Законы освящения месяца 12–13</source>
+        <translation>Maimonides, Mishneh Torah, Hilkhot Kiddush ha-Hodesh 12–13</translation>
+    </message>
+</context>
 </TS>

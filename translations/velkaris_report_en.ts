@@ -588,6 +588,213 @@
     </message>
 </context>
 <context>
+    <name>TheoryReport</name>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>В шестидесятеричных разрядах</source>
+        <translation>Sexagesimal</translation>
+    </message>
+    <message>
+        <source>Точно</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>%1: движение за сутки</source>
+        <translation>%1: mean daily motion</translation>
+    </message>
+    <message>
+        <source>%1: движение за это время</source>
+        <translation>%1: mean motion in the interval</translation>
+    </message>
+    <message>
+        <source>%1: за %2 дн. × %3</source>
+        <translation>%1: %2 days × %3</translation>
+    </message>
+    <message>
+        <source>%1: за %2 ч</source>
+        <translation>%1: %2 hours</translation>
+    </message>
+    <message>
+        <source>%1: сумма, без полных кругов</source>
+        <translation>%1: the sum, less whole circles</translation>
+    </message>
+    <message>
+        <source>Полных дней от эпохи</source>
+        <translation>Whole days since the era</translation>
+    </message>
+    <message>
+        <source>Дней от эпохи</source>
+        <translation>Days since the era</translation>
+    </message>
+    <message>
+        <source>Среднее Солнце</source>
+        <translation>Mean Sun</translation>
+    </message>
+    <message>
+        <source>Средняя долгота в эпоху</source>
+        <translation>Mean longitude at the era</translation>
+    </message>
+    <message>
+        <source>Средняя долгота</source>
+        <translation>Mean longitude</translation>
+    </message>
+    <message>
+        <source>Апогей</source>
+        <translation>Apogee</translation>
+    </message>
+    <message>
+        <source>Апогей в эпоху</source>
+        <translation>Apogee at the era</translation>
+    </message>
+    <message>
+        <source>Долгота апогея</source>
+        <translation>Longitude of the apogee</translation>
+    </message>
+    <message>
+        <source>Аномалия (от апогея)</source>
+        <translation>Anomaly (from the apogee)</translation>
+    </message>
+    <message>
+        <source>Аномалия, округлённая до градуса</source>
+        <translation>Anomaly rounded to a whole degree</translation>
+    </message>
+    <message>
+        <source>Аргумент таблицы: 360° − аномалия</source>
+        <translation>Argument of the table: 360° − anomaly</translation>
+    </message>
+    <message>
+        <source>Строка таблицы %1°</source>
+        <translation>Row %1° of the table</translation>
+    </message>
+    <message>
+        <source>Уравнение по таблице, прибавляется</source>
+        <translation>Equation from the table, added</translation>
+    </message>
+    <message>
+        <source>Уравнение по таблице, вычитается</source>
+        <translation>Equation from the table, subtracted</translation>
+    </message>
+    <message>
+        <source>Уравнение аномалии по эксцентриситету</source>
+        <translation>Equation of anomaly by the eccentricity</translation>
+    </message>
+    <message>
+        <source>Истинная долгота</source>
+        <translation>True longitude</translation>
+    </message>
+    <message>
+        <source>Солнце на дату: %1</source>
+        <translation>The Sun on a date: %1</translation>
+    </message>
+    <message>
+        <source>Момент: %1; теория: %2.</source>
+        <translation>Instant: %1; theory: %2.</translation>
+    </message>
+    <message>
+        <source>Источник: %1.</source>
+        <translation>Source: %1.</translation>
+    </message>
+    <message>
+        <source>Разрядов после точки с запятой: %1, значения округлены до ближайшего.</source>
+        <translation>Places after the semicolon: %1, each value rounded to the nearest.</translation>
+    </message>
+    <message>
+        <source>Разрядов после точки с запятой: %1, значения отсечены.</source>
+        <translation>Places after the semicolon: %1, each value truncated.</translation>
+    </message>
+    <message>
+        <source>строка %1: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>%1 не открывается: %2</source>
+        <translation>%1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>файл длиннее 1 МиБ</source>
+        <translation>the file is longer than 1 MiB</translation>
+    </message>
+    <message>
+        <source>текст не в UTF-8</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>%1 — не строка КЛЮЧ = ЗНАЧЕНИЕ</source>
+        <translation>%1 is no KEY = VALUE line</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>unknown key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 задан повторно, впервые в строке %2</source>
+        <translation>%1 is given again, first on line %2</translation>
+    </message>
+    <message>
+        <source>у %1 нет значения</source>
+        <translation>%1 has no value</translation>
+    </message>
+    <message>
+        <source>key %1 — не латинские буквы, цифры и _</source>
+        <translation>key %1 is not ASCII letters, digits and _</translation>
+    </message>
+    <message>
+        <source>%1 %2 — не число</source>
+        <translation>%1 %2 is not a valid number</translation>
+    </message>
+    <message>
+        <source>whole_days %1 — ни yes, ни no</source>
+        <translation>whole_days %1 is neither yes nor no</translation>
+    </message>
+    <message>
+        <source>argument %1 — ни interpolated, ни whole_degree</source>
+        <translation>argument %1 is neither interpolated nor whole_degree</translation>
+    </message>
+    <message>
+        <source>%1: движение задаётся либо за сутки, либо суммами за периоды, но не тем и другим</source>
+        <translation>%1: a motion is given by its rate a day or by its period sums, not by both</translation>
+    </message>
+    <message>
+        <source>eccentricity %1 — не от 0 до меньшего, чем радиус</source>
+        <translation>eccentricity %1 is not from 0 to less than the radius</translation>
+    </message>
+    <message>
+        <source>radius %1 — не больше 0</source>
+        <translation>radius %1 is not above 0</translation>
+    </message>
+    <message>
+        <source>уравнение задаётся либо eccentricity, либо equation_table, но не обоими</source>
+        <translation>the equation is given by eccentricity or by equation_table, not by both</translation>
+    </message>
+    <message>
+        <source>%1 задаётся вместе с %2</source>
+        <translation>%1 goes with %2</translation>
+    </message>
+    <message>
+        <source>equation_table %1 не открывается: %2</source>
+        <translation>equation_table %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>в equation_table %1 нет записей</source>
+        <translation>equation_table %1 has no entries</translation>
+    </message>
+    <message>
+        <source>в файле нет ни eccentricity, ни equation_table</source>
+        <translation>the file gives neither eccentricity nor equation_table</translation>
+    </message>
+    <message>
+        <source>в файле нет ни mean_motion, ни mean_motion_N</source>
+        <translation>the file gives neither mean_motion nor mean_motion_N</translation>
+    </message>
+    <message>
+        <source>в файле нет %1</source>
+        <translation>the file lacks %1</translation>
+    </message>
+</context>
+<context>
     <name>WorkedSolution</name>
     <message>
         <source>Ход вычисления</source>

@@ -188,8 +188,7 @@ QString TheoryFileFailure(const TheoryFileError &error, Wording wording,
                                : Text::tr("argument %1 — ни interpolated, ни whole_degree"))
                           .arg(text);
     case F::NoInstant:
-        return line + QStringLiteral("era ") + text + QStringLiteral(": ")
-            + (error.instant ? whyNoInstant(*error.instant) : QString());
+        return line + QStringLiteral("era ") + text + (error.instant ? whyNoInstant(*error.instant) : QString());
     case F::MotionTwice:
         return line + (english ? QStringLiteral("%1: a motion is given by its rate a day or by its period sums, not by both")
                                : Text::tr("%1: движение задаётся либо за сутки, либо суммами за периоды, но не тем и другим"))

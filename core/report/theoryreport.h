@@ -37,7 +37,8 @@ WorkedSolution TheorySolution(const Instant &at, const SolarTheory &theory, cons
                               const QString &theoryName, int places, Rounding rule);
 
 // Why a theory's file does not read, naming the line: "line 3: unknown key
-// \"mean_motoin\"". `whyNoInstant` words an era that is no instant.
+// \"mean_motoin\"". `whyNoInstant` words why an era is no instant, as a
+// phrase after era "TEXT" that begins with a blank: " is no instant: ...".
 QString TheoryFileFailure(const TheoryFileError &error, Wording wording,
                           const std::function<QString(const InstantTextError &)> &whyNoInstant);
 
