@@ -162,7 +162,8 @@ std::string DataSetsHelp()
             text += "; ";
         text += theory.key + " (" + inEnglishTheory(theory.source.c_str()) + ")";
     }
-    text += ". The data sets: ";
+    std::string theories = Filled(text + ". A theory FILE is in the format that velkaris-calc(1) gives.");
+    text = "The data sets: ";
     for (const DataSet &set : DataSets()) {
         if (&set != DataSets().data())
             text += "; ";
@@ -175,7 +176,7 @@ std::string DataSetsHelp()
             "the sources), beside dishas-table-content-180.json, a record of the DISHAS database (Observatoire de "
             "Paris): the equation of the Sun of the Parisian Alfonsine tables as R. Kremer edited it, from the "
             "kanon library's tests.";
-    return Filled(text);
+    return theories + "\n" + Filled(text);
 }
 
 // "  NAME" in a column of `width`, two blanks, then the lines of `help`,

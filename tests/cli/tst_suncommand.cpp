@@ -394,10 +394,10 @@ void SunCommandTest::refusals_data()
         << 2 << "--places and --cut go with steps --ptolemy and steps sun";
     QTest::newRow("--calendar with steps days") << QStringList{"--calendar", "julian", "steps", "days", "94,5", "92,5",
                                                                "365,25"}
-        << 2 << "--calendar goes with steps sun, date, sun, suns and equinoxes";
+        << 2 << "--calendar goes with steps sun, date, sun, suns, equinoxes and compare";
     QTest::newRow("--calendar with steps --dataset") << QStringList{"--calendar", "julian", "--dataset", "hipparchus",
                                                                     "steps"}
-        << 2 << "--calendar goes with steps sun, date, sun, suns and equinoxes";
+        << 2 << "--calendar goes with steps sun, date, sun, suns, equinoxes and compare";
     QTest::newRow("--ptolemy with steps sun") << QStringList{"--ptolemy", "steps", "sun", kAthyrSeven}
         << 2 << "--ptolemy goes with steps days|angles and steps --dataset";
     QTest::newRow("--equinox of a kind that is none") << QStringList{"--equinox", "vernal", kAthyrSeven, "sun", kAthyrSeven}
@@ -405,7 +405,7 @@ void SunCommandTest::refusals_data()
     QTest::newRow("--calendar that is none") << QStringList{"--calendar", "egyptian", "date", kAthyrSeven}
         << 2 << "--calendar takes julian or gregorian";
     QTest::newRow("--calendar with days") << QStringList{"--calendar", "julian", "days", "94", "92", "365"}
-        << 2 << "--calendar goes with steps sun, date, sun, suns and equinoxes";
+        << 2 << "--calendar goes with steps sun, date, sun, suns, equinoxes and compare";
     QTest::newRow("--model with date") << QStringList{"--model", "dataset", "hipparchus", "--equinox", "autumn",
                                                       kAthyrSeven, "date", kAthyrSeven}
         << 2 << "--model and --equinox go with steps sun, sun, suns and equinoxes";
@@ -618,7 +618,7 @@ void SunCommandTest::messagesInEachLocale_data()
                "from noon to noon, so that a morning is the day before plus 18 to 24 hours";
         QTest::addRow("%s: --calendar with steps days", locale.name)
             << locale.name << QStringList{"--calendar", "julian", "steps", "days", "94", "92", "365"} << 2
-            << "--calendar goes with steps sun, date, sun, suns and equinoxes";
+            << "--calendar goes with steps sun, date, sun, suns, equinoxes and compare";
         QTest::addRow("%s: --places with sun", locale.name)
             << locale.name << QStringList{"--places", "2", "sun", kAthyrSeven} << 2
             << "--places and --cut go with steps --ptolemy and steps sun";
