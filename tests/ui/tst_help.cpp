@@ -177,7 +177,7 @@ void HelpTest::composedTextHasItsPiecesAndBreaks()
     const QStringList pieces = text.split("\r\n");
     // The lead line, the paragraphs each followed by an empty line, the closing line.
     const int paragraphs = int(std::size(kHelpParagraphs));
-    QCOMPARE(paragraphs, 8); // the last on the analysis of a table
+    QCOMPARE(paragraphs, 9); // the solar theories, then the analysis of a table last
     QCOMPARE(pieces.size(), 1 + paragraphs * 2 + 1);
     QCOMPARE(pieces[0], QString("  "));
     for (int i = 0; i < paragraphs; ++i) {
