@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "core/model/orbit/datasets.h"
+#include "core/model/sun/solartheories.h"
 #include "core/text/egyptiannames.h"
 
 #include <QFile>
@@ -101,6 +102,7 @@ private slots:
     void usageAndParserAgree();
     void helpNamesEveryDataSet();
     void manPageListsEveryEgyptianName();
+    void helpAndManPageNameEveryTheory();
     void unknownKeyNamesEveryDataSet_data();
     void unknownKeyNamesEveryDataSet();
 };
@@ -201,6 +203,26 @@ void CommandTableTest::usageAndParserAgree()
         QVERIFY2(more.outcome == CommandLine::Outcome::UsageError, qPrintable(option.join(' ') + ' ' + words.join(' ')));
         QVERIFY2(more.problem.contains(option.first()) && more.problem.contains(QLatin1String(" with ")),
                  qPrintable(more.problem));
+    }
+}
+
+// Every built-in solar theory by its key in the help's paragraph and under
+// --theory in the man page.
+void CommandTableTest::helpAndManPageNameEveryTheory()
+{
+    QFile file(QStringLiteral(VELKARIS_CALC_MANPAGE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    const qsizetype option = page.indexOf(QLatin1String(".BI \\-\\-theory"));
+    QVERIFY(option > 0);
+    const QString entry = page.mid(option, page.indexOf(QLatin1String(".TP"), option) - option);
+    const QString help = QString::fromStdString(HelpText()).replace(u'\n', u' ');
+    const qsizetype paragraph = help.indexOf(QLatin1String("The solar theories of --theory: "));
+    QVERIFY(paragraph > 0);
+    for (const SolarTheory &theory : BuiltInTheories()) {
+        const QString key = QString::fromStdString(theory.key);
+        QVERIFY2(entry.contains(QStringLiteral(".B ") + key + u'\n'), qPrintable(key));
+        QVERIFY2(help.indexOf(key + QStringLiteral(" ("), paragraph) > paragraph, qPrintable(key));
     }
 }
 
