@@ -58,8 +58,14 @@ int RunSunSteps(const CommandLine &line)
     const QString calendar = !line.calendar ? QString()
         : *line.calendar == Calendar::Julian ? QStringLiteral(" (--calendar julian)")
                                              : QStringLiteral(" (--calendar gregorian)");
-    const WorkedSolution solution = TheorySolution(instants->front(), theory, line.words[1] + calendar, modelName,
-                                                   line.places, line.cut ? Rounding::Cut : Rounding::Nearest);
+    WorkedSolution solution;
+    try {
+        solution = TheorySolution(instants->front(), theory, line.words[1] + calendar, modelName, line.places,
+                                  line.cut ? Rounding::Cut : Rounding::Nearest);
+    } catch (const NumberError &) {
+        return ReportFailure(QStringLiteral("the Sun at ") + Named("TEXT", line.words[1])
+                             + QStringLiteral(" gives no finite numbers"));
+    }
     return WriteSolution(solution, line.format);
 }
 

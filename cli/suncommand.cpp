@@ -235,7 +235,13 @@ int RunSun(const CommandLine &line)
     const std::optional<std::vector<RunTheory>> theories = ReadSunTheories(line);
     if (!theories)
         return kFailure;
-    const SunsOnDate suns = SunsOn(instants->front(), TheoriesOf(*theories));
+    SunsOnDate suns;
+    try {
+        suns = SunsOn(instants->front(), TheoriesOf(*theories));
+    } catch (const NumberError &) {
+        return ReportFailure(QStringLiteral("the Sun at ") + Named("TEXT", line.words[0])
+                             + QStringLiteral(" gives no finite numbers"));
+    }
     std::string out;
     AppendValueLine(out, "jd_ut", suns.julianDay, false);
     AppendValueLine(out, "delta_t", suns.deltaT, false);

@@ -136,8 +136,13 @@ int RunEquinoxes(const CommandLine &line)
         return kFailure;
     const Calendar calendar = line.calendar.value_or(Calendar::Default);
     std::vector<std::array<ModelSeasonsOfEvent, 4>> seasons;
-    for (const RunTheory &theory : *theories)
-        seasons.push_back(*ModelSeasonsOfYear(*year, theory.theory, calendar));
+    try {
+        for (const RunTheory &theory : *theories)
+            seasons.push_back(*ModelSeasonsOfYear(*year, theory.theory, calendar));
+    } catch (const NumberError &) {
+        return ReportFailure(QStringLiteral("the Sun in ") + Named("YEAR", line.words[0])
+                             + QStringLiteral(" gives no finite numbers"));
+    }
 
     const char *const events[] = {"march_equinox", "june_solstice", "september_equinox", "december_solstice"};
     std::string out;

@@ -793,6 +793,10 @@
         <source>в файле нет %1</source>
         <translation>the file lacks %1</translation>
     </message>
+    <message>
+        <source>mean_motion %1 — не от 0,036 до 360° в сутки, не год от 1 до 10000 дней</source>
+        <translation>mean_motion %1 is not from 0.036 to 360 degrees a day, a year of 1 to 10000 days</translation>
+    </message>
 </context>
 <context>
     <name>WorkedSolution</name>

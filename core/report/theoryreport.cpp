@@ -193,6 +193,10 @@ QString TheoryFileFailure(const TheoryFileError &error, Wording wording,
         return line + (english ? QStringLiteral("%1: a motion is given by its rate a day or by its period sums, not by both")
                                : Text::tr("%1: движение задаётся либо за сутки, либо суммами за периоды, но не тем и другим"))
                           .arg(key);
+    case F::MotionOutOfRange:
+        return line + (english ? QStringLiteral("mean_motion %1 is not from 0.036 to 360 degrees a day, a year of 1 to 10000 days")
+                               : Text::tr("mean_motion %1 — не от 0,036 до 360° в сутки, не год от 1 до 10000 дней"))
+                          .arg(text);
     case F::EccentricityOutOfRange:
         return line + (english ? QStringLiteral("eccentricity %1 is not from 0 to less than the radius")
                                : Text::tr("eccentricity %1 — не от 0 до меньшего, чем радиус"))

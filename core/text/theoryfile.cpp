@@ -217,6 +217,11 @@ private:
             int64_t sixths = 0;
             motion.perDay = numberAt(rate, &sixths);
             motion.perDaySixths = sixths;
+            // The mean Sun goes round once in a year of the models' years.
+            if (required && !(motion.perDay >= 360 / kLongestModelYear && motion.perDay <= 360 / kShortestModelYear)) {
+                const Entry &at = entries_.at(rate);
+                throw TheoryFileError(TheoryFileFault::MotionOutOfRange, at.line, rate, at.value);
+            }
         } else if (!motion.bySums && required) {
             throw TheoryFileError(TheoryFileFault::Missing, 0, rate);
         }

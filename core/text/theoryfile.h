@@ -49,6 +49,7 @@ enum class TheoryFileFault {
     BadArgumentRule,   // line: argument is neither interpolated nor whole_degree
     NoInstant,         // line: era; `instant` says why
     MotionTwice,       // line: `key` where the rate and the sums of one motion are both given
+    MotionOutOfRange,  // line: mean_motion `text` is no year of kShortestModelYear to kLongestModelYear days
     EccentricityOutOfRange, // line: not 0 <= e < radius
     RadiusNotPositive, // line
     TwoEquations,      // line: eccentricity and equation_table both given

@@ -301,6 +301,15 @@ void TheoryCommandTest::refusals_data()
                                     << 1 << ": line 8: unknown key \"apogee_moton\"";
     QTest::newRow("an era that is no instant") << QByteArray(kBattani).replace("901-08-03 12:00", "901-08-03")
                                                << QStringList{"equinoxes", "901"} << 1 << ": line 3: era \"901-08-03\" is no instant";
+    const QByteArray overflowing = QByteArray(kBattani).replace("mean_motion = 0;59,8,20,46", "mean_motion_10000 = 1e308");
+    QTest::newRow("no finite Sun") << overflowing << QStringList{"sun", "1901-08-03 12:00"} << 1
+                                   << "the Sun at TEXT \"1901-08-03 12:00\" gives no finite numbers";
+    QTest::newRow("no finite steps") << overflowing << QStringList{"steps", "sun", "1901-08-03 12:00"} << 1
+                                     << "gives no finite numbers";
+    QTest::newRow("no finite seasons") << overflowing << QStringList{"equinoxes", "1901"} << 1
+                                       << "the Sun in YEAR \"1901\" gives no finite numbers";
+    QTest::newRow("no finite comparison") << overflowing << QStringList{"compare", "1901-08-03 12:00"} << 1
+                                          << "gives no finite numbers";
     QTest::newRow("a missing table") << QByteArray(kBattani).replace("eccentricity = 2;4,45", "equation_table = none.tsv")
                                      << QStringList{"compare", kAthyrSeven} << 1
                                      << ": line 7: equation_table \"none.tsv\" cannot be opened";

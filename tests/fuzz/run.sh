@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0
-for target in decimal notation table equationtable commandline; do
+for target in decimal notation table equationtable commandline theoryfile; do
     cp -r "$here/corpus/$target" "$work/$target"
     # Each job writes fuzz-JOB.log into the folder it runs in, and new
     # inputs into the corpus that they share.

@@ -159,6 +159,8 @@ void TheoryFileTest::badLines_data()
     QTest::newRow("apogee not a number") << QByteArray("82;17") << QByteArray("82:17") << F::NotANumber << 6 << "apogee_at_era";
     QTest::newRow("whole days maybe") << QByteArray("name = al-Battani") << QByteArray("whole_days = maybe") << F::NotYesOrNo << 2 << "whole_days";
     QTest::newRow("rate and sums") << QByteArray("eccentricity = 2;4,45") << QByteArray("eccentricity = 2;4,45\nmean_motion_10 = 9;51") << F::MotionTwice << 8 << "mean_motion_10";
+    QTest::newRow("a mean motion of no year") << QByteArray("0.9856473") << QByteArray("361") << F::MotionOutOfRange << 5 << "mean_motion";
+    QTest::newRow("a mean motion backward") << QByteArray("0.9856473") << QByteArray("-0.9856473") << F::MotionOutOfRange << 5 << "mean_motion";
     QTest::newRow("eccentricity of 60") << QByteArray("2;4,45") << QByteArray("60") << F::EccentricityOutOfRange << 7 << "eccentricity";
     QTest::newRow("eccentricity below 0") << QByteArray("2;4,45") << QByteArray("-1") << F::EccentricityOutOfRange << 7 << "eccentricity";
     QTest::newRow("radius of 0") << QByteArray("eccentricity = 2;4,45") << QByteArray("eccentricity = 2;4,45\nradius = 0") << F::RadiusNotPositive << 8 << "radius";
