@@ -215,16 +215,24 @@ std::vector<SolarTheory> TheoriesOf(const std::vector<RunTheory> &theories)
     return plain;
 }
 
-std::vector<TheoryValue> TheoryValues(const RunTheory &theory, const ModelBesideModern &at)
+TheoryValueList TheoryValues(const RunTheory &theory, const ModelBesideModern &at)
 {
     if (theory.plainLines) {
-        return {{"_mean", at.place.meanLongitude}, {"_anomaly", at.place.meanAnomaly}, {"_equation", at.place.equation},
-                {"_true", at.place.trueLongitude}, {"_minus_modern", at.difference}};
+        return {{{{"_mean", at.place.meanLongitude},
+                  {"_anomaly", at.place.meanAnomaly},
+                  {"_equation", at.place.equation},
+                  {"_true", at.place.trueLongitude},
+                  {"_minus_modern", at.difference}}},
+                5};
     }
-    return {{"_days_since_era", at.daysSinceEra, false}, {"_mean", at.place.meanLongitude},
-            {"_apogee", at.apogee},                      {"_anomaly", at.place.meanAnomaly},
-            {"_equation", at.place.equation},            {"_true", at.place.trueLongitude},
-            {"_minus_modern", at.difference}};
+    return {{{{"_days_since_era", at.daysSinceEra, false},
+              {"_mean", at.place.meanLongitude},
+              {"_apogee", at.apogee},
+              {"_anomaly", at.place.meanAnomaly},
+              {"_equation", at.place.equation},
+              {"_true", at.place.trueLongitude},
+              {"_minus_modern", at.difference}}},
+            7};
 }
 
 int RunSun(const CommandLine &line)

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -46,11 +47,18 @@ std::vector<SolarTheory> TheoriesOf(const std::vector<RunTheory> &theories);
 // One value of a theory's lines: the key after the prefix, and whether it
 // is an angle (which --notation writes in the notation too).
 struct TheoryValue {
-    const char *suffix; // "_mean"
-    double value;
+    const char *suffix = ""; // "_mean"
+    double value = 0;
     bool angle = true;
 };
-std::vector<TheoryValue> TheoryValues(const RunTheory &theory, const ModelBesideModern &place);
+// At most seven, held in place: suns writes them for every row.
+struct TheoryValueList {
+    std::array<TheoryValue, 7> values;
+    std::size_t count = 0;
+    const TheoryValue *begin() const { return values.data(); }
+    const TheoryValue *end() const { return values.data() + count; }
+};
+TheoryValueList TheoryValues(const RunTheory &theory, const ModelBesideModern &place);
 
 // The theory of --theory's KEY or FILE, or nothing with `problem` saying why.
 std::optional<SolarTheory> ReadTheoryArgument(const QString &text, QString &problem);
