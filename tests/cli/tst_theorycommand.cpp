@@ -288,8 +288,11 @@ void TheoryCommandTest::refusals_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
     const QByteArray none;
+    QStringList keys;
+    for (const SolarTheory &theory : BuiltInTheories())
+        keys << QString::fromStdString(theory.key);
     QTest::newRow("no such theory") << none << QStringList{"--theory", "battani", "sun", kAthyrSeven} << 1
-                                    << "--theory \"battani\" is neither a theory, ptolemy, maimonides, nor a file";
+                                    << "--theory \"battani\" is neither a theory, " + keys.join(", ") + ", nor a file";
     QTest::newRow("a key twice") << none << QStringList{"--theory", "ptolemy", "--theory", "ptolemy", "sun", kAthyrSeven}
                                  << 1 << "--theory \"ptolemy\" gives the key ptolemy that an earlier theory has";
     QTest::newRow("not with days") << none << QStringList{"--theory", "ptolemy", "days", "94", "92", "365"} << 2
