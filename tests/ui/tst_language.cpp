@@ -204,16 +204,20 @@ void LanguageTest::everyCaptionAndHelpPieceIsEnglish()
 void LanguageTest::translationLeavesNothingUnfinished_data()
 {
     QTest::addColumn<QString>("catalogue");
-    // Each library with texts has a catalogue of every language but Russian.
+    // Each library with texts, and the program's command line, has a
+    // catalogue of every language but Russian.
     const QDir folder(QStringLiteral(VELKARIS_TRANSLATION_FOLDER));
     for (const InterfaceLanguage &language : InterfaceLanguage::All()) {
         if (language.isSourceLanguage())
             continue;
-        for (const char *library : {"model", "report", "ui"}) {
+        for (const char *library : {"model", "text", "report", "ui", "app"}) {
             const QString name = QStringLiteral("velkaris_%1_%2.ts").arg(library, language.code());
             QVERIFY2(folder.exists(name), qPrintable(name));
-            QTest::newRow(qPrintable(name)) << folder.filePath(name);
         }
+        // and any other that a library of texts brings
+        const QString pattern = QStringLiteral("velkaris_*_%1.ts").arg(language.code());
+        for (const QString &name : folder.entryList({pattern}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
     }
 }
 
