@@ -184,8 +184,8 @@ QWidget *TableAnalysisWindow::choicesPart()
     part->setObjectName(QStringLiteral("ChoicesPart"));
     form_ = new QComboBox(part);
     form_->setObjectName(QStringLiteral("FormChoice"));
-    form_->addItem(tr("простой эксцентр"), int(EquationForm::Eccentric));
-    form_->addItem(tr("синусный вариант"), int(EquationForm::Sine));
+    form_->addItem(tr("Простой эксцентр"), int(EquationForm::Eccentric));
+    form_->addItem(tr("Синусный вариант"), int(EquationForm::Sine));
     form_->setAccessibleName(tr("Модель"));
     form_->setToolTip(tr("q(x) = arctg(e sin(x + d) / (R + e cos(x + d))) + c или arcsin(e sin(x + d) / R) + c"));
     auto *formLabel = new QLabel(tr("&Модель:"), part);
@@ -203,11 +203,11 @@ QWidget *TableAnalysisWindow::choicesPart()
     radiusLabel->setBuddy(radiusField_);
     places_ = new QComboBox(part);
     places_->setObjectName(QStringLiteral("EntryPlaces"));
-    places_->addItem(tr("по тексту"), -1);
+    places_->addItem(tr("По тексту"), -1);
     for (int places = 0; places <= kMostEntryPlaces; ++places)
         places_->addItem(Int32ToText(places), places);
-    places_->setAccessibleName(tr("Знаков в записях таблицы"));
-    auto *placesLabel = new QLabel(tr("Знаков в &таблице:"), part);
+    places_->setAccessibleName(tr("Разрядов в записях таблицы"));
+    auto *placesLabel = new QLabel(tr("Разрядов в &таблице:"), part);
     placesLabel->setBuddy(places_);
     claimedField_ = new QLineEdit(part);
     claimedField_->setObjectName(QStringLiteral("Claimed"));
@@ -354,7 +354,7 @@ void TableAnalysisWindow::analyse()
     choice.radius = radius_;
     const int places = places_->currentData().toInt();
     const EquationTable table = places < 0 ? *table_ : WithPlaces(*table_, places);
-    sourceLine_->setText(tr("%1: записей %2, пропущено %3, знаков в записях %4")
+    sourceLine_->setText(tr("%1: записей %2, пропущено %3, разрядов в записях %4")
                              .arg(source_, Int32ToText(int32_t(table.entries().size())),
                                   Int32ToText(int32_t(table.missing)), Int32ToText(table.places)));
     report_.reset();

@@ -38,7 +38,7 @@ QString Translated(const char *text)
     return QCoreApplication::translate("velkaris::Form1", text);
 }
 
-// "Сезоны года по современной теории…": a dialog that blocks nothing; the
+// "Времена года по современной теории…": a dialog that blocks nothing; the
 // year chosen fills the days of its modern seasons.
 QWidget *MakeYearDialog(WindowMenu &menu)
 {
@@ -80,7 +80,7 @@ constexpr WindowMenuEntry kEntries[] = {
      .text = QT_TRANSLATE_NOOP("velkaris::Form1", "&Данные наблюдений"),
      .objectName = "DataSetsMenu"},
     {.kind = Kind::Window,
-     .text = QT_TRANSLATE_NOOP("velkaris::Form1", "&Сезоны года по современной теории…"),
+     .text = QT_TRANSLATE_NOOP("velkaris::Form1", "Времена года по &современной теории…"),
      .objectName = "ModernSeasons",
      .make = MakeYearDialog},
     {.kind = Kind::Action,

@@ -387,7 +387,7 @@ void CalcTest::routeAtItsEdges_data()
     // The apogee is the direction from T through O, whichever the quadrant.
     QTest::newRow("Hipparchus's model from the autumn equinox")
         << QStringList{"days", "88.125", "90.125", "365.25"} << 0 << "apogee 245;24 245.42878367723"
-        << "max_equation_at\tСредняя аномалия при нём\t92;23\t92.37085657686";
+        << "max_equation_at\tСредняя аномалия при наибольшем уравнении\t92;23\t92.37085657686";
     QTest::newRow("both arcs short") << QStringList{"angles", "80", "90", "365.25"} << 0
                                      << "apogee 224;59 225" << "";
     QTest::newRow("spring long, summer short") << QStringList{"angles", "95", "80", "365.25"} << 0
@@ -398,11 +398,11 @@ void CalcTest::routeAtItsEdges_data()
     QTest::newRow("concentric")
         << QStringList{"angles", "90", "90", "365.25"} << 0
         << "apogee не определено: круг концентричен при этой точности "
-        << "max_equation_at\tСредняя аномалия при нём\t90;0\t90";
+        << "max_equation_at\tСредняя аномалия при наибольшем уравнении\t90;0\t90";
     QTest::newRow("concentric at the places only")
         << QStringList{"angles", "90.001", "90.001", "365.25"} << 0
         << "apogee не определено: круг концентричен при этой точности 90"
-        << "max_equation_at\tСредняя аномалия при нём\t90;0\t90.001";
+        << "max_equation_at\tСредняя аномалия при наибольшем уравнении\t90;0\t90.001";
     // Seasons that no eccentric gives are refused, by name.
     QTest::newRow("spring and summer above 360")
         << QStringList{"angles", "200", "170.5", "365.25"} << 1 << ""
@@ -1265,7 +1265,7 @@ void CalcTest::windowAndEpochShowTheSameTexts_data()
     }
 }
 
-// The window's fields after "Сезоны года по современной теории…" show what
+// The window's fields after "Времена года по современной теории…" show what
 // velkaris-calc epoch prints: the seasons' texts read back as the same
 // doubles, and so the same model.
 void CalcTest::windowAndEpochShowTheSameTexts()

@@ -119,10 +119,10 @@ void OrbitStepsTest::formulas_data()
     QTest::newRow("the tangent") << days << classical << int(F::TgAlfaA) << "tg(AlfaA) = O-E / T-E"
                                  << "0,03762142178 / 0,01720157542";
     QTest::newRow("AlfaA") << days << classical << int(F::AlfaA)
-                           << "AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"
+                           << "AlfaA = arctg(tg AlfaA) × 180° / Pi, плюс 180°, если результат отрицателен"
                            << "arctg(2,18709163909) × 180 / 3,141592654";
     QTest::newRow("AlfaA past 90°") << angles << QList<double>{89, 95, 365.25} << int(F::AlfaA)
-                                    << "AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"
+                                    << "AlfaA = arctg(tg AlfaA) × 180° / Pi, плюс 180°, если результат отрицателен"
                                     << "arctg(-0,66683594239) × 180 / 3,141592654 + 180";
     QTest::newRow("Eks2") << days << classical << int(F::Eks2) << "Eks2 = O-E / sin(AlfaA × Pi / 180°)"
                           << QString("0,03762142178 / sin(") + Comma(kClassicalAlfaA) + " × 3,141592654 / 180)";
@@ -264,7 +264,7 @@ void OrbitStepsTest::everyStepOfTheRoutesHasItsName()
                                    PtolemyFailure::ArcNotPositive, PtolemyFailure::ArcOfHalfCircle})
         QVERIFY2(FailureSource(PtolemyFailureInfoOf(failure).key), PtolemyFailureInfoOf(failure).key);
     QCOMPARE(RouteStepName("te_120"), QString("T-E при T-O = 120"));
-    QCOMPARE(SunStepName("hours"), QString("И часов"));
+    QCOMPARE(SunStepName("hours"), QString("Часов после полудня"));
 }
 
 QTEST_APPLESS_MAIN(OrbitStepsTest)

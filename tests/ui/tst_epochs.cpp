@@ -254,7 +254,7 @@ void EpochsTest::menuHasTheSetsAndTheModernSeasons()
                         : QCoreApplication::translate("velkaris::Form1", entry.text));
     }
     QCOMPARE(items, entries);
-    QVERIFY(entries.contains("Модель по &эпохам") && entries.contains("&Сезоны года по современной теории…"));
+    QVERIFY(entries.contains("Модель по &эпохам") && entries.contains("Времена года по &современной теории…"));
     auto *sets = menu->findChild<QMenu *>("DataSetsMenu");
     QVERIFY(sets);
     QCOMPARE(menu->actions()[dataSetsAt]->menu(), sets);
@@ -334,7 +334,7 @@ void EpochsTest::yearDialogOpensAtThisYear()
     SeasonsYearDialog *dialog = form_->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QCOMPARE(dialog->windowTitle(), QString("Сезоны года по современной теории"));
+    QCOMPARE(dialog->windowTitle(), QString("Времена года по современной теории"));
     // It blocks nothing.
     QVERIFY(!dialog->isModal());
     QVERIFY(!QApplication::activeModalWidget());
@@ -411,15 +411,18 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Choose>("how");
+    QTest::addColumn<bool>("wholeNumber"); // outside the range, not no year
     const struct {
         const char *name;
         const char *typed;
-    } texts[] = {{"after the last year", "3001"}, {"before the first year", "-1001"}, {"far after", "4000"},
-                 {"an exponent", "1e3"}, {"letters", "abc"}, {"a fraction", "2000,5"}, {"nothing", ""}};
-    for (const auto &[name, typed] : texts) {
-        QTest::addRow("%s, Enter", name) << QString(typed) << Choose::Enter;
-        QTest::addRow("%s, OK clicked", name) << QString(typed) << Choose::ClickOk;
-        QTest::addRow("%s, Tab to OK", name) << QString(typed) << Choose::TabToOk;
+        bool wholeNumber;
+    } texts[] = {{"after the last year", "3001", true}, {"before the first year", "-1001", true},
+                 {"far after", "4000", true}, {"an exponent", "1e3", false}, {"letters", "abc", false},
+                 {"a fraction", "2000,5", false}, {"nothing", "", false}};
+    for (const auto &[name, typed, wholeNumber] : texts) {
+        QTest::addRow("%s, Enter", name) << QString(typed) << Choose::Enter << wholeNumber;
+        QTest::addRow("%s, OK clicked", name) << QString(typed) << Choose::ClickOk << wholeNumber;
+        QTest::addRow("%s, Tab to OK", name) << QString(typed) << Choose::TabToOk << wholeNumber;
     }
 }
 
@@ -430,6 +433,7 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear()
 {
     QFETCH(QString, typed);
     QFETCH(Choose, how);
+    QFETCH(bool, wholeNumber);
     const QString before = TextOf(form_, kSpringDaysField);
     QPointer<SeasonsYearDialog> dialog = OpenYearDialog(form_);
     QVERIFY(dialog);
@@ -448,7 +452,10 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear()
     QCOMPARE(YearField(dialog)->text(), typed);
     // In prose, the minus sign U+2212.
     const QString range = Int32ToText(kFirstSeasonsYear).replace('-', QChar(0x2212)) + " до " + Int32ToText(kLastSeasonsYear);
-    QCOMPARE(RefusalOf(dialog), "«" + typed + "» — не год: введите целый год от " + range + ".");
+    if (wholeNumber)
+        QCOMPARE(RefusalOf(dialog), QString(typed).replace('-', QChar(0x2212)) + " — вне лет от " + range + ".");
+    else
+        QCOMPARE(RefusalOf(dialog), "«" + typed + "» — не год: введите целый год от " + range + ".");
     QCOMPARE(YearField(dialog)->accessibleDescription(), RefusalOf(dialog));
     // All of the line shows, wrapped at the dialog's width.
     auto *refusal = dialog->findChild<QLabel *>("YearRefused");

@@ -576,7 +576,7 @@ void SunWindowTest::theCurrentCalculationFixedByAnEquinox()
     auto *current = Field<QRadioButton>(sun, "CurrentModel");
     QVERIFY(current->isEnabled());
     QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
-             "Апогей " + TextOf(form_, kAlfaAField) + "°, эксцентриситет 2,4820467492 частей из 60, год 365,25 дня");
+             "Апогей " + TextOf(form_, kAlfaAField) + "°, эксцентриситет 2;28,55 частей (радиус 60), год 365,25 дня");
     current->click();
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2); // the autumn equinox
     Click(sun, "SameInstant");
