@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>&amp;Данные наблюдений</source>
-        <translation>&amp;Historical data</translation>
+        <translation>Historical &amp;data</translation>
     </message>
     <message>
         <source>Солнце &amp;на дату…</source>
