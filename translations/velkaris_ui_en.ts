@@ -307,6 +307,10 @@
         <source>Времена года по &amp;современной теории…</source>
         <translation>Seasons of any year (&amp;modern theory)…</translation>
     </message>
+    <message>
+        <source>Velkaris — времена года %1 года</source>
+        <translation>Velkaris — the seasons of %1</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::Form3</name>

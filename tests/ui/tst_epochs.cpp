@@ -360,12 +360,15 @@ void EpochsTest::yearDialogFillsTheModernSeasons_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Choose>("how");
-    QTest::addColumn<QStringList>("texts"); // Text5, Text6, Text7, Text20, Text21, with commas
-    const QStringList y2000{"92,75855365721509", "93,65285758394748", "365,24694329686463", "103,28599434098",
+    // Text5, Text6, Text7, Text20, Text21, with commas: the seasons cut
+    // after the eleventh decimal, as the fields write every value (the
+    // modern 2000 spring is 92,75855365721509...), and the model of those.
+    QTest::addColumn<QStringList>("texts");
+    const QStringList y2000{"92,75855365721", "93,65285758394", "365,24694329686", "103,28599434098",
                             "0,03347123482"};
-    const QStringList first{"94,24991062702611", "91,62982790241949", "365,24280158570036", "51,19537421505",
+    const QStringList first{"94,24991062702", "91,62982790241", "365,2428015857", "51,19537421488",
                             "0,03595918254"};
-    const QStringList last{"91,97602960839868", "93,91359276743606", "365,2413576710969", "120,65815296013",
+    const QStringList last{"91,97602960839", "93,91359276743", "365,24135767109", "120,65815296025",
                            "0,03268196001"};
     for (const char *locale : kCommaAndPointLocales)
         QTest::addRow("%s: 2000", locale) << QString(locale) << "2000" << Choose::Enter << y2000;
@@ -377,7 +380,7 @@ void EpochsTest::yearDialogFillsTheModernSeasons_data()
     QTest::newRow("the last year") << "ru_RU" << "3000" << Choose::Enter << last;
     QTest::newRow("the last year, Tab to OK") << "ru_RU" << "3000" << Choose::TabToOk << last;
     QTest::newRow("1, after 1 BC") << "ru_RU" << "1" << Choose::Enter
-        << QStringList{"93,96479314169846", "92,44834356964566", "365,2468513585627", "68,1882853223",
+        << QStringList{"93,96479314169", "92,44834356964", "365,24685135856", "68,18828532227",
                        "0,03510369436"};
 }
 
@@ -405,6 +408,11 @@ void EpochsTest::yearDialogFillsTheModernSeasons()
     const char *const fields[] = {kSpringDaysField, kSummerDaysField, kYearField, kAlfaAField, kEks2Field};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(TextOf(form_, fields[i]), InLocale(texts[i]));
+    // The year chosen stands in the title until a season is typed over.
+    QCOMPARE(form_->windowTitle(), "Velkaris — времена года " + QString(typed).replace('-', QChar(0x2212)) + " года");
+    QTest::keyClick(Control(form_, kSummerDaysField), Qt::Key_End);
+    QTest::keyClick(Control(form_, kSummerDaysField), Qt::Key_1);
+    QCOMPARE(form_->windowTitle(), QString("Velkaris"));
 }
 
 void EpochsTest::yearDialogRefusesWhatIsNoYear_data()
@@ -527,6 +535,7 @@ struct ShownOrbit {
     QStringList texts;
     bool days = true;
     QString values;
+    QString title; // with the year of the modern seasons, when they fill the fields
     bool operator==(const ShownOrbit &) const = default;
 };
 
@@ -538,14 +547,15 @@ ShownOrbit ShownIn(Form1 *form)
         shown.texts << TextOf(form, field);
     shown.days = form->findChild<QRadioButton *>(kDaysOption)->isChecked();
     shown.values = form->valuesAsTable();
+    shown.title = form->windowTitle();
     return shown;
 }
 
 // How QCOMPARE prints it (found by its argument's type, hence Qt's name).
 char *toString(const ShownOrbit &shown)
 {
-    return QTest::toString(QString("%1; %2; %3").arg(shown.texts.join(' '), shown.days ? "days" : "angles",
-                                                     QString(shown.values).replace('\n', " / ")));
+    return QTest::toString(QString("%1; %2; %3; %4").arg(shown.texts.join(' '), shown.days ? "days" : "angles",
+                                                         QString(shown.values).replace('\n', " / "), shown.title));
 }
 
 } // namespace
@@ -592,6 +602,7 @@ void EpochsTest::restoreBringsBackTheFieldsBeforeAChoice()
     QVERIFY(chooseInMenu(choice));
     QVERIFY(restore->isEnabled());
     QVERIFY(!(ShownIn(form_) == before));
+    QCOMPARE(form_->windowTitle(), choice == "2000" ? QString("Velkaris — времена года 2000 года") : QString("Velkaris"));
 
     QSignalSpy calculated(form_.data(), &Form1::calculated);
     QTest::keyClick(Control(form_, kSpringDaysField), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
@@ -747,10 +758,10 @@ void EpochsTest::plotShowsTheCurvesAndTheSets()
         const EpochModel &model = series.rows[std::size_t(row)];
         return DoubleToText(model.alfaA()) + " " + DoubleToText(model.eks2());
     };
-    QCOMPARE(shown(0), QString("51,19537421505 0,03595918254"));
-    QCOMPARE(shown(250), QString("94,501703792 0,03382221276"));
+    QCOMPARE(shown(0), QString("51,19537421488 0,03595918254"));
+    QCOMPARE(shown(250), QString("94,50170379195 0,03382221276"));
     QCOMPARE(shown(300), QString("103,28599434098 0,03347123482"));
-    QCOMPARE(shown(400), QString("120,65815296013 0,03268196001"));
+    QCOMPARE(shown(400), QString("120,65815296025 0,03268196001"));
 
     // Each set at its epoch, named up to the first comma of its name, with
     // the model of its days; Hipparchus's the classical one.
@@ -826,7 +837,7 @@ void EpochsTest::pointingShowsTheYearAndValues()
     // The year 1500 as the window writes it, to the digit.
     const EpochModel &at1500 = series.rows[(1500 + 1000) / 10];
     QCOMPARE(QString("%1: %2 %3").arg(at1500.year).arg(DoubleToText(at1500.alfaA()), DoubleToText(at1500.eks2())),
-             QString("1500: 94,501703792 0,03382221276"));
+             QString("1500: 94,50170379195 0,03382221276"));
     QCOMPARE(plot->cursorText(), text);
     QCOMPARE(CursorLineOf(epochs), text);
     QCOMPARE(plot->accessibleDescription(), text);
