@@ -50,6 +50,14 @@
         <source>Таблица TSV (*.tsv)</source>
         <translation>TSV table (*.tsv)</translation>
     </message>
+    <message>
+        <source>Диск</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::EpochPlot</name>

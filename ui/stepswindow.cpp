@@ -264,7 +264,9 @@ void StepsWindow::showTab(int step)
 
 void StepsWindow::save()
 {
-    const QString path = ChooseHtmlOrPdfPath(this, tr("Сохранить ход вычисления"), QStringLiteral("velkaris-steps"));
+    const QString path = ChooseHtmlOrPdfPath(this, tr("Сохранить ход вычисления"),
+                                             tabs_->currentIndex() == 0 ? QStringLiteral("velkaris-steps-exact")
+                                                                        : QStringLiteral("velkaris-steps-ptolemy"));
     if (!path.isEmpty())
         saveTo(path);
 }

@@ -13,6 +13,7 @@
 #include "core/report/workedsolution.h"
 #include "core/text/egyptiannames.h"
 #include "core/text/fieldtext.h"
+#include "core/text/instanttext.h"
 #include "core/text/numbertext.h"
 #include "i18n/interfacelanguage.h"
 #include "ui/fitscreen.h"
@@ -1011,8 +1012,14 @@ bool SunWindow::saveTableTo(const QString &path)
 
 void SunWindow::chooseFileAndSaveTable()
 {
-    const QString name = viewInFront() == longitudes_ ? QStringLiteral("velkaris-sun-longitudes")
-                                                      : QStringLiteral("velkaris-sun-steps");
+    // The window's, the table's and the instant's, in UT in the calendar
+    // shown: velkaris-sun-longitudes-132-09-25_1200.
+    const QString instant = CalendarInstantText(instant_, Calendar(civil_.calendar->currentData().toInt()))
+                                .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                .remove(QLatin1Char(':'));
+    const QString name = (viewInFront() == longitudes_ ? QStringLiteral("velkaris-sun-longitudes-")
+                                                       : QStringLiteral("velkaris-sun-steps-"))
+        + instant;
     const QString path = ChooseHtmlOrPdfPath(this, tr("Сохранить таблицу"), name);
     if (!path.isEmpty())
         saveTableTo(path);

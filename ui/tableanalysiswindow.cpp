@@ -15,7 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -284,22 +284,23 @@ bool TableAnalysisWindow::openFile(const QString &path)
         return false;
     }
     // One byte more than a table may have, so that a longer one is told.
-    return readTable(file.read(kLongestTableInput + 1), source);
+    return readTable(file.read(kLongestTableInput + 1), source, FileNamePart(QFileInfo(path).completeBaseName()));
 }
 
 bool TableAnalysisWindow::pasteTable()
 {
-    return readTable(QGuiApplication::clipboard()->text().toUtf8(), tr("буфер обмена"));
+    return readTable(QGuiApplication::clipboard()->text().toUtf8(), tr("буфер обмена"), QStringLiteral("clipboard"));
 }
 
 bool TableAnalysisWindow::showExample()
 {
     QFile file(QString::fromLatin1(kExamplePath));
     file.open(QIODevice::ReadOnly);
-    return readTable(file.readAll(), tr("пример: Маймонид, «Мишне Тора», Законы освящения месяца 13:4"));
+    return readTable(file.readAll(), tr("пример: Маймонид, «Мишне Тора», Законы освящения месяца 13:4"),
+                     QFileInfo(QString::fromLatin1(kExamplePath)).completeBaseName());
 }
 
-bool TableAnalysisWindow::readTable(const QByteArray &bytes, const QString &source)
+bool TableAnalysisWindow::readTable(const QByteArray &bytes, const QString &source, const QString &name)
 {
     try {
         table_ = ReadEquationTable(bytes);
@@ -308,6 +309,7 @@ bool TableAnalysisWindow::readTable(const QByteArray &bytes, const QString &sour
         return false;
     }
     source_ = source;
+    sourceName_ = name;
     ShowWhy(readFailure_, {});
     analyse();
     return true;
@@ -429,11 +431,15 @@ void TableAnalysisWindow::copyRows()
     QGuiApplication::clipboard()->setText(entries_->rowsAsTsv(rows));
 }
 
+// The name that the save dialogs propose: the window's and the table's.
+QString TableAnalysisWindow::proposedName() const
+{
+    return sourceName_.isEmpty() ? QStringLiteral("velkaris-table-fit") : QStringLiteral("velkaris-table-fit-") + sourceName_;
+}
+
 void TableAnalysisWindow::chooseFileAndOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Открыть таблицу"), QDir::homePath(),
-        tr("Таблицы (*.tsv *.txt *.json);;Все файлы (*)"));
+    const QString path = ChooseFileToOpen(this, tr("Открыть таблицу"), tr("Таблицы (*.tsv *.txt *.json);;Все файлы (*)"));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -453,7 +459,7 @@ void TableAnalysisWindow::chooseFileAndSave()
 {
     if (!report_)
         return;
-    const QString path = ChooseTsvHtmlOrPdfPath(this, tr("Сохранить анализ таблицы"), QStringLiteral("velkaris-table-fit"));
+    const QString path = ChooseTsvHtmlOrPdfPath(this, tr("Сохранить анализ таблицы"), proposedName());
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -470,7 +476,9 @@ void TableAnalysisWindow::chooseFileAndSavePlot()
 {
     if (!report_)
         return;
-    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-table-fit"));
+    TableFitPlot *plot = plotInFront();
+    const QString path = ChoosePngPath(this, proposedName() + (plot == curvePlot_ ? QStringLiteral("-curve")
+                                                                                   : QStringLiteral("-residues")));
     if (!path.isEmpty())
         savePlotTo(path);
 }

@@ -203,6 +203,8 @@ private slots:
     void keysMoveTheCursor();
     void savesThePlotAsPng();
     void saveButtonAsksForAFile();
+    void saveDialogProposesTheWindowInTheLanguage_data();
+    void saveDialogProposesTheWindowInTheLanguage();
     void failedSaveSaysSo();
 
 private:
@@ -979,6 +981,29 @@ void EpochsTest::saveButtonAsksForAFile()
     QImageReader saved(dir.filePath("chosen.png"));
     QCOMPARE(saved.format(), QByteArray("png"));
     QCOMPARE(saved.read().size(), PlotOf(epochs)->size() * PlotOf(epochs)->devicePixelRatioF());
+}
+
+void EpochsTest::saveDialogProposesTheWindowInTheLanguage_data()
+{
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QString>("folderKind");
+    QTest::newRow("Russian") << InterfaceLanguage::Russian << "Папка";
+    QTest::newRow("English") << InterfaceLanguage::English << "Folder";
+}
+
+// The dialog proposes a file named after the window, in the home folder,
+// and names the kinds of its files in the interface's language, Qt's texts
+// that Qt's catalogues lack included.
+void EpochsTest::saveDialogProposesTheWindowInTheLanguage()
+{
+    QFETCH(InterfaceLanguage, language);
+    QVERIFY(InstallInterfaceLanguage(language));
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    const ProposedSave proposed = ProposedByDialog(static_cast<QAbstractButton *>(Control(epochs, "SavePng")));
+    InstallInterfaceLanguage(InterfaceLanguage::Russian);
+    QCOMPARE(proposed.file, QDir::home().filePath("velkaris-epochs.png"));
+    QTEST(proposed.folderKind, "folderKind");
 }
 
 void EpochsTest::failedSaveSaysSo()
