@@ -196,6 +196,7 @@ private slots:
     void restoreReachesTheWindowsThatFollow();
     void newWindowsFollowTheUsersFont();
     void epochsWindowOpensOnceFromTheKeyboard();
+    void markNamesKeepClearOfTheCursor();
     void plotShowsTheCurvesAndTheSets();
     void pointingShowsTheYearAndValues();
     void pointerFindsTheNearestRow_data();
@@ -743,6 +744,29 @@ void EpochsTest::epochsWindowOpensOnceFromTheKeyboard()
     QTest::keyClick(PlotOf(epochs), Qt::Key_Escape);
     QTRY_VERIFY(!epochs);
     QVERIFY(form_); // the main window stays
+}
+
+// Wherever the cursor stands, the sets' names keep clear of its ring, which
+// is drawn over them; each set is named in both panels.
+void EpochsTest::markNamesKeepClearOfTheCursor()
+{
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    EpochPlot *plot = PlotOf(epochs);
+    const EpochSeries series = EpochSeriesOfTheModel();
+    for (std::size_t row = 0; row < series.rows.size(); ++row) {
+        plot->setCursorRow(int(row));
+        const EpochModel &model = series.rows[row];
+        const std::vector<EpochPlot::MarkLabel> labels = plot->markLabels();
+        QCOMPARE(labels.size(), 2 * series.marks.size());
+        for (const QPointF ring : {plot->alfaAPoint(model.year, model.alfaA()), plot->eks2Point(model.year, model.eks2())}) {
+            const QRectF ringArea(ring - QPointF(5, 5), QSizeF(10, 10)); // the radius and half the pen
+            for (const EpochPlot::MarkLabel &label : labels) {
+                QVERIFY2(!label.rect.intersects(ringArea),
+                         qPrintable(QString("%1 at the year %2").arg(label.name).arg(model.year)));
+            }
+        }
+    }
 }
 
 void EpochsTest::plotShowsTheCurvesAndTheSets()
