@@ -35,6 +35,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void steps_data();
     void steps();
+    void sunStepsCountTheDaysWhole_data();
+    void sunStepsCountTheDaysWhole();
     void formulas_data();
     void formulas();
     void failedCalculationStopsAtItsStep();
@@ -204,6 +206,39 @@ void OrbitStepsTest::tablesNameTheirColumnsAndRows_data()
     QTest::newRow("the program's steps") << "program" << QStringList{"key", "step", "formula", "value", "notation"};
     QTest::newRow("Ptolemy's route") << "ptolemy" << QStringList{"key", "step", "ptolemy", "exact", "printed"};
     QTest::newRow("the Sun's steps") << "sun" << QStringList{"key", "step", "ptolemy", "exact"};
+}
+
+void OrbitStepsTest::sunStepsCountTheDaysWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("julianDay");
+    QTest::addColumn<QStringList>("row"); // the step, Ptolemy's figure and the exact
+    // Athyr 7 of 880, 2 hours after noon: 320901 days after Thoth 1 of the
+    // year 1, 879 Egyptian years of 365 days and 66 days.
+    for (const char *locale : {"ru_RU", "en_US"}) {
+        QTest::addRow("%s: Athyr 7 of 880", locale)
+            << locale << 1769539.0002314814
+            << QStringList{"Дней от эпохи (египетских лет 879, дней 66)", "320901", "320901"};
+    }
+    // Before the epoch: 365 days and one more, one year and a day less.
+    QTest::newRow("a year and a day before") << "ru_RU" << 1448638.0 - 366
+                                             << QStringList{"Дней от эпохи (египетских лет -2, дней 364)", "-366", "-366"};
+}
+
+// The days since the epoch are a count, not a fraction of the places, and
+// stand as the Egyptian years and days that a user of the tables took.
+void OrbitStepsTest::sunStepsCountTheDaysWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, julianDay);
+    QFETCH(QStringList, row);
+    QLocale::setDefault(QLocale(locale));
+    for (int places : {1, 4}) {
+        const StepTable steps = SunStepTable(InstantAtJulianDay(julianDay), PtolemySunModel(), places, Rounding::Nearest);
+        QVERIFY(!steps.rows.empty());
+        QCOMPARE(steps.rows.front().first(), QString("days"));
+        QCOMPARE(steps.rows.front().mid(1), row);
+    }
 }
 
 // Each table's columns by their keys, a title for each but the key's, a
