@@ -82,7 +82,7 @@ const Command kCommands[] = {
         .most = 1,
         .wrongWords = "split takes one VALUE",
         .run = [](const CommandLine &line) { return RunSplit(line.words[0]); },
-        .help = "the six sexagesimal places of VALUE, cut toward zero",
+        .help = "the six sexagesimal places of VALUE, truncated toward zero",
     },
     {
         .name = "join",
@@ -137,7 +137,7 @@ const Command kCommands[] = {
         .run = [](const CommandLine &line) { return RunSeasons(line.words, line.notation); },
         .help = "the four arcs of mean motion between the equinoxes and solstices\n"
             "of the model EKS2, ALFA_A, and the seasons in days of YEAR\n"
-            "(365,25 when left out)",
+            "(365.25 when left out)",
     },
     {
         .name = "steps",

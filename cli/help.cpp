@@ -61,7 +61,7 @@ constexpr std::string_view kOptionsHelp =
     "              and PRINTED for a data set's days\n"
     "  --places N  steps --ptolemy and steps sun: N places after the semicolon, 1 to\n"
     "              4 (1)\n"
-    "  --cut       steps --ptolemy and steps sun: each step cut instead of rounded\n"
+    "  --cut       steps --ptolemy and steps sun: each step truncated instead of rounded\n"
     "              to the nearest\n"
     "  --format F  steps and fit-table: tsv, or a worked solution in markdown or html\n"
     "  --dataset KEY  days and steps: the set's days instead of SPRING SUMMER YEAR\n"

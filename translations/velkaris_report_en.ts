@@ -88,16 +88,8 @@
         <translation>T-E = sin(Alfa- × Pi / 180°)</translation>
     </message>
     <message>
-        <source>T-E = 0: частного нет, поле показывает 0</source>
-        <translation>T-E = 0: undefined (division by zero), the field shows 0</translation>
-    </message>
-    <message>
         <source>T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°</source>
         <translation>T-E = 0: the line of apsides is the line of the solstices, AlfaA = 90°</translation>
-    </message>
-    <message>
-        <source>AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля</source>
-        <translation>AlfaA = arctan(tan AlfaA) × 180° / Pi, plus 180° if negative</translation>
     </message>
     <message>
         <source>T-E = 0: Eks2 = O-E</source>
@@ -122,6 +114,18 @@
     <message>
         <source>tg(AlfaA) = O-E / T-E</source>
         <translation>tan(AlfaA) = O-E / T-E</translation>
+    </message>
+    <message>
+        <source>T-E = 0: деление на нуль, в поле 0</source>
+        <translation>T-E = 0: division by zero, the field shows 0</translation>
+    </message>
+    <message>
+        <source>AlfaA = arctg(tg AlfaA) × 180° / Pi, плюс 180°, если результат отрицателен</source>
+        <translation>AlfaA = arctan(tan AlfaA) × 180° / Pi, plus 180° if negative</translation>
+    </message>
+    <message>
+        <source>arctg(%1) × 180 / %2</source>
+        <translation>arctan(%1) × 180 / %2</translation>
     </message>
 </context>
 <context>
@@ -176,11 +180,7 @@
     </message>
     <message>
         <source>T-E при T-O = 120</source>
-        <translation>T-E, with T-O = 120</translation>
-    </message>
-    <message>
-        <source>Дуга по хорде T-E</source>
-        <translation>Arc subtended by T-E</translation>
+        <translation>T-E, in parts of which T-O is 120</translation>
     </message>
     <message>
         <source>Угол TOE</source>
@@ -208,19 +208,11 @@
     </message>
     <message>
         <source>Эксцентриситет в частях 120</source>
-        <translation>Eccentricity (hypotenuse 120)</translation>
-    </message>
-    <message>
-        <source>Дуга по хорде эксцентриситета</source>
-        <translation>Arc subtended by the eccentricity</translation>
+        <translation>Eccentricity in parts of 120</translation>
     </message>
     <message>
         <source>Наибольшее уравнение</source>
         <translation>Greatest equation of anomaly</translation>
-    </message>
-    <message>
-        <source>Средняя аномалия при нём</source>
-        <translation>Mean anomaly at the greatest equation of anomaly</translation>
     </message>
     <message>
         <source>дуга больше 180°, вне таблицы хорд</source>
@@ -245,6 +237,18 @@
     <message>
         <source>дуга не меньше 180°, противоположному времени года не остаётся дуги (эксцентриситет не меньше радиуса)</source>
         <translation>an arc of 180° or more, which leaves the opposite season none (an eccentricity of the whole radius or more)</translation>
+    </message>
+    <message>
+        <source>Дуга, стягиваемая хордой T-E</source>
+        <translation>Arc subtended by T-E</translation>
+    </message>
+    <message>
+        <source>Дуга, стягиваемая хордой эксцентриситета</source>
+        <translation>Arc subtended by the eccentricity</translation>
+    </message>
+    <message>
+        <source>Средняя аномалия при наибольшем уравнении</source>
+        <translation>Mean anomaly at the greatest equation of anomaly</translation>
     </message>
 </context>
 <context>
@@ -283,7 +287,7 @@
     </message>
     <message>
         <source>В источнике</source>
-        <translation>Source</translation>
+        <translation>Printed in the source</translation>
     </message>
     <message>
         <source>дни: весна %1, лето %2, год %3</source>
@@ -297,13 +301,13 @@
         <source>не определено: круг концентричен при этой точности</source>
         <translation>undefined: the circle is concentric at this precision</translation>
     </message>
+    <message>
+        <source> (египетских лет %1, дней %2)</source>
+        <translation> (%1 Egyptian years and %2 days)</translation>
+    </message>
 </context>
 <context>
     <name>SunModelFailure</name>
-    <message>
-        <source>Нет модели: числа расчёта не конечны.</source>
-        <translation>No model: the calculation’s figures are not finite.</translation>
-    </message>
     <message>
         <source>Нет модели: эксцентриситет расчёта не меньше 60 частей.</source>
         <translation>No model: the calculation’s eccentricity is not below 60 parts.</translation>
@@ -316,6 +320,10 @@
         <source>Нет модели: апогей расчёта не меньше 1000000° по величине.</source>
         <translation>No model: the calculation’s apogee is not below 1000000° in size.</translation>
     </message>
+    <message>
+        <source>Нет модели: расчёт дал бесконечные значения.</source>
+        <translation>No model: the calculation gave infinite values.</translation>
+    </message>
 </context>
 <context>
     <name>SunRoute</name>
@@ -324,16 +332,12 @@
         <translation>Days since the epoch</translation>
     </message>
     <message>
-        <source>И часов</source>
-        <translation>And hours</translation>
-    </message>
-    <message>
         <source>Среднее движение за день</source>
-        <translation>Mean motion in a day</translation>
+        <translation>Mean daily motion</translation>
     </message>
     <message>
         <source>Среднее движение за это время</source>
-        <translation>Mean motion in that time</translation>
+        <translation>Mean motion in the interval</translation>
     </message>
     <message>
         <source>Средняя долгота в эпоху</source>
@@ -366,6 +370,10 @@
     <message>
         <source>Истинная долгота по таблице</source>
         <translation>True longitude by the table</translation>
+    </message>
+    <message>
+        <source>Часов после полудня</source>
+        <translation>Hours after noon</translation>
     </message>
 </context>
 <context>
@@ -559,10 +567,6 @@
         <translation>decimals: %1</translation>
     </message>
     <message>
-        <source>знаков после точки с запятой %1</source>
-        <translation>places after the semicolon: %1</translation>
-    </message>
-    <message>
         <source>Таблица: %1; записей %2, пропущено %3; %4, единица последнего знака %5; знак записей до 180° — %6.</source>
         <translation>The table: %1; entries %2, missing %3; %4, the unit of the last place %5; the sign of the entries below 180°: %6.</translation>
     </message>
@@ -585,6 +589,10 @@
     <message>
         <source>Итерация %1: %2, сумма квадратов %3.</source>
         <translation>Iteration %1: %2, sum of squares %3.</translation>
+    </message>
+    <message>
+        <source>разрядов после точки с запятой %1</source>
+        <translation>places after the semicolon: %1</translation>
     </message>
 </context>
 <context>
@@ -809,14 +817,6 @@
         <translation>Worked solution by Ptolemy’s route</translation>
     </message>
     <message>
-        <source>Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
-        <translation>Places after the semicolon: %1, every step rounded to the nearest; chords and arcs from the Almagest’s table of chords (I.11).</translation>
-    </message>
-    <message>
-        <source>Знаков после точки с запятой: %1, каждый шаг отсечён; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
-        <translation>Places after the semicolon: %1, every step truncated; chords and arcs from the Almagest’s table of chords (I.11).</translation>
-    </message>
-    <message>
         <source>Данные: %1; источник: %2.</source>
         <translation>Data: %1; source: %2.</translation>
     </message>
@@ -837,16 +837,24 @@
         <translation>Instant: %1; model: %2.</translation>
     </message>
     <message>
-        <source>Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; уравнение аномалии по формуле и по таблице Альмагеста (III.6).</source>
+        <source>таблицы Птолемея</source>
+        <translation>Ptolemy’s tables</translation>
+    </message>
+    <message>
+        <source>Разрядов после точки с запятой: %1, каждый шаг округлён до ближайшего; уравнение аномалии по формуле и по таблице Альмагеста (III.6).</source>
         <translation>Places after the semicolon: %1, every step rounded to the nearest; the equation of anomaly by its formula and from the Almagest’s table (III.6).</translation>
     </message>
     <message>
-        <source>Знаков после точки с запятой: %1, каждый шаг отсечён; уравнение аномалии по формуле и по таблице Альмагеста (III.6).</source>
+        <source>Разрядов после точки с запятой: %1, каждый шаг отсечён; уравнение аномалии по формуле и по таблице Альмагеста (III.6).</source>
         <translation>Places after the semicolon: %1, every step truncated; the equation of anomaly by its formula and from the Almagest’s table (III.6).</translation>
     </message>
     <message>
-        <source>таблицы Птолемея</source>
-        <translation>Ptolemy’s tables</translation>
+        <source>Разрядов после точки с запятой: %1, каждый шаг округлён до ближайшего; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
+        <translation>Places after the semicolon: %1, every step rounded to the nearest; chords and arcs from the Almagest’s table of chords (I.11).</translation>
+    </message>
+    <message>
+        <source>Разрядов после точки с запятой: %1, каждый шаг отсечён; хорды и дуги взяты из таблицы хорд Альмагеста (I.11).</source>
+        <translation>Places after the semicolon: %1, every step truncated; chords and arcs from the Almagest’s table of chords (I.11).</translation>
     </message>
 </context>
 </TS>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Эпагомены</source>
-        <translation>Epagomenal</translation>
+        <translation>Epagomenal days</translation>
     </message>
 </context>
 </TS>

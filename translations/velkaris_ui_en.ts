@@ -50,6 +50,14 @@
         <source>Таблица TSV (*.tsv)</source>
         <translation>TSV table (*.tsv)</translation>
     </message>
+    <message>
+        <source>Диск</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::EpochPlot</name>
@@ -81,10 +89,6 @@
         <translation>The model over the centuries</translation>
     </message>
     <message>
-        <source>Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории (Ж. Меёс), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.</source>
-        <translation>The longitude of the apogee AlfaA and the eccentricity Eks2 from the seasons of modern theory (Meeus), every %1 years from %2 to %3; the dots mark the historical values.</translation>
-    </message>
-    <message>
         <source>Значения у курсора</source>
         <translation>Values at the cursor</translation>
     </message>
@@ -99,6 +103,10 @@
     <message>
         <source>Сохранить график в файл PNG</source>
         <translation>Save the plot as a PNG file</translation>
+    </message>
+    <message>
+        <source>Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории (Ж. Меес), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.</source>
+        <translation>The longitude of the apogee AlfaA and the eccentricity Eks2 from the seasons of modern theory (Meeus), every %1 years from %2 to %3; the dots mark the historical values.</translation>
     </message>
 </context>
 <context>
@@ -284,20 +292,16 @@
         <translation>&amp;Worked solution…</translation>
     </message>
     <message>
-        <source>&amp;Сезоны года по современной теории…</source>
-        <translation>Seasons of any year (&amp;modern theory)…</translation>
-    </message>
-    <message>
         <source>Модель по &amp;эпохам</source>
         <translation>The model over the c&amp;enturies</translation>
     </message>
     <message>
         <source>&amp;Данные наблюдений</source>
-        <translation>&amp;Historical data</translation>
+        <translation>Historical &amp;data</translation>
     </message>
     <message>
         <source>Солнце &amp;на дату…</source>
-        <translation>Sun o&amp;n a date…</translation>
+        <translation>The Sun o&amp;n a date…</translation>
     </message>
     <message>
         <source>Ве&amp;рнуть прежние значения</source>
@@ -306,6 +310,14 @@
     <message>
         <source>&amp;Анализ таблицы…</source>
         <translation>&amp;Analysis of a table…</translation>
+    </message>
+    <message>
+        <source>Времена года по &amp;современной теории…</source>
+        <translation>Seasons of any year (&amp;modern theory)…</translation>
+    </message>
+    <message>
+        <source>Velkaris — времена года %1 года</source>
+        <translation>Velkaris — the seasons of %1</translation>
     </message>
 </context>
 <context>
@@ -351,20 +363,20 @@
         <translation>Velkaris %1, the Velkaris project, 2010.  See the README.</translation>
     </message>
     <message>
-        <source>  Меню окна (правая кнопка мыши на окне) или клавиша F2 открывает «Ход вычисления». На вкладке «Вычисление программы» стоят все тринадцать величин в том порядке, в каком программа их считает, каждая со своей формулой и подставленными числами. На вкладке «По Птолемею» тот же путь пройден так, как его прошёл Птолемей (Альмагест III.4): шестидесятеричные числа с одним–четырьмя знаками после точки с запятой, округление или отсечение после каждого шага, хорды и дуги по его таблице хорд (Альмагест I.11, в переводе Дж. Тумера, 1984, по транскрипции Д. Г. Шраусера, 2023). Рядом стоят точные значения, а для данных Гиппарха и числа, которые печатает Альмагест: видно, чего стоят таблица и округление. Долгота апогея на этом пути — направление от T через O, от 0 до 360°, а AlfaA окна — линия апсид, от 0 до 180°: апогей или на 180° меньше. Если эксцентриситет при выбранной точности равен нулю, круг концентричен, апогей не определён, а наибольшее уравнение — нуль. Ход вычисления можно скопировать или сохранить в HTML или PDF.</source>
+        <source>  Окно «Анализ таблицы…» (клавиша F4) и команда velkaris-calc fit-table решают обратную задачу: по таблице уравнения Солнца из зиджа или рукописи находят эксцентриситет, с которым она вычислена, и записи, которые ему не следуют. Таблицу — строки «аргумент, запись»: средняя аномалия от апогея и уравнение в градусах, десятичные или как 1;59 — открывают из файла, вставляют из электронной таблицы через буфер обмена или читают из записи базы DISHAS (Парижская обсерватория). Эксцентриситет e подбирается методом наименьших квадратов (Левенберг — Марквардт) по уравнению простого эксцентра arctg(e sin x / (R + e cos x)) при R = 60 или по синусному варианту arcsin(e sin x / R), по желанию со смещениями аргумента и значений. Остатки считаются в единицах последнего знака таблицы; запись с наибольшим остатком больше 1,5 единицы отмечается как возможная описка и исключается, и подбор повторяется, пока такие остатки есть и не исключена треть записей. Пример — таблица Маймонида («Мишне Тора», Законы освящения месяца 13:4): e = 2;4,46 части, наибольшее уравнение 1;59,10; образец записи DISHAS — уравнение Солнца Парижских Альфонсовых таблиц в издании Р. Кремера (2020), из тестов библиотеки kanon.</source>
+        <translation>  The window “Analysis of a table…” (the key F4) and the command velkaris-calc fit-table solve the inverse problem: from a table of the Sun’s equation in a zij or a manuscript they find the eccentricity that it was computed with, and the entries that do not follow it. The table, lines of “argument, entry” (the mean anomaly from the apogee and the equation, in degrees, as decimals or as 1;59), is opened from a file, pasted from a spreadsheet through the clipboard, or read from a record of the DISHAS database (Observatoire de Paris). The eccentricity e is fitted by least squares (Levenberg–Marquardt) to the equation of the simple eccentric, arctan(e sin x / (R + e cos x)) with R = 60, or to the sine variant, arcsin(e sin x / R), with a displacement of the argument and of the entries if asked. The residues are counted in units of the table’s last place; the entry with the largest residue above 1.5 units is flagged as a possible scribal error and left out, and the fit is repeated while there are such residues and fewer than a third of the entries are out. The example is Maimonides’s table (Mishneh Torah, Kiddush ha-Hodesh 13:4): e = 2;4,46 parts, the greatest equation 1;59,10; the sample of a DISHAS record is the Sun’s equation of the Parisian Alfonsine tables in R. Kremer’s edition (2020), from the tests of the kanon library.</translation>
+    </message>
+    <message>
+        <source>  Меню окна (правая кнопка мыши на окне) или клавиша F2 открывает «Ход вычисления». На вкладке «Точный расчёт» стоят все тринадцать величин в том порядке, в каком программа их считает, каждая со своей формулой и подставленными числами. На вкладке «По Птолемею» тот же путь пройден так, как его прошёл Птолемей (Альмагест III.4): шестидесятеричные числа с одним–четырьмя знаками после точки с запятой, округление или отсечение после каждого шага, хорды и дуги по его таблице хорд (Альмагест I.11, в переводе Дж. Тумера, 1984, по транскрипции Д. Г. Шраусера, 2023). Рядом стоят точные значения, а для данных Гиппарха и числа, которые печатает Альмагест: видно, чего стоят таблица и округление. Долгота апогея на этом пути — направление от T через O, от 0 до 360°, а AlfaA окна — линия апсид, от 0 до 180°: апогей или на 180° меньше. Если эксцентриситет при выбранной точности равен нулю, круг концентричен, апогей не определён, а наибольшее уравнение — нуль. Ход вычисления можно скопировать или сохранить в HTML или PDF.</source>
         <translation>  The context menu (right-click anywhere in the window) or the F2 key opens “Worked solution”. Its tab “Exact calculation” lists all thirteen values in the order in which the program computes them, each with its formula and the numbers put in. Its tab “Ptolemy’s route (Almagest III.4)” follows Ptolemy’s own route: sexagesimal numbers with one to four places after the semicolon, rounded or truncated after every step, chords and arcs from his table of chords (Almagest I.11, in G. J. Toomer’s translation, 1984, as transcribed by D. G. Schrausser, 2023). Beside them stand the exact values and, for Hipparchus’s data, the figures that the Almagest prints: showing what the chord table and the rounding cost in accuracy. The route gives the longitude of the apogee as the direction from T through O, from 0° to 360°, while the window’s AlfaA is the line of apsides, from 0° to 180°: the apogee, or 180° less. Where the eccentricity is zero at the chosen precision, the circle is concentric, the apogee is undefined and the greatest equation of anomaly is zero. The steps can be copied, or saved as HTML or PDF.</translation>
     </message>
     <message>
-        <source>  Окно «Солнце на дату…» (клавиша F3) и программа velkaris-calc (команды date, sun, suns, equinoxes и steps sun) ставят Солнце на любую дату: дату юлианского или григорианского календаря (по умолчанию юлианского до 15 октября 1582 года), египетскую дату «Альмагеста» в эрах Набонассара и Филиппа с часами после полудня по времени Александрии или юлианский день. Долготу Солнца по таблицам Птолемея («Альмагест» III.1–III.7: средняя долгота 330;45 в эпоху, движение 0;59,8,17,13,12,31 в день, апогей 65;30, эксцентриситет 2;30) и по модели любого расчёта они ставят рядом с видимой долготой по современной теории (Ж. Меёс, «Астрономические алгоритмы», гл. 7 и 25) с поправкой ΔT по формулам Ф. Эспенака и Ж. Меёса («Канон солнечных затмений за пять тысячелетий», НАСА, 2006). Окно показывает и шаги в арифметике Птолемея, и график разности каждой модели с современной теорией от −750 до 1600 года.</source>
-        <translation>  The window “The Sun on a date…” (the F3 key) and velkaris-calc (its commands date, sun, suns, equinoxes and steps sun) place the Sun on any date: a date of the Julian or the Gregorian calendar (by default the Julian before 1582 October 15), an Egyptian date of the Almagest in the eras of Nabonassar and Philip with its hours after noon at Alexandria, or a Julian Day. The Sun’s longitude by Ptolemy’s tables (Almagest III.1–III.7: mean longitude 330;45 at the epoch, mean motion 0;59,8,17,13,12,31 a day, apogee 65;30, eccentricity 2;30) and by the model of any calculation stands beside the apparent longitude of modern theory (J. Meeus, Astronomical Algorithms, chapters 7 and 25), with ΔT by the expressions of F. Espenak and J. Meeus (Five Millennium Canon of Solar Eclipses, NASA, 2006). The window also shows the steps in Ptolemy’s arithmetic, and a plot of each model less modern theory from −750 to 1600.</translation>
-    </message>
-    <message>
-        <source>  Меню окна (правая кнопка мыши) подставляет в поля данные наблюдений и сразу ведёт расчёт: Каллипп — весна 94 и лето 92 дня при годе в 365¼ дня (папирус «Искусство Евдокса»), Гиппарх — 94½ и 92½ дня (Птолемей, «Альмагест» III.4, изд. Гейберга 1898, с. 233–239), аль-Баттани — 93;35 и 93;2 дня при годе в 365;14,26 дня (Коперник, «О вращениях» III.16). Пункт «Сезоны года по современной теории…» подставляет весну, лето и год любого года от −1000 до 3000 (год 0 — это 1 год до н. э.) по формулам Ж. Меёса (J. Meeus, Astronomical Algorithms, 2-е изд., 1998, гл. 27), а «Модель по эпохам» показывает, как по этим сезонам меняются AlfaA и Eks2 от −1000 до 3000 года. Поле Eks — половина Eks2: эксцентриситет эллиптической орбиты, который простой эксцентр передаёт в первом порядке (у Земли около 0,0167).</source>
+        <source>  Меню окна (правая кнопка мыши) подставляет в поля данные наблюдений и сразу ведёт расчёт: Каллипп — весна 94 и лето 92 дня при годе в 365¼ дня (папирус «Искусство Евдокса»), Гиппарх — 94½ и 92½ дня (Птолемей, «Альмагест» III.4, изд. Гейберга 1898, с. 233–239), аль-Баттани — 93;35 и 93;2 дня при годе в 365;14,26 дня (Коперник, «О вращениях» III.16). Пункт «Сезоны года по современной теории…» подставляет весну, лето и год любого года от −1000 до 3000 (год 0 — это 1 год до н. э.) по формулам Ж. Мееса (J. Meeus, Astronomical Algorithms, 2-е изд., 1998, гл. 27), а «Модель по эпохам» показывает, как по этим сезонам меняются AlfaA и Eks2 от −1000 до 3000 года. Поле Eks — половина Eks2: эксцентриситет эллиптической орбиты, который простой эксцентр передаёт в первом порядке (у Земли около 0,0167).</source>
         <translation>  The context menu (right-click anywhere in the window) fills in the historical data and calculates at once: Callippus, a spring of 94 and a summer of 92 days in a year of 365¼ days (the “Art of Eudoxus” papyrus); Hipparchus, 94½ and 92½ days (Ptolemy, Almagest III.4, Heiberg’s edition of 1898, pp. 233–239); al-Battani, 93;35 and 93;2 days in a year of 365;14,26 days (Copernicus, De revolutionibus III.16). “Seasons of any year (modern theory)…” puts in the spring, summer and year of any year from −1000 to 3000 (year 0 is 1 BC) by the formulas of J. Meeus (Astronomical Algorithms, 2nd ed., 1998, ch. 27), and “The model over the centuries” shows how AlfaA and Eks2 change with those seasons from −1000 to 3000. The field Eks is half of Eks2: the eccentricity of the elliptical orbit that the simple eccentric gives to the first order (about 0.0167 for the Earth).</translation>
     </message>
     <message>
-        <source>  Окно «Анализ таблицы…» (клавиша F4) и команда velkaris-calc fit-table решают обратную задачу: по таблице уравнения Солнца из зиджа или рукописи находят эксцентриситет, с которым она вычислена, и записи, которые ему не следуют. Таблицу — строки «аргумент, запись»: средняя аномалия от апогея и уравнение в градусах, десятичные или как 1;59 — открывают из файла, вставляют из электронной таблицы через буфер обмена или читают из записи базы DISHAS (Парижская обсерватория). Эксцентриситет e подбирается методом наименьших квадратов (Левенберг — Марквардт) по уравнению простого эксцентра arctg(e sin x / (R + e cos x)) при R = 60 или по синусному варианту arcsin(e sin x / R), по желанию со смещениями аргумента и значений. Остатки считаются в единицах последнего знака таблицы; запись с наибольшим остатком больше 1,5 единицы отмечается как возможная описка и исключается, и подбор повторяется, пока такие остатки есть и не исключена треть записей. Пример — таблица Маймонида («Мишне Тора», Законы освящения месяца 13:4): e = 2;4,46 части, наибольшее уравнение 1;59,10; образец записи DISHAS — уравнение Солнца Парижских Альфонсовых таблиц в издании Р. Кремера (2020), из тестов библиотеки kanon.</source>
-        <translation>  The window “Analysis of a table…” (the key F4) and the command velkaris-calc fit-table solve the inverse problem: from a table of the Sun’s equation in a zij or a manuscript they find the eccentricity that it was computed with, and the entries that do not follow it. The table, lines of “argument, entry” (the mean anomaly from the apogee and the equation, in degrees, as decimals or as 1;59), is opened from a file, pasted from a spreadsheet through the clipboard, or read from a record of the DISHAS database (Observatoire de Paris). The eccentricity e is fitted by least squares (Levenberg–Marquardt) to the equation of the simple eccentric, arctan(e sin x / (R + e cos x)) with R = 60, or to the sine variant, arcsin(e sin x / R), with a displacement of the argument and of the entries if asked. The residues are counted in units of the table’s last place; the entry with the largest residue above 1.5 units is flagged as a possible scribal error and left out, and the fit is repeated while there are such residues and fewer than a third of the entries are out. The example is Maimonides’s table (Mishneh Torah, Kiddush ha-Hodesh 13:4): e = 2;4,46 parts, the greatest equation 1;59,10; the sample of a DISHAS record is the Sun’s equation of the Parisian Alfonsine tables in R. Kremer’s edition (2020), from the tests of the kanon library.</translation>
+        <source>  Окно «Солнце на дату…» (клавиша F3) и программа velkaris-calc (команды date, sun, suns, equinoxes и steps sun) вычисляют долготу Солнца на любую дату: дату юлианского или григорианского календаря (по умолчанию юлианского до 15 октября 1582 года), египетскую дату «Альмагеста» в эрах Набонассара и Филиппа с часами после полудня по времени Александрии или юлианский день. Долготу Солнца по таблицам Птолемея («Альмагест» III.1–III.7: средняя долгота 330;45 в эпоху, движение 0;59,8,17,13,12,31 в день, апогей 65;30, эксцентриситет 2;30) и по модели любого расчёта они ставят рядом с видимой долготой по современной теории (Ж. Меес, «Астрономические алгоритмы», гл. 7 и 25) с поправкой ΔT по формулам Ф. Эспенака и Ж. Мееса («Канон солнечных затмений за пять тысячелетий», НАСА, 2006). Окно показывает и шаги в арифметике Птолемея, и график разности каждой модели с современной теорией от −750 до 1600 года.</source>
+        <translation>  The window “The Sun on a date…” (the F3 key) and velkaris-calc (its commands date, sun, suns, equinoxes and steps sun) compute the Sun’s longitude on any date: a date of the Julian or the Gregorian calendar (by default the Julian before 1582 October 15), an Egyptian date of the Almagest in the eras of Nabonassar and Philip with its hours after noon at Alexandria, or a Julian Day. The Sun’s longitude by Ptolemy’s tables (Almagest III.1–III.7: mean longitude 330;45 at the epoch, mean motion 0;59,8,17,13,12,31 a day, apogee 65;30, eccentricity 2;30) and by the model of any calculation stands beside the apparent longitude by modern theory (J. Meeus, Astronomical Algorithms, chapters 7 and 25), with ΔT by the expressions of F. Espenak and J. Meeus (Five Millennium Canon of Solar Eclipses, NASA, 2006). The window also shows the steps in Ptolemy’s arithmetic, and a plot of each model less modern theory from −750 to 1600.</translation>
     </message>
     <message>
         <source>  Теории Солнца заданы данными: Птолемея («Альмагест» III.1–III.7) и Маймонида («Мишне Тора», Законы освящения месяца 12–13: эпоха — начало ночи четверга 3 нисана 4938 года, 18 ч по времени Иерусалима; дни считаются целыми; среднее Солнце 7;3,32 и апогей 86;45,8 в эпоху движутся по его суммам за 1, 10, 100, 1000 и 10000 дней; поправка — по его таблице при ходе, округлённом до градуса). Теорию любого автора можно записать в файл строками «ключ = значение» (эпоха, средняя долгота и апогей в эпоху, их движение за день или суммы за периоды, эксцентриситет или таблица уравнения), открыть в окне «Солнце на дату…» кнопкой «Открыть теорию…» или передать velkaris-calc через --theory; команда compare ставит все теории рядом. Формат файла описан в velkaris-calc(1).</source>
@@ -373,10 +385,6 @@
 </context>
 <context>
     <name>velkaris::SeasonsYearDialog</name>
-    <message>
-        <source>Сезоны года по современной теории</source>
-        <translation>Seasons of any year (modern theory)</translation>
-    </message>
     <message>
         <source>Год</source>
         <translation>Year</translation>
@@ -393,20 +401,20 @@
         <source>«%1» — не год: введите целый год от %2 до %3.</source>
         <translation>“%1” is not a year: type a whole year from %2 to %3.</translation>
     </message>
+    <message>
+        <source>Времена года по современной теории</source>
+        <translation>Seasons of any year (modern theory)</translation>
+    </message>
+    <message>
+        <source>%1 — вне лет от %2 до %3.</source>
+        <translation>%1 is outside the years %2 to %3.</translation>
+    </message>
 </context>
 <context>
     <name>velkaris::StepsWindow</name>
     <message>
         <source>Ход вычисления</source>
         <translation>Worked solution</translation>
-    </message>
-    <message>
-        <source>Вкладки: вычисление программы, по Птолемею</source>
-        <translation>Tabs: the exact calculation, Ptolemy’s route</translation>
-    </message>
-    <message>
-        <source>&amp;Вычисление программы</source>
-        <translation>Exact c&amp;alculation</translation>
     </message>
     <message>
         <source>По &amp;Птолемею</source>
@@ -419,18 +427,6 @@
     <message>
         <source>Сохранить ход вычисления открытой вкладки в HTML или PDF</source>
         <translation>Save the steps of the open tab as HTML or PDF</translation>
-    </message>
-    <message>
-        <source>Шаги вычисления программы</source>
-        <translation>Steps of the exact calculation</translation>
-    </message>
-    <message>
-        <source>Знаков после точки с запятой</source>
-        <translation>Places after the semicolon</translation>
-    </message>
-    <message>
-        <source>&amp;Знаков после точки с запятой:</source>
-        <translation>&amp;Number of places after the semicolon:</translation>
     </message>
     <message>
         <source>&amp;округлять до ближайшего</source>
@@ -463,6 +459,26 @@
     <message>
         <source>AlfaA окна — линия апсид: апогей = AlfaA + 180°</source>
         <translation>The window’s AlfaA is the line of apsides: apogee = AlfaA + 180°</translation>
+    </message>
+    <message>
+        <source>Вкладки: точный расчёт, по Птолемею</source>
+        <translation>Tabs: the exact calculation, Ptolemy’s route</translation>
+    </message>
+    <message>
+        <source>Точный &amp;расчёт</source>
+        <translation>Exact c&amp;alculation</translation>
+    </message>
+    <message>
+        <source>Шаги точного расчёта</source>
+        <translation>Steps of the exact calculation</translation>
+    </message>
+    <message>
+        <source>Ра&amp;зрядов после точки с запятой:</source>
+        <translation>&amp;Number of places after the semicolon:</translation>
+    </message>
+    <message>
+        <source>Разрядов после точки с запятой</source>
+        <translation>Places after the semicolon</translation>
     </message>
 </context>
 <context>
@@ -511,22 +527,6 @@
         <translation>The hours run from 0 to 24.</translation>
     </message>
     <message>
-        <source>весеннее равноденствие (0°)</source>
-        <translation>spring equinox (0°)</translation>
-    </message>
-    <message>
-        <source>летнее солнцестояние (90°)</source>
-        <translation>summer solstice (90°)</translation>
-    </message>
-    <message>
-        <source>осеннее равноденствие (180°)</source>
-        <translation>autumn equinox (180°)</translation>
-    </message>
-    <message>
-        <source>зимнее солнцестояние (270°)</source>
-        <translation>winter solstice (270°)</translation>
-    </message>
-    <message>
         <source>Солнце на дату</source>
         <translation>The Sun on a date</translation>
     </message>
@@ -549,18 +549,6 @@
     <message>
         <source>За&amp;крыть</source>
         <translation>Cl&amp;ose</translation>
-    </message>
-    <message>
-        <source>по умолчанию</source>
-        <translation>default</translation>
-    </message>
-    <message>
-        <source>юлианский</source>
-        <translation>Julian</translation>
-    </message>
-    <message>
-        <source>григорианский</source>
-        <translation>Gregorian</translation>
     </message>
     <message>
         <source>%1: календарь</source>
@@ -592,19 +580,11 @@
     </message>
     <message>
         <source>Гражданская дата</source>
-        <translation>Civil date</translation>
+        <translation>Julian or Gregorian date</translation>
     </message>
     <message>
         <source>&amp;Гражданская дата, UT:</source>
-        <translation>&amp;Civil date, UT:</translation>
-    </message>
-    <message>
-        <source>эра Набонассара</source>
-        <translation>era of Nabonassar</translation>
-    </message>
-    <message>
-        <source>эра Филиппа</source>
-        <translation>era of Philip</translation>
+        <translation>Julian or &amp;Gregorian date, UT:</translation>
     </message>
     <message>
         <source>Египетская дата: эра</source>
@@ -683,14 +663,6 @@
         <translation>The Sun’s longitudes by the models and by modern theory</translation>
     </message>
     <message>
-        <source>Знаков после точки с запятой</source>
-        <translation>Places after the semicolon</translation>
-    </message>
-    <message>
-        <source>&amp;Знаков после точки с запятой:</source>
-        <translation>&amp;Number of places after the semicolon:</translation>
-    </message>
-    <message>
         <source>&amp;округлять до ближайшего</source>
         <translation>&amp;round</translation>
     </message>
@@ -701,10 +673,6 @@
     <message>
         <source>Шаги по Птолемею</source>
         <translation>Steps of Ptolemy’s route</translation>
-    </message>
-    <message>
-        <source>Истинная долгота модели минус видимая долгота по современной теории (Ж. Меёс) в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, полоса — от наименьшей до наибольшей разности.</source>
-        <translation>The model’s true longitude less the apparent longitude by modern theory (Meeus) at noon UT of every day of the year, from %1 to %2: the line is the yearly mean, the band runs from the least to the greatest difference.</translation>
     </message>
     <message>
         <source>Значения у курсора</source>
@@ -735,10 +703,6 @@
         <translation>This is not a number.</translation>
     </message>
     <message>
-        <source>Апогей %1°, эксцентриситет %2 частей из 60, год %3 дня</source>
-        <translation>Apogee %1°, eccentricity %2 parts of 60, year %3 days</translation>
-    </message>
-    <message>
         <source>Недоступен: последний расчёт не дошёл до AlfaA и Eks2.</source>
         <translation>Unavailable: the last calculation did not reach AlfaA and Eks2.</translation>
     </message>
@@ -753,10 +717,6 @@
     <message>
         <source>Текущий расчёт</source>
         <translation>Current calculation</translation>
-    </message>
-    <message>
-        <source>Современная теория (Ж. Меёс): видимая долгота %1° (%2), ΔT %3 с, JDE %4.</source>
-        <translation>Modern theory (Meeus): apparent longitude %1° (%2), ΔT %3 s, JDE %4.</translation>
     </message>
     <message>
         <source>Средняя долгота</source>
@@ -779,16 +739,12 @@
         <translation>Modern apparent longitude</translation>
     </message>
     <message>
-        <source>Разность с современной</source>
-        <translation>Difference from the modern</translation>
-    </message>
-    <message>
         <source>%1, градусы</source>
         <translation>%1, degrees</translation>
     </message>
     <message>
         <source>%1, до секунд</source>
-        <translation>%1, to seconds</translation>
+        <translation>%1, sexagesimal</translation>
     </message>
     <message>
         <source>Взять для события момент, показанный выше</source>
@@ -820,7 +776,7 @@
     </message>
     <message>
         <source>Гражданская дата, UT: %1 %2</source>
-        <translation>Civil date, UT: %1 %2</translation>
+        <translation>Julian or Gregorian date, UT: %1 %2</translation>
     </message>
     <message>
         <source>Египетская дата: %1, год %2, %3, день %4, %5 ч после полудня в Александрии</source>
@@ -849,6 +805,66 @@
     <message>
         <source>Солнце на дату: ход по Птолемею</source>
         <translation>The Sun on a date: Ptolemy’s steps</translation>
+    </message>
+    <message>
+        <source>Весеннее равноденствие (0°)</source>
+        <translation>Vernal equinox (0°)</translation>
+    </message>
+    <message>
+        <source>Летнее солнцестояние (90°)</source>
+        <translation>Summer solstice (90°)</translation>
+    </message>
+    <message>
+        <source>Осеннее равноденствие (180°)</source>
+        <translation>Autumnal equinox (180°)</translation>
+    </message>
+    <message>
+        <source>Зимнее солнцестояние (270°)</source>
+        <translation>Winter solstice (270°)</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Юлианский</source>
+        <translation>Julian</translation>
+    </message>
+    <message>
+        <source>Григорианский</source>
+        <translation>Gregorian</translation>
+    </message>
+    <message>
+        <source>Эра Набонассара</source>
+        <translation>Era of Nabonassar</translation>
+    </message>
+    <message>
+        <source>Эра Филиппа</source>
+        <translation>Era of Philip</translation>
+    </message>
+    <message>
+        <source>Ра&amp;зрядов после точки с запятой:</source>
+        <translation>&amp;Number of places after the semicolon:</translation>
+    </message>
+    <message>
+        <source>Разрядов после точки с запятой</source>
+        <translation>Places after the semicolon</translation>
+    </message>
+    <message>
+        <source>Истинная долгота модели минус видимая долгота по современной теории (Ж. Меес) в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, полоса — от наименьшей до наибольшей разности.</source>
+        <translation>The model’s true longitude less the apparent longitude by modern theory (Meeus) at noon UT of every day of the year, from %1 to %2: the line is the yearly mean, the band runs from the least to the greatest difference.</translation>
+    </message>
+    <message>
+        <source>Апогей %1°, эксцентриситет %2 частей (радиус 60), год %3 дня</source>
+        <translation>Apogee %1°, eccentricity %2 (radius 60), year %3 days</translation>
+    </message>
+    <message>
+        <source>Современная теория (Ж. Меес): видимая долгота %1° (%2), ΔT %3 с, JDE %4.</source>
+        <translation>Modern theory (Meeus): apparent longitude %1° (%2), ΔT %3 s, JDE %4.</translation>
+    </message>
+    <message>
+        <source>Модель − современная теория</source>
+        <translation>Model − modern theory</translation>
     </message>
 </context>
 <context>
@@ -946,14 +962,6 @@
         <translation>Fit</translation>
     </message>
     <message>
-        <source>простой эксцентр</source>
-        <translation>simple eccentric</translation>
-    </message>
-    <message>
-        <source>синусный вариант</source>
-        <translation>sine variant</translation>
-    </message>
-    <message>
         <source>Модель</source>
         <translation>Model</translation>
     </message>
@@ -984,18 +992,6 @@
     <message>
         <source>&amp;Радиус:</source>
         <translation>&amp;Radius:</translation>
-    </message>
-    <message>
-        <source>по тексту</source>
-        <translation>as written</translation>
-    </message>
-    <message>
-        <source>Знаков в записях таблицы</source>
-        <translation>Places of the table&apos;s entries</translation>
-    </message>
-    <message>
-        <source>Знаков в &amp;таблице:</source>
-        <translation>&amp;Places of the entries:</translation>
     </message>
     <message>
         <source>Заявленный в источнике эксцентриситет e, частей</source>
@@ -1062,8 +1058,28 @@
         <translation>Save the analysis of the table</translation>
     </message>
     <message>
-        <source>%1: записей %2, пропущено %3, знаков в записях %4</source>
+        <source>Разрядов в записях таблицы</source>
+        <translation>Places of the table’s entries</translation>
+    </message>
+    <message>
+        <source>Разрядов в &amp;таблице:</source>
+        <translation>&amp;Places of the entries:</translation>
+    </message>
+    <message>
+        <source>%1: записей %2, пропущено %3, разрядов в записях %4</source>
         <translation>%1: entries %2, missing %3, places of the entries %4</translation>
+    </message>
+    <message>
+        <source>Простой эксцентр</source>
+        <translation>Simple eccentric</translation>
+    </message>
+    <message>
+        <source>Синусный вариант</source>
+        <translation>Sine variant</translation>
+    </message>
+    <message>
+        <source>По тексту</source>
+        <translation>As written</translation>
     </message>
 </context>
 <context>

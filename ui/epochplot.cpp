@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <utility>
 
@@ -137,7 +138,7 @@ void EpochPlot::drawPlot(QPainter &painter) const
               {.title = tr("Eks2"), .titleFrom = kTitleLines, .titleLines = kTitleLines});
     drawCurve(painter, true);
     drawCurve(painter, false);
-    drawMarks(painter, areas);
+    drawMarks(painter);
 }
 
 void EpochPlot::drawCurve(QPainter &painter, bool alfaA) const
@@ -150,14 +151,17 @@ void EpochPlot::drawCurve(QPainter &painter, bool alfaA) const
     painter.drawPolyline(curve);
 }
 
-// Each set's point in both panels, named beside it: above and to the right
-// of the point, or else to its left, or below, wherever the name stays in
-// the panel and covers no other name or point.
-void EpochPlot::drawMarks(QPainter &painter, const Panels &areas) const
+// Each set's name beside its point in both panels: above and to the right
+// of the point, or else to its left, or below, or further off, wherever the name stays in
+// the panel and covers no other name or point, nor the cursor's ring and
+// line, which are drawn over the marks.
+std::vector<EpochPlot::MarkLabel> EpochPlot::markLabels() const
 {
-    const QPalette &colours = palette();
+    const Panels areas = panels();
     const QFontMetricsF metrics(font());
     const double gap = kMarkRadius + 2;
+    const EpochModel &atCursor = rows_[std::size_t(cursorRow())];
+    std::vector<MarkLabel> labels;
     for (const bool alfaA : {true, false}) {
         const QRectF &area = alfaA ? areas.alfaA : areas.eks2;
         const auto pointOf = [&](const EpochMark &mark) {
@@ -168,35 +172,68 @@ void EpochPlot::drawMarks(QPainter &painter, const Panels &areas) const
             const QPointF point = pointOf(mark);
             taken.push_back(QRectF(point, point).adjusted(-gap, -gap, gap, gap));
         }
+        const QPointF ring = alfaA ? alfaAPoint(atCursor.year, atCursor.alfaA()) : eks2Point(atCursor.year, atCursor.eks2());
+        // The ring first: a name may cross the line where it has no other place.
+        const QRectF cursor[] = {QRectF(ring, ring).adjusted(-gap, -gap, gap, gap),
+                                 QRectF(ring.x() - 1, area.top(), 2, area.height())};
         for (const EpochMark &mark : marks_) {
             const QPointF point = pointOf(mark);
-            painter.setPen(QPen(colours.color(QPalette::Base), 1.5));
-            painter.setBrush(colours.color(QPalette::Text));
-            painter.drawEllipse(point, kMarkRadius, kMarkRadius);
-
             const QSizeF size(metrics.horizontalAdvance(mark.shortName), metrics.height());
+            // The four corners first; then beside the point at its height,
+            // and the corners twice as far, for a cursor that takes them.
+            const double far = 3 * gap;
             const QPointF corners[] = {
                 {point.x() + gap, point.y() - gap - size.height()},
                 {point.x() - gap - size.width(), point.y() - gap - size.height()},
                 {point.x() + gap, point.y() + gap},
                 {point.x() - gap - size.width(), point.y() + gap},
+                {point.x() + gap, point.y() - size.height() / 2},
+                {point.x() - gap - size.width(), point.y() - size.height() / 2},
+                {point.x() + gap, point.y() - far - size.height()},
+                {point.x() - gap - size.width(), point.y() - far - size.height()},
+                {point.x() + gap, point.y() + far},
+                {point.x() - gap - size.width(), point.y() + far},
             };
+            // Clear of the cursor's line too where a place is, of its ring
+            // always where one is.
             QRectF label(corners[0], size);
-            for (const QPointF &corner : corners) {
-                const QRectF candidate(corner, size);
-                const bool free = std::none_of(taken.begin(), taken.end(), [&](const QRectF &r) {
-                    return r.intersects(candidate) && !r.contains(point);
-                });
-                if (area.contains(candidate) && free) {
-                    label = candidate;
-                    break;
+            bool placed = false;
+            for (const std::size_t cursorParts : {std::size(cursor), std::size_t(1)}) {
+                for (const QPointF &corner : corners) {
+                    const QRectF candidate(corner, size);
+                    const bool free = std::none_of(taken.begin(), taken.end(), [&](const QRectF &r) {
+                        return r.intersects(candidate) && !r.contains(point);
+                    }) && std::none_of(cursor, cursor + cursorParts, [&](const QRectF &r) { return r.intersects(candidate); });
+                    if (area.contains(candidate) && free) {
+                        label = candidate;
+                        placed = true;
+                        break;
+                    }
                 }
+                if (placed)
+                    break;
             }
             taken.push_back(label);
-            painter.setPen(colours.color(QPalette::Text));
-            painter.drawText(label, Qt::AlignCenter, mark.shortName);
+            labels.push_back({label, mark.shortName});
         }
     }
+    return labels;
+}
+
+void EpochPlot::drawMarks(QPainter &painter) const
+{
+    const QPalette &colours = palette();
+    for (const bool alfaA : {true, false}) {
+        for (const EpochMark &mark : marks_) {
+            const QPointF point = alfaA ? alfaAPoint(mark.year, mark.alfaA) : eks2Point(mark.year, mark.eks2);
+            painter.setPen(QPen(colours.color(QPalette::Base), 1.5));
+            painter.setBrush(colours.color(QPalette::Text));
+            painter.drawEllipse(point, kMarkRadius, kMarkRadius);
+        }
+    }
+    painter.setPen(colours.color(QPalette::Text));
+    for (const MarkLabel &label : markLabels())
+        painter.drawText(label.rect, Qt::AlignCenter, label.name);
 }
 
 void EpochPlot::drawCursor(QPainter &painter) const

@@ -56,6 +56,14 @@ public:
     QPointF eks2Point(double year, double eks2) const;
     // The row whose year lies nearest to x.
     int rowAt(double x) const { return stopAt(x); }
+    // Where the sets' names stand, in both panels, the cursor where it is:
+    // beside their points, clear of one another, of the points and of the
+    // cursor's ring and line.
+    struct MarkLabel {
+        QRectF rect;
+        QString name;
+    };
+    std::vector<MarkLabel> markLabels() const;
 
 protected:
     void drawPlot(QPainter &painter) const override;
@@ -72,7 +80,7 @@ private:
     };
     Panels panels() const;
     void drawCurve(QPainter &painter, bool alfaA) const;
-    void drawMarks(QPainter &painter, const Panels &panels) const;
+    void drawMarks(QPainter &painter) const;
 
     const std::vector<EpochModel> rows_;
     const std::vector<EpochMark> marks_;

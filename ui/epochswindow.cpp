@@ -45,7 +45,7 @@ EpochsWindow::EpochsWindow()
     FitToScreenWhenShown(this);
 
     auto *about = new QLabel(tr("Долгота апогея AlfaA и эксцентриситет Eks2 по сезонам современной теории "
-                                "(Ж. Меёс), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.")
+                                "(Ж. Меес), через каждые %1 лет от %2 до %3 года; точки — данные наблюдений.")
                                  .arg(Int32ToText(kEpochPlotStep), InProse(Int32ToText(kFirstSeasonsYear)),
                                       InProse(Int32ToText(kLastSeasonsYear))),
                              this);

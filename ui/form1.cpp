@@ -12,6 +12,7 @@
 #include "ui/form1controls.h"
 #include "ui/form3.h"
 #include "ui/onewindow.h"
+#include "ui/plotaxis.h"
 #include "ui/programicon.h"
 #include "ui/programlook.h"
 #include "ui/twips.h"
@@ -155,11 +156,18 @@ void Form1::addWindowMenu()
     windowMenu_ = new WindowMenu(this, {
         .lastCalculation = [this]() -> const std::optional<CalculationRecord> & { return last_; },
         .valuesAsTable = [this] { return valuesAsTable(); },
-        .fillDaysAndCalculate = [this](const OrbitInputs &days) { fillDaysAndCalculate(days); },
+        .fillDaysAndCalculate = [this](const OrbitInputs &days, std::optional<int> seasonsYear) {
+            fillDaysAndCalculate(days, seasonsYear);
+        },
         .restoreBeforeChoice = [this] { restoreBeforeChoice(); },
         .showHelp = [this] { Command3_Click(); },
         .quit = [this] { Command2_Click(); },
     });
+    // A season typed over is no longer the modern one of the year shown.
+    for (SeasonMode mode : {SeasonMode::Days, SeasonMode::Angles}) {
+        for (OrbitField field : InputFields(mode))
+            connect(fieldOf(field), &QLineEdit::textEdited, this, [this] { showSeasonsYear(std::nullopt); });
+    }
 }
 
 void Form1::Command18_Click()
@@ -324,9 +332,9 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 
 // Writes the seasons and the year into the fields of days mode, each as the
 // locale writes it, selects "дни" and calculates as Command18 does.
-void Form1::fillDaysAndCalculate(const OrbitInputs &days)
+void Form1::fillDaysAndCalculate(const OrbitInputs &days, std::optional<int> seasonsYear)
 {
-    FieldsBefore before{.texts = {}, .days = Option11->isChecked(), .calculation = last_};
+    FieldsBefore before{.texts = {}, .days = Option11->isChecked(), .calculation = last_, .seasonsYear = seasonsYear_};
     for (std::size_t i = 0; i < orbitFields_.size(); ++i)
         before.texts[i] = orbitFields_[i]->text();
     beforeChoices_.append(std::move(before));
@@ -338,7 +346,14 @@ void Form1::fillDaysAndCalculate(const OrbitInputs &days)
     for (std::size_t i = 0; i < fields.size(); ++i)
         write(fieldOf(fields[i]), DoubleToText(days.values[i]));
     Option11->setChecked(true);
+    showSeasonsYear(seasonsYear);
     Command18_Click();
+}
+
+void Form1::showSeasonsYear(std::optional<int> year)
+{
+    seasonsYear_ = year;
+    setWindowTitle(year ? tr("Velkaris — времена года %1 года").arg(InProse(Int32ToText(*year))) : tr("Velkaris"));
 }
 
 // "Вернуть прежние значения": the fields of the orbit, the mode and the
@@ -354,6 +369,7 @@ void Form1::restoreBeforeChoice()
     for (std::size_t i = 0; i < orbitFields_.size(); ++i)
         write(orbitFields_[i], before.texts[i]);
     (before.days ? Option11 : Option12)->setChecked(true);
+    showSeasonsYear(before.seasonsYear);
     last_ = before.calculation;
     windowMenu_->setCanRestore(!beforeChoices_.isEmpty());
     windowMenu_->calculationDone();

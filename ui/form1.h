@@ -78,8 +78,11 @@ private:
     void chainTabOrder();
     void keepTabStopOnSelectedOption();
     void addNotationCopy(QLineEdit *field);
-    // Writes the inputs, in days, into the fields of days mode and calculates.
-    void fillDaysAndCalculate(const OrbitInputs &days);
+    // Writes the inputs, in days, into the fields of days mode and calculates;
+    // the title shows the year whose modern seasons they are, if they are.
+    void fillDaysAndCalculate(const OrbitInputs &days, std::optional<int> seasonsYear);
+    // The title with the year of the modern seasons in the fields, or without.
+    void showSeasonsYear(std::optional<int> year);
     // Brings back the window as it was before the last data set or year.
     void restoreBeforeChoice();
 
@@ -89,6 +92,7 @@ private:
         OrbitFieldArray<QString> texts;
         bool days = true;
         std::optional<CalculationRecord> calculation;
+        std::optional<int> seasonsYear;
     };
 
     QHash<QString, QWidget *> controls_;
@@ -105,6 +109,7 @@ private:
     WindowMenu *windowMenu_ = nullptr;
     std::optional<CalculationRecord> last_;
     QList<FieldsBefore> beforeChoices_; // the latest last, twenty at most
+    std::optional<int> seasonsYear_;    // of the modern seasons in the fields
 
     double ConverterValue = 0; // the value being split, and its remainder
     double JoinedValue = 0;    // the result of the last join

@@ -16,8 +16,8 @@ namespace velkaris {
 // laid out in one row. The captions are the window's own, translated there,
 // so that each window keeps its mnemonics apart.
 struct RouteChoiceTexts {
-    QString placesLabel;  // "&Знаков после точки с запятой:"
-    QString placesName;   // for screen readers: "Знаков после точки с запятой"
+    QString placesLabel;  // "Ра&зрядов после точки с запятой:"
+    QString placesName;   // for screen readers: "Разрядов после точки с запятой"
     QString nearest;      // "&округлять до ближайшего"
     QString truncate;     // "о&тсекать"
 };

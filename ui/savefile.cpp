@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPdfWriter>
@@ -56,16 +57,47 @@ struct FileKind {
     QString ending;
 };
 
-// Asks for a path among the kinds, the first to begin with; a name typed
-// without its ending gets that of the kind chosen.
+// The kinds of the files that Qt's own file dialog lists, in the language
+// of the interface: Qt's catalogues have no texts for the folders and drives
+// of Qt 6's icon provider, which would stay English in a Russian dialog.
+// The kinds of files come from the system's descriptions, as Qt's do.
+class FileKindNames : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isRoot())
+            return QCoreApplication::translate("SaveFile", "Диск");
+        if (info.isDir())
+            return QCoreApplication::translate("SaveFile", "Папка");
+        return QFileIconProvider::type(info);
+    }
+};
+
+// Asks for a file with the dialog; the path chosen, or empty when the user
+// cancels.
+QString AskForFile(QFileDialog &dialog)
+{
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
+// Asks for a path among the kinds, the first to begin with, proposing the
+// file `name` in the home folder; a name typed without its ending gets that
+// of the kind chosen.
 QString ChooseOfKinds(QWidget *window, const QString &title, const QString &name, const QList<FileKind> &kinds)
 {
     QStringList filters;
     for (const FileKind &kind : kinds)
         filters << kind.filter;
-    QString chosen;
-    QString path = QFileDialog::getSaveFileName(window, title, QDir::home().filePath(name + kinds.front().ending),
-                                                filters.join(QStringLiteral(";;")), &chosen);
+    FileKindNames names; // outlives the dialog, which keeps it
+    QFileDialog dialog(window, title, QDir::homePath());
+    dialog.setIconProvider(&names);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(name + kinds.front().ending);
+    QString path = AskForFile(dialog);
+    const QString chosen = dialog.selectedNameFilter();
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
         const auto kind = std::find_if(kinds.begin(), kinds.end(), [&chosen](const FileKind &k) { return k.filter == chosen; });
         path += kind == kinds.end() ? kinds.front().ending : kind->ending;
@@ -123,6 +155,31 @@ QString ChoosePngPath(QWidget *window, const QString &name)
 bool SavePngOrSay(QWidget *window, const QString &path, const QPixmap &picture)
 {
     return SaveFileOrSay(window, path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
+}
+
+QString ChooseFileToOpen(QWidget *window, const QString &title, const QString &filters)
+{
+    FileKindNames names; // outlives the dialog, which keeps it
+    QFileDialog dialog(window, title, QDir::homePath(), filters);
+    dialog.setIconProvider(&names);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return AskForFile(dialog);
+}
+
+QString FileNamePart(const QString &text)
+{
+    QString part;
+    for (const QChar c : text) {
+        const bool kept = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        if (kept)
+            part += c;
+        else if (!part.isEmpty() && !part.endsWith(u'-'))
+            part += u'-';
+    }
+    while (part.endsWith(u'-'))
+        part.chop(1);
+    return part;
 }
 
 } // namespace velkaris

@@ -50,6 +50,15 @@ QString ChooseHtmlOrPdfPath(QWidget *window, const QString &title, const QString
 // programs: the path chosen ends in .tsv, .html or .pdf.
 QString ChooseTsvHtmlOrPdfPath(QWidget *window, const QString &title, const QString &name);
 
+// Asks for a file to open, in the home folder to begin with, as the save
+// dialogs ask (in the interface's language); the path chosen, or empty.
+QString ChooseFileToOpen(QWidget *window, const QString &title, const QString &filters);
+
+// A text as a part of a file's name: its Latin letters and digits, each run
+// of anything else one hyphen, none at either end.
+//   "maimonides-sun-equation" -> itself   "table 1 (copy)" -> "table-1-copy"   "таблица" -> ""
+QString FileNamePart(const QString &text);
+
 // Saves the worked solution at `path`: a PDF page of A4 across where the
 // path ends in .pdf, HTML otherwise (WorkedSolutionAsHtml); says so over
 // `window` when it cannot, as SaveFileOrSay. True when it is saved.

@@ -69,7 +69,7 @@ SeasonsYearDialog::SeasonsYearDialog(QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("SeasonsYearDialog"));
-    setWindowTitle(tr("Сезоны года по современной теории"));
+    setWindowTitle(tr("Времена года по современной теории"));
     FitToScreenWhenShown(this);
 
     yearField_ = new YearBox(this);
@@ -129,8 +129,14 @@ void SeasonsYearDialog::accept()
         QDialog::accept();
         return;
     }
-    refusal_->setText(tr("«%1» — не год: введите целый год от %2 до %3.")
-                          .arg(yearField_->text(), InProse(Int32ToText(kFirstSeasonsYear)), InProse(Int32ToText(kLastSeasonsYear))));
+    // A whole number outside the range is a year that the theory does not
+    // reach; anything else is no year at all.
+    static const QRegularExpression kWholeNumber(QStringLiteral("^[-\u2212]?[0-9]+$"));
+    const QString typed = yearField_->text().trimmed();
+    const QString first = InProse(Int32ToText(kFirstSeasonsYear)), last = InProse(Int32ToText(kLastSeasonsYear));
+    refusal_->setText(kWholeNumber.match(typed).hasMatch()
+                          ? tr("%1 — вне лет от %2 до %3.").arg(InProse(typed), first, last)
+                          : tr("«%1» — не год: введите целый год от %2 до %3.").arg(yearField_->text(), first, last));
     refusal_->show();
     // The line wraps: at the dialog's width it may need more height than the
     // dialog has, which Qt does not give a top-level window by itself.

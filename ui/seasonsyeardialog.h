@@ -9,7 +9,7 @@ class QSpinBox;
 
 namespace velkaris {
 
-// "Сезоны года по современной теории": a year from kFirstSeasonsYear to
+// "Времена года по современной теории": a year from kFirstSeasonsYear to
 // kLastSeasonsYear (astronomical: 0 is 1 BC), this year at first, focused
 // with its text selected. OK or Enter chooses the year as it is typed; a
 // text that is no whole year of the range ("3001", "1e3", "abc") is kept in

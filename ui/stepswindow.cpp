@@ -82,9 +82,9 @@ StepsWindow::StepsWindow()
     ptolemySteps_ = new StepTableModel(this);
     tabs_ = new QTabWidget(this);
     tabs_->setAccessibleName(tr("Ход вычисления"));
-    tabs_->tabBar()->setAccessibleName(tr("Вкладки: вычисление программы, по Птолемею"));
+    tabs_->tabBar()->setAccessibleName(tr("Вкладки: точный расчёт, по Птолемею"));
 
-    tabs_->addTab(programPage(), tr("&Вычисление программы"));
+    tabs_->addTab(programPage(), tr("Точный &расчёт"));
     tabs_->addTab(ptolemyPage(), tr("По &Птолемею"));
 
     saveButton_ = new QPushButton(tr("&Сохранить…"), this);
@@ -121,7 +121,7 @@ StepsWindow::StepsWindow()
 QWidget *StepsWindow::programPage()
 {
     auto *page = new QWidget;
-    programView_ = NewStepView(programSteps_, tr("Шаги вычисления программы"), page);
+    programView_ = NewStepView(programSteps_, tr("Шаги точного расчёта"), page);
     programFailure_ = NewNoteLine(page);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(programView_);
@@ -134,7 +134,7 @@ QWidget *StepsWindow::ptolemyPage()
 {
     auto *page = new QWidget;
     const RouteChoices choices =
-        MakeRouteChoices(page, this, {tr("&Знаков после точки с запятой:"), tr("Знаков после точки с запятой"),
+        MakeRouteChoices(page, this, {tr("Ра&зрядов после точки с запятой:"), tr("Разрядов после точки с запятой"),
                                       tr("&округлять до ближайшего"), tr("о&тсекать")});
     placesChoice_ = choices.places;
     roundingChoice_ = choices.rounding;
@@ -264,7 +264,9 @@ void StepsWindow::showTab(int step)
 
 void StepsWindow::save()
 {
-    const QString path = ChooseHtmlOrPdfPath(this, tr("Сохранить ход вычисления"), QStringLiteral("velkaris-steps"));
+    const QString path = ChooseHtmlOrPdfPath(this, tr("Сохранить ход вычисления"),
+                                             tabs_->currentIndex() == 0 ? QStringLiteral("velkaris-steps-exact")
+                                                                        : QStringLiteral("velkaris-steps-ptolemy"));
     if (!path.isEmpty())
         saveTo(path);
 }

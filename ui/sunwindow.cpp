@@ -13,6 +13,7 @@
 #include "core/report/workedsolution.h"
 #include "core/text/egyptiannames.h"
 #include "core/text/fieldtext.h"
+#include "core/text/instanttext.h"
 #include "core/text/numbertext.h"
 #include "i18n/interfacelanguage.h"
 #include "ui/fitscreen.h"
@@ -125,13 +126,21 @@ QString NotationText(double degrees)
     return QString::fromStdString(FixedText(FixedFromDouble(degrees, 2, Rounding::Nearest)));
 }
 
+// An item of a list, capitalised as the list shows it, inside a sentence.
+QString InSentence(QString item)
+{
+    if (!item.isEmpty())
+        item[0] = item[0].toLower();
+    return item;
+}
+
 QString EventName(SolarEvent event)
 {
     switch (event) {
-    case SolarEvent::MarchEquinox: return SunWindow::tr("весеннее равноденствие (0°)");
-    case SolarEvent::JuneSolstice: return SunWindow::tr("летнее солнцестояние (90°)");
-    case SolarEvent::SeptemberEquinox: return SunWindow::tr("осеннее равноденствие (180°)");
-    case SolarEvent::DecemberSolstice: return SunWindow::tr("зимнее солнцестояние (270°)");
+    case SolarEvent::MarchEquinox: return SunWindow::tr("Весеннее равноденствие (0°)");
+    case SolarEvent::JuneSolstice: return SunWindow::tr("Летнее солнцестояние (90°)");
+    case SolarEvent::SeptemberEquinox: return SunWindow::tr("Осеннее равноденствие (180°)");
+    case SolarEvent::DecemberSolstice: return SunWindow::tr("Зимнее солнцестояние (270°)");
     }
     return {};
 }
@@ -250,9 +259,9 @@ SunWindow::SunWindow()
 void SunWindow::makeCivilFields(CivilFields &fields, const QString &name, QWidget *parent)
 {
     fields.calendar = new QComboBox(parent);
-    fields.calendar->addItem(tr("по умолчанию"), int(Calendar::Default));
-    fields.calendar->addItem(tr("юлианский"), int(Calendar::Julian));
-    fields.calendar->addItem(tr("григорианский"), int(Calendar::Gregorian));
+    fields.calendar->addItem(tr("По умолчанию"), int(Calendar::Default));
+    fields.calendar->addItem(tr("Юлианский"), int(Calendar::Julian));
+    fields.calendar->addItem(tr("Григорианский"), int(Calendar::Gregorian));
     fields.calendar->setAccessibleName(tr("%1: календарь").arg(name));
     fields.calendar->setToolTip(tr("По умолчанию — юлианский до 15 октября 1582 года, григорианский с него"));
     fields.year = NewSpin(-kTypedYearReach, kTypedYearReach, tr("%1: год").arg(name), parent);
@@ -284,8 +293,8 @@ QWidget *SunWindow::instantPart()
 
     era_ = new QComboBox(part);
     era_->setObjectName(QStringLiteral("EgyptianEra"));
-    era_->addItem(tr("эра Набонассара"), int(EgyptianEra::Nabonassar));
-    era_->addItem(tr("эра Филиппа"), int(EgyptianEra::Philip));
+    era_->addItem(tr("Эра Набонассара"), int(EgyptianEra::Nabonassar));
+    era_->addItem(tr("Эра Филиппа"), int(EgyptianEra::Philip));
     era_->setAccessibleName(tr("Египетская дата: эра"));
     egyptianYear_ = NewSpin(-kTypedYearReach, kTypedYearReach, tr("Египетская дата: год"), part);
     egyptianYear_->setObjectName(QStringLiteral("EgyptianYear"));
@@ -486,7 +495,7 @@ QWidget *SunWindow::stepsPage()
 {
     auto *page = new QWidget;
     const RouteChoices choices =
-        MakeRouteChoices(page, this, {tr("&Знаков после точки с запятой:"), tr("Знаков после точки с запятой"),
+        MakeRouteChoices(page, this, {tr("Ра&зрядов после точки с запятой:"), tr("Разрядов после точки с запятой"),
                                       tr("&округлять до ближайшего"), tr("отсек&ать")});
     placesChoice_ = choices.places;
     roundingChoice_ = choices.rounding;
@@ -510,7 +519,7 @@ QWidget *SunWindow::stepsPage()
 QWidget *SunWindow::plotPage()
 {
     auto *page = new QWidget;
-    auto *about = new QLabel(tr("Истинная долгота модели минус видимая долгота по современной теории (Ж. Меёс) "
+    auto *about = new QLabel(tr("Истинная долгота модели минус видимая долгота по современной теории (Ж. Меес) "
                                 "в полдень UT каждого дня года, от %1 до %2 года: линия — среднее за год, "
                                 "полоса — от наименьшей до наибольшей разности.")
                                  .arg(InProse(Int32ToText(kFirstDriftYear)), InProse(Int32ToText(kLastDriftYear))),
@@ -692,8 +701,8 @@ void SunWindow::follow(const std::optional<CalculationRecord> &calculation)
     const bool usable = value(OrbitField::AlfaA) && value(OrbitField::Eks2) && value(OrbitField::YearDays);
     if (usable) {
         const ApogeeAndEccentricity model = ApogeeAndEccentricityOf(*value(OrbitField::AlfaA), *value(OrbitField::Eks2));
-        currentModelLine_->setText(tr("Апогей %1°, эксцентриситет %2 частей из 60, год %3 дня")
-                                       .arg(DegreesText(model.apogee), ShownText(model.eccentricity),
+        currentModelLine_->setText(tr("Апогей %1°, эксцентриситет %2 частей (радиус 60), год %3 дня")
+                                       .arg(DegreesText(model.apogee), InProse(NotationText(model.eccentricity)),
                                             ShownText(*value(OrbitField::YearDays))));
     } else if (calculation_) {
         currentModelLine_->setText(tr("Недоступен: последний расчёт не дошёл до AlfaA и Eks2."));
@@ -757,7 +766,7 @@ void SunWindow::fillLongitudes()
         names << tr("Текущий расчёт");
     }
     const SunsOnDate suns = SunsOn(instant_, models);
-    modernLine_->setText(tr("Современная теория (Ж. Меёс): видимая долгота %1° (%2), ΔT %3 с, JDE %4.")
+    modernLine_->setText(tr("Современная теория (Ж. Меес): видимая долгота %1° (%2), ΔT %3 с, JDE %4.")
                              .arg(InProse(DegreesText(suns.modern.apparentLongitude)),
                                   InProse(NotationText(suns.modern.apparentLongitude)),
                                   DoubleToText(std::round(suns.deltaT)), ShownText(suns.julianEphemerisDay)));
@@ -774,7 +783,7 @@ void SunWindow::fillLongitudes()
     const std::pair<const char *, QString> quantities[] = {
         {"mean", tr("Средняя долгота")}, {"anomaly", tr("Средняя аномалия")}, {"equation", tr("Уравнение аномалии")},
         {"true", tr("Истинная долгота")}, {"modern_apparent", tr("Современная видимая долгота")},
-        {"minus_modern", tr("Разность с современной")}};
+        {"minus_modern", tr("Модель − современная теория")}};
     for (std::size_t row = 0; row < std::size(quantities); ++row) {
         QStringList cells{QString::fromLatin1(quantities[row].first), quantities[row].second};
         for (const ModelBesideModern &model : suns.models) {
@@ -941,7 +950,7 @@ QStringList SunWindow::instantLines() const
     const EgyptianDate egyptian = EgyptianDateOfDays(local.day - kNabonassarEpochDay, era);
     return {tr("Гражданская дата, UT: %1 %2").arg(civilText, civil_.calendarInUse->text()),
             tr("Египетская дата: %1, год %2, %3, день %4, %5 ч после полудня в Александрии")
-                .arg(era_->currentText(), InProse(Int32ToText(egyptian.year)),
+                .arg(InSentence(era_->currentText()), InProse(Int32ToText(egyptian.year)),
                      egyptianMonth_->itemText(egyptian.month), Int32ToText(egyptian.day),
                      ShownText(local.hours)),
             tr("Юлианский день, UT: %1").arg(InProse(ShownText(instant_.julianDay)))};
@@ -967,7 +976,7 @@ QStringList SunWindow::modelLines(bool withCurrent) const
         lines << tr("Текущий расчёт: апогей %1°, эксцентриситет %2 частей (радиус 60), год %3 дня; модель "
                     "закреплена событием «%4» в %5-%6-%7 %8 UT %9, JD %10.")
                      .arg(InProse(DegreesText(model.apogee)), ShownText(model.eccentricity),
-                          ShownText(year), event_->currentText(),
+                          ShownText(year), InSentence(event_->currentText()),
                           InProse(Int32ToText(date.year)), QStringLiteral("%1").arg(date.month, 2, 10, QLatin1Char('0')),
                           QStringLiteral("%1").arg(date.day, 2, 10, QLatin1Char('0')),
                           QTime::fromMSecsSinceStartOfDay(seconds * 1000).toString(QStringLiteral("HH:mm:ss")),
@@ -1003,8 +1012,14 @@ bool SunWindow::saveTableTo(const QString &path)
 
 void SunWindow::chooseFileAndSaveTable()
 {
-    const QString name = viewInFront() == longitudes_ ? QStringLiteral("velkaris-sun-longitudes")
-                                                      : QStringLiteral("velkaris-sun-steps");
+    // The window's, the table's and the instant's, in UT in the calendar
+    // shown: velkaris-sun-longitudes-132-09-25_1200.
+    const QString instant = CalendarInstantText(instant_, Calendar(civil_.calendar->currentData().toInt()))
+                                .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                .remove(QLatin1Char(':'));
+    const QString name = (viewInFront() == longitudes_ ? QStringLiteral("velkaris-sun-longitudes-")
+                                                       : QStringLiteral("velkaris-sun-steps-"))
+        + instant;
     const QString path = ChooseHtmlOrPdfPath(this, tr("Сохранить таблицу"), name);
     if (!path.isEmpty())
         saveTableTo(path);

@@ -15,7 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -184,8 +184,8 @@ QWidget *TableAnalysisWindow::choicesPart()
     part->setObjectName(QStringLiteral("ChoicesPart"));
     form_ = new QComboBox(part);
     form_->setObjectName(QStringLiteral("FormChoice"));
-    form_->addItem(tr("простой эксцентр"), int(EquationForm::Eccentric));
-    form_->addItem(tr("синусный вариант"), int(EquationForm::Sine));
+    form_->addItem(tr("Простой эксцентр"), int(EquationForm::Eccentric));
+    form_->addItem(tr("Синусный вариант"), int(EquationForm::Sine));
     form_->setAccessibleName(tr("Модель"));
     form_->setToolTip(tr("q(x) = arctg(e sin(x + d) / (R + e cos(x + d))) + c или arcsin(e sin(x + d) / R) + c"));
     auto *formLabel = new QLabel(tr("&Модель:"), part);
@@ -203,11 +203,11 @@ QWidget *TableAnalysisWindow::choicesPart()
     radiusLabel->setBuddy(radiusField_);
     places_ = new QComboBox(part);
     places_->setObjectName(QStringLiteral("EntryPlaces"));
-    places_->addItem(tr("по тексту"), -1);
+    places_->addItem(tr("По тексту"), -1);
     for (int places = 0; places <= kMostEntryPlaces; ++places)
         places_->addItem(Int32ToText(places), places);
-    places_->setAccessibleName(tr("Знаков в записях таблицы"));
-    auto *placesLabel = new QLabel(tr("Знаков в &таблице:"), part);
+    places_->setAccessibleName(tr("Разрядов в записях таблицы"));
+    auto *placesLabel = new QLabel(tr("Разрядов в &таблице:"), part);
     placesLabel->setBuddy(places_);
     claimedField_ = new QLineEdit(part);
     claimedField_->setObjectName(QStringLiteral("Claimed"));
@@ -284,22 +284,23 @@ bool TableAnalysisWindow::openFile(const QString &path)
         return false;
     }
     // One byte more than a table may have, so that a longer one is told.
-    return readTable(file.read(kLongestTableInput + 1), source);
+    return readTable(file.read(kLongestTableInput + 1), source, FileNamePart(QFileInfo(path).completeBaseName()));
 }
 
 bool TableAnalysisWindow::pasteTable()
 {
-    return readTable(QGuiApplication::clipboard()->text().toUtf8(), tr("буфер обмена"));
+    return readTable(QGuiApplication::clipboard()->text().toUtf8(), tr("буфер обмена"), QStringLiteral("clipboard"));
 }
 
 bool TableAnalysisWindow::showExample()
 {
     QFile file(QString::fromLatin1(kExamplePath));
     file.open(QIODevice::ReadOnly);
-    return readTable(file.readAll(), tr("пример: Маймонид, «Мишне Тора», Законы освящения месяца 13:4"));
+    return readTable(file.readAll(), tr("пример: Маймонид, «Мишне Тора», Законы освящения месяца 13:4"),
+                     QFileInfo(QString::fromLatin1(kExamplePath)).completeBaseName());
 }
 
-bool TableAnalysisWindow::readTable(const QByteArray &bytes, const QString &source)
+bool TableAnalysisWindow::readTable(const QByteArray &bytes, const QString &source, const QString &name)
 {
     try {
         table_ = ReadEquationTable(bytes);
@@ -308,6 +309,7 @@ bool TableAnalysisWindow::readTable(const QByteArray &bytes, const QString &sour
         return false;
     }
     source_ = source;
+    sourceName_ = name;
     ShowWhy(readFailure_, {});
     analyse();
     return true;
@@ -354,7 +356,7 @@ void TableAnalysisWindow::analyse()
     choice.radius = radius_;
     const int places = places_->currentData().toInt();
     const EquationTable table = places < 0 ? *table_ : WithPlaces(*table_, places);
-    sourceLine_->setText(tr("%1: записей %2, пропущено %3, знаков в записях %4")
+    sourceLine_->setText(tr("%1: записей %2, пропущено %3, разрядов в записях %4")
                              .arg(source_, Int32ToText(int32_t(table.entries().size())),
                                   Int32ToText(int32_t(table.missing)), Int32ToText(table.places)));
     report_.reset();
@@ -429,11 +431,15 @@ void TableAnalysisWindow::copyRows()
     QGuiApplication::clipboard()->setText(entries_->rowsAsTsv(rows));
 }
 
+// The name that the save dialogs propose: the window's and the table's.
+QString TableAnalysisWindow::proposedName() const
+{
+    return sourceName_.isEmpty() ? QStringLiteral("velkaris-table-fit") : QStringLiteral("velkaris-table-fit-") + sourceName_;
+}
+
 void TableAnalysisWindow::chooseFileAndOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Открыть таблицу"), QDir::homePath(),
-        tr("Таблицы (*.tsv *.txt *.json);;Все файлы (*)"));
+    const QString path = ChooseFileToOpen(this, tr("Открыть таблицу"), tr("Таблицы (*.tsv *.txt *.json);;Все файлы (*)"));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -453,7 +459,7 @@ void TableAnalysisWindow::chooseFileAndSave()
 {
     if (!report_)
         return;
-    const QString path = ChooseTsvHtmlOrPdfPath(this, tr("Сохранить анализ таблицы"), QStringLiteral("velkaris-table-fit"));
+    const QString path = ChooseTsvHtmlOrPdfPath(this, tr("Сохранить анализ таблицы"), proposedName());
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -470,7 +476,9 @@ void TableAnalysisWindow::chooseFileAndSavePlot()
 {
     if (!report_)
         return;
-    const QString path = ChoosePngPath(this, QStringLiteral("velkaris-table-fit"));
+    TableFitPlot *plot = plotInFront();
+    const QString path = ChoosePngPath(this, proposedName() + (plot == curvePlot_ ? QStringLiteral("-curve")
+                                                                                   : QStringLiteral("-residues")));
     if (!path.isEmpty())
         savePlotTo(path);
 }

@@ -67,7 +67,10 @@ private:
     QWidget *choicesPart();
     QWidget *entriesPage();
     QWidget *plotPage(TableFitPlot *plot);
-    bool readTable(const QByteArray &bytes, const QString &source);
+    // `source` names the table in the window, `name` in the names of the
+    // files that the window proposes to save ("maimonides-sun-equation").
+    bool readTable(const QByteArray &bytes, const QString &source, const QString &name);
+    QString proposedName() const;
     void analyse();
     void readChoices();
     void showReport();
@@ -80,6 +83,7 @@ private:
 
     std::optional<EquationTable> table_;
     QString source_;
+    QString sourceName_;
     std::optional<TableFitReport> report_;
     double radius_ = 60;
     std::optional<double> claimed_;

@@ -2,6 +2,7 @@
 
 #include "core/model/orbit/datasets.h"
 #include "core/model/modern/equinoxes.h"
+#include "core/model/orbit/epochmodel.h"
 #include "ui/epochswindow.h"
 #include "ui/followscalculation.h"
 #include "ui/onewindow.h"
@@ -38,14 +39,15 @@ QString Translated(const char *text)
     return QCoreApplication::translate("velkaris::Form1", text);
 }
 
-// "Сезоны года по современной теории…": a dialog that blocks nothing; the
-// year chosen fills the days of its modern seasons.
+// "Времена года по современной теории…": a dialog that blocks nothing; the
+// year chosen fills the days of its modern seasons as the fields show
+// every value, cut after the eleventh decimal.
 QWidget *MakeYearDialog(WindowMenu &menu)
 {
     auto *dialog = new SeasonsYearDialog(menu.window());
     QObject::connect(dialog, &SeasonsYearDialog::yearChosen, &menu, [&menu](int year) {
         if (const std::optional<ModernSeasons> seasons = ModernSeasonsOf(year))
-            menu.host().fillDaysAndCalculate({SeasonMode::Days, {seasons->spring, seasons->summer, seasons->year}});
+            menu.host().fillDaysAndCalculate(ShownSeasonInputs(*seasons), year);
     });
     return dialog;
 }
@@ -80,7 +82,7 @@ constexpr WindowMenuEntry kEntries[] = {
      .text = QT_TRANSLATE_NOOP("velkaris::Form1", "&Данные наблюдений"),
      .objectName = "DataSetsMenu"},
     {.kind = Kind::Window,
-     .text = QT_TRANSLATE_NOOP("velkaris::Form1", "&Сезоны года по современной теории…"),
+     .text = QT_TRANSLATE_NOOP("velkaris::Form1", "Времена года по &современной теории…"),
      .objectName = "ModernSeasons",
      .make = MakeYearDialog},
     {.kind = Kind::Action,
@@ -220,7 +222,7 @@ void WindowMenu::addDataSetsMenu(QMenu *menu)
     const QStringList texts = WithMnemonics(names);
     for (std::size_t i = 0; i < DataSets().size(); ++i) {
         const DataSet &set = DataSets()[i];
-        QAction *item = sets->addAction(texts[qsizetype(i)], this, [this, &set] { host_.fillDaysAndCalculate(InputsOf(set)); });
+        QAction *item = sets->addAction(texts[qsizetype(i)], this, [this, &set] { host_.fillDaysAndCalculate(InputsOf(set), std::nullopt); });
         item->setObjectName(QLatin1String(set.key));
     }
 }

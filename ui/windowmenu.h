@@ -30,8 +30,9 @@ struct WindowMenuHost {
     std::function<const std::optional<CalculationRecord> &()> lastCalculation;
     // Its values as "Копировать все значения" copies them.
     std::function<QString()> valuesAsTable;
-    // Writes the inputs, in days, into the fields of days mode and calculates.
-    std::function<void(const OrbitInputs &days)> fillDaysAndCalculate;
+    // Writes the inputs, in days, into the fields of days mode and calculates;
+    // the year whose modern seasons they are, if they are, is shown.
+    std::function<void(const OrbitInputs &days, std::optional<int> seasonsYear)> fillDaysAndCalculate;
     // Brings the fields back as they were before the last data set or year
     // filled them ("Вернуть прежние значения", Ctrl+Shift+R).
     std::function<void()> restoreBeforeChoice;

@@ -65,13 +65,13 @@ Formula FormulaOf(OrbitField field, const OrbitValues &v, const OrbitFieldArray<
         return {Text::tr("T-E = sin(Alfa- × Pi / 180°)"), QStringLiteral("sin(%1 × %2 / 180)").arg(n(F::AlfaMinus), pi)};
     case F::TgAlfaA:
         if (v.SinAlfaMinus == 0)
-            return {Text::tr("T-E = 0: частного нет, поле показывает 0"), QString()};
+            return {Text::tr("T-E = 0: деление на нуль, в поле 0"), QString()};
         return {Text::tr("tg(AlfaA) = O-E / T-E"), QStringLiteral("%1 / %2").arg(n(F::SinAlfaPlus), n(F::SinAlfaMinus))};
     case F::AlfaA:
         if (v.SinAlfaMinus == 0)
             return {Text::tr("T-E = 0: линия апсид на линии солнцестояний, AlfaA = 90°"), QString()};
-        return {Text::tr("AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"),
-                QStringLiteral("arctg(%1) × 180 / %2").arg(n(F::TgAlfaA), pi)
+        return {Text::tr("AlfaA = arctg(tg AlfaA) × 180° / Pi, плюс 180°, если результат отрицателен"),
+                Text::tr("arctg(%1) × 180 / %2").arg(n(F::TgAlfaA), pi)
                     + (v.TgAlfaA < 0 ? QStringLiteral(" + 180") : QString())};
     case F::Eks2:
         if (v.SinAlfaMinus == 0)

@@ -28,7 +28,7 @@ constexpr NamedKey kRouteSteps[] = {
     {"te", QT_TRANSLATE_NOOP("PtolemyRoute", "T-E")},
     {"eccentricity", QT_TRANSLATE_NOOP("PtolemyRoute", "Эксцентриситет T-O")},
     {"te_120", QT_TRANSLATE_NOOP("PtolemyRoute", "T-E при T-O = 120")},
-    {"apsis_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга по хорде T-E")},
+    {"apsis_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга, стягиваемая хордой T-E")},
     {"apsis_angle", QT_TRANSLATE_NOOP("PtolemyRoute", "Угол TOE")},
     {"apogee", QT_TRANSLATE_NOOP("PtolemyRoute", "Долгота апогея")},
     {"autumn_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга осени")},
@@ -36,9 +36,9 @@ constexpr NamedKey kRouteSteps[] = {
     {"autumn_days", QT_TRANSLATE_NOOP("PtolemyRoute", "Осень, дни")},
     {"winter_days", QT_TRANSLATE_NOOP("PtolemyRoute", "Зима, дни")},
     {"eccentricity_120", QT_TRANSLATE_NOOP("PtolemyRoute", "Эксцентриситет в частях 120")},
-    {"max_equation_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга по хорде эксцентриситета")},
+    {"max_equation_arc", QT_TRANSLATE_NOOP("PtolemyRoute", "Дуга, стягиваемая хордой эксцентриситета")},
     {"max_equation", QT_TRANSLATE_NOOP("PtolemyRoute", "Наибольшее уравнение")},
-    {"max_equation_at", QT_TRANSLATE_NOOP("PtolemyRoute", "Средняя аномалия при нём")},
+    {"max_equation_at", QT_TRANSLATE_NOOP("PtolemyRoute", "Средняя аномалия при наибольшем уравнении")},
 };
 
 // Why a step of either route gave no value (PtolemyFailure).
@@ -54,7 +54,7 @@ constexpr NamedKey kFailures[] = {
 // The steps of the Sun's route (ptolemysunroute.h), in its order.
 constexpr NamedKey kSunSteps[] = {
     {"days", QT_TRANSLATE_NOOP("SunRoute", "Дней от эпохи")},
-    {"hours", QT_TRANSLATE_NOOP("SunRoute", "И часов")},
+    {"hours", QT_TRANSLATE_NOOP("SunRoute", "Часов после полудня")},
     {"daily_motion", QT_TRANSLATE_NOOP("SunRoute", "Среднее движение за день")},
     {"motion", QT_TRANSLATE_NOOP("SunRoute", "Среднее движение за это время")},
     {"epoch_longitude", QT_TRANSLATE_NOOP("SunRoute", "Средняя долгота в эпоху")},

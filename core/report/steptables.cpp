@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+
 namespace velkaris {
 
 namespace {
@@ -103,6 +105,18 @@ StepTable SunStepTable(const Instant &instant, const EccentricSunModel &model, i
     table.titles = {QString(), Text::tr("Шаг"), Text::tr("По Птолемею"), Text::tr("Точно")};
     const SunRoute route = ComputeSunRoute(instant, model, places, rule);
     for (const SunRouteStep &step : route.steps) {
+        if (std::string_view(step.info.key) == "days") {
+            // A count of days, not a fraction, and as a user of the tables
+            // took it: Egyptian years of 365 days and days.
+            // Before the epoch, the years are negative and the days after
+            // them from 0 to 364.
+            const auto days = static_cast<long long>(step.exact);
+            const long long years = days >= 0 ? days / 365 : -((-days + 364) / 365);
+            const QString name = SunStepName(step.info.key)
+                + Text::tr(" (египетских лет %1, дней %2)").arg(Int32ToText(int(years)), Int32ToText(int(days - years * 365)));
+            table.rows.push_back({QString::fromLatin1(step.info.key), name, ShownText(step.exact), ShownText(step.exact)});
+            continue;
+        }
         table.rows.push_back({QString::fromLatin1(step.info.key), SunStepName(step.info.key),
                               FixedNotation(step.value), ShownText(step.exact)});
     }

@@ -9,7 +9,7 @@ namespace {
 // In the order of SunModelFault.
 constexpr SunModelFailure kFailures[] = {
     {"", "", "the model's figures are not finite numbers",
-     QT_TRANSLATE_NOOP("SunModelFailure", "Нет модели: числа расчёта не конечны.")},
+     QT_TRANSLATE_NOOP("SunModelFailure", "Нет модели: расчёт дал бесконечные значения.")},
     {"E", "eccentricity", " is no eccentricity from 0 to below 60 parts",
      QT_TRANSLATE_NOOP("SunModelFailure", "Нет модели: эксцентриситет расчёта не меньше 60 частей.")},
     {"YEAR", "year", " is not a year of 1 to 10000 days",

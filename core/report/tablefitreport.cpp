@@ -376,7 +376,7 @@ WorkedSolution TableFitSolution(const TableFitReport &report)
     const QString source = table.title.isEmpty() ? name : Text::tr("%1 (DISHAS: %2)").arg(name, table.title);
     const QString places = table.scale == TableScale::Decimal
         ? Text::tr("десятичных знаков %1").arg(Int32ToText(table.places))
-        : Text::tr("знаков после точки с запятой %1").arg(Int32ToText(table.places));
+        : Text::tr("разрядов после точки с запятой %1").arg(Int32ToText(table.places));
     solution.lines << Text::tr("Таблица: %1; записей %2, пропущено %3; %4, единица последнего знака %5; знак "
                                "записей до 180° — %6.")
                           .arg(source, Count(analysis.residues.size()), Count(table.missing),

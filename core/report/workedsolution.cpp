@@ -55,9 +55,9 @@ WorkedSolution SunSolution(const Instant &at, const EccentricSunModel &model, co
     return {Text::tr("Солнце на дату по Птолемею"),
             {Text::tr("Момент: %1; модель: %2.").arg(instant, modelName.isEmpty() ? Text::tr("таблицы Птолемея") : modelName),
              rule == Rounding::Nearest
-                 ? Text::tr("Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; "
+                 ? Text::tr("Разрядов после точки с запятой: %1, каждый шаг округлён до ближайшего; "
                             "уравнение аномалии по формуле и по таблице Альмагеста (III.6).").arg(kept)
-                 : Text::tr("Знаков после точки с запятой: %1, каждый шаг отсечён; "
+                 : Text::tr("Разрядов после точки с запятой: %1, каждый шаг отсечён; "
                             "уравнение аномалии по формуле и по таблице Альмагеста (III.6).").arg(kept)},
             SunStepTable(at, model, places, rule)};
 }
@@ -68,9 +68,9 @@ WorkedSolution PtolemySolution(const OrbitInputs &inputs, int places, Rounding r
                             PtolemyStepTable(inputs, places, rule)};
     const QString kept = Int16ToText(int16_t(places));
     solution.lines << (rule == Rounding::Nearest
-                           ? Text::tr("Знаков после точки с запятой: %1, каждый шаг округлён до ближайшего; "
+                           ? Text::tr("Разрядов после точки с запятой: %1, каждый шаг округлён до ближайшего; "
                                 "хорды и дуги взяты из таблицы хорд Альмагеста (I.11).").arg(kept)
-                           : Text::tr("Знаков после точки с запятой: %1, каждый шаг отсечён; "
+                           : Text::tr("Разрядов после точки с запятой: %1, каждый шаг отсечён; "
                                 "хорды и дуги взяты из таблицы хорд Альмагеста (I.11).").arg(kept));
     if (const DataSet *set = DataSetOfInputs(inputs)) {
         solution.lines << Text::tr("Данные: %1; источник: %2.")

@@ -165,10 +165,26 @@ std::optional<Instant> ReadCalendarDate(const QList<QStringView> &words, Calenda
     return InForm(InstantForm::CalendarDate, [&] { return InstantOfCalendarDate(day, hours, calendar); });
 }
 
-// "Nabonassar 880 Athyr 7 2h [30m]", or nothing when the words are not of
-// that shape.
-std::optional<Instant> ReadEgyptianDate(const QList<QStringView> &words, const NumberSymbols &symbols)
+// The words of an Egyptian date as EgyptianInstantText writes an epagomenal
+// day, "880, epagomenal day 3, 2h 0m", as those of "880 Epagomenal 3 2h 0m":
+// the commas after the year and the day, and "day" after "epagomenal", go.
+QList<QStringView> WithoutEpagomenalWording(QList<QStringView> words)
 {
+    if (words.size() < 5 || words[2].compare(u"epagomenal", Qt::CaseInsensitive) != 0
+        || words[3].compare(u"day", Qt::CaseInsensitive) != 0 || !words[1].endsWith(u',')
+        || !words[4].endsWith(u','))
+        return words;
+    words[1].chop(1);
+    words[4].chop(1);
+    words.removeAt(3);
+    return words;
+}
+
+// "Nabonassar 880 Athyr 7 2h [30m]", or "Nabonassar 880, epagomenal day 3,
+// 2h [0m]", or nothing when the words are not of that shape.
+std::optional<Instant> ReadEgyptianDate(const QList<QStringView> &written, const NumberSymbols &symbols)
+{
+    const QList<QStringView> words = WithoutEpagomenalWording(written);
     if (words.size() != 5 && words.size() != 6)
         return std::nullopt;
     EgyptianDate date;
@@ -260,6 +276,14 @@ QString EgyptianInstantText(const Instant &instant, EgyptianEra era)
 {
     const CutMinute cut = CutToMinute(TimeOnClock(instant, DayStart::NoonAlexandria));
     const EgyptianDate date = EgyptianDateOfDays(cut.day - kNabonassarEpochDay, era);
+    if (date.month == kEpagomenalMonth) {
+        // The five days after the twelve months are no month of their own.
+        return QStringLiteral("%1, epagomenal day %2, %3h %4m")
+            .arg(date.year)
+            .arg(date.day)
+            .arg(cut.minute / 60)
+            .arg(cut.minute % 60);
+    }
     return QStringLiteral("%1 %2 %3 %4h %5m")
         .arg(date.year)
         .arg(QLatin1StringView(kEgyptianMonthNames[std::size_t(date.month)].english))

@@ -97,8 +97,10 @@ QString CalendarInstantText(const Instant &instant, Calendar calendar);
 
 // The Egyptian date and hours after noon at Alexandria of the instant in
 // the era, cut to the minute, the month by its English name, in ASCII:
-// "YEAR MONTH DAY Hh Mm".
+// "YEAR MONTH DAY Hh Mm", and an epagomenal day "YEAR, epagomenal day DAY,
+// Hh Mm".
 //   JD 1769539.00023148, Nabonassar -> "880 Athyr 7 2h 0m"; Philip -> "456 Athyr 7 2h 0m"
+//   an epagomenal day -> "880, epagomenal day 3, 2h 0m"
 // Read back after the era's name, it gives the instant to the minute.
 QString EgyptianInstantText(const Instant &instant, EgyptianEra era);
 

@@ -53,6 +53,29 @@ for row in "${cases[@]}"; do
     fi
 done
 
+# The help in the language of the interface, its usage line naming the
+# program, not the path that started it.
+for row in "en|^Usage: velkaris \[options\]$|Prints the version" "ru|^Использование: velkaris \[параметры\]$|Печатает версию"; do
+    IFS='|' read -r language usage line <<< "$row"
+    help=$(LANGUAGE=$language LANG=C.UTF-8 no_display "$velkaris" --help)
+    head -n 1 <<< "$help" | grep -qE -- "$usage" || fail "velkaris --help in $language: the usage line is $(head -n 1 <<< "$help")"
+    grep -qF -- "$line" <<< "$help" || fail "velkaris --help in $language lacks $line: $help"
+done
+
+# With no display to open, whatever platform Qt would choose: one line that
+# says so and names velkaris-calc, in the language, and status 1, not Qt's
+# fatal message and an abort.
+for row in "en|no display" "ru|нет дисплея"; do
+    IFS='|' read -r language words <<< "$row"
+    LANGUAGE=$language LANG=C.UTF-8 env -u QT_QPA_PLATFORM DISPLAY= WAYLAND_DISPLAY= "$velkaris" > "$out/stdout" 2> "$out/stderr"
+    got=$?
+    [[ $got -eq 1 ]] || fail "velkaris with no display in $language: status $got, not 1: $(cat "$out/stderr")"
+    [[ ! -s "$out/stdout" ]] || fail "velkaris with no display printed $(cat "$out/stdout")"
+    [[ $(wc -l < "$out/stderr") -eq 1 ]] || fail "velkaris with no display in $language wrote not one line: $(cat "$out/stderr")"
+    grep -qF -- "$words" "$out/stderr" && grep -qF velkaris-calc "$out/stderr" ||
+        fail "velkaris with no display in $language: $(cat "$out/stderr")"
+done
+
 # Starts velkaris with the arguments and waits until its event loop waits
 # for events (its main thread asleep in poll), then stops it; fails when it
 # ends before that. Where the kernel does not tell where a process sleeps,

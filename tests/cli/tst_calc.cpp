@@ -387,7 +387,7 @@ void CalcTest::routeAtItsEdges_data()
     // The apogee is the direction from T through O, whichever the quadrant.
     QTest::newRow("Hipparchus's model from the autumn equinox")
         << QStringList{"days", "88.125", "90.125", "365.25"} << 0 << "apogee 245;24 245.42878367723"
-        << "max_equation_at\tСредняя аномалия при нём\t92;23\t92.37085657686";
+        << "max_equation_at\tСредняя аномалия при наибольшем уравнении\t92;23\t92.37085657686";
     QTest::newRow("both arcs short") << QStringList{"angles", "80", "90", "365.25"} << 0
                                      << "apogee 224;59 225" << "";
     QTest::newRow("spring long, summer short") << QStringList{"angles", "95", "80", "365.25"} << 0
@@ -398,11 +398,11 @@ void CalcTest::routeAtItsEdges_data()
     QTest::newRow("concentric")
         << QStringList{"angles", "90", "90", "365.25"} << 0
         << "apogee не определено: круг концентричен при этой точности "
-        << "max_equation_at\tСредняя аномалия при нём\t90;0\t90";
+        << "max_equation_at\tСредняя аномалия при наибольшем уравнении\t90;0\t90";
     QTest::newRow("concentric at the places only")
         << QStringList{"angles", "90.001", "90.001", "365.25"} << 0
         << "apogee не определено: круг концентричен при этой точности 90"
-        << "max_equation_at\tСредняя аномалия при нём\t90;0\t90.001";
+        << "max_equation_at\tСредняя аномалия при наибольшем уравнении\t90;0\t90.001";
     // Seasons that no eccentric gives are refused, by name.
     QTest::newRow("spring and summer above 360")
         << QStringList{"angles", "200", "170.5", "365.25"} << 1 << ""
@@ -1088,7 +1088,7 @@ void CalcTest::epoch_data()
     const QString y2000 = JoinedLines({
         "spring_days\t92,75855365721", "summer_days\t93,65285758394", "autumn_days\t89,8401633515",
         "winter_days\t88,99536870419", "year_days\t365,24694329686", "spring_angle\t91,42603361763",
-        "summer_angle\t92,30749044987", "alfa_plus\t1,86676203375", "alfa_minus\t-0,44072841611",
+        "summer_angle\t92,30749044986", "alfa_plus\t1,86676203374", "alfa_minus\t-0,44072841611",
         "sin_alfa_plus\t0,03257537983", "sin_alfa_minus\t-0,00769208611", "tg_alfa_a\t-4,23492136683",
         "alfa_a\t103,28599434098", "eks2\t0,03347123482", "eks\t0,01673561741"});
     for (const char *locale : {"ru_RU.UTF-8", "C"})
@@ -1096,22 +1096,22 @@ void CalcTest::epoch_data()
     QTest::newRow("-1000, the first year") << "ru_RU.UTF-8" << QStringList{"epoch", "-1000"}
         << JoinedLines({"spring_days\t94,24991062702", "summer_days\t91,62982790241", "autumn_days\t88,42170612118",
                   "winter_days\t90,94135693507", "year_days\t365,2428015857", "spring_angle\t92,89701995062",
-                  "summer_angle\t90,31454665679", "alfa_plus\t1,60578330371", "alfa_minus\t1,29123664691",
+                  "summer_angle\t90,31454665678", "alfa_plus\t1,6057833037", "alfa_minus\t1,29123664691",
                   "sin_alfa_plus\t0,02802253692", "sin_alfa_minus\t0,02253442331", "tg_alfa_a\t1,24354355697",
-                  "alfa_a\t51,19537421505", "eks2\t0,03595918254", "eks\t0,01797959127"});
+                  "alfa_a\t51,19537421488", "eks2\t0,03595918254", "eks\t0,01797959127"});
     // 1 BC, its year written 0; and with the typographic minus.
     QTest::newRow("0") << "ru_RU.UTF-8" << QStringList{"epoch", "0"}
         << JoinedLines({"spring_days\t93,963587692", "summer_days\t92,44963829289", "autumn_days\t88,69314555241",
-                  "winter_days\t90,13647406129", "year_days\t365,2428455986", "spring_angle\t92,61479581806",
-                  "summer_angle\t91,12257826951", "alfa_plus\t1,86868704379", "alfa_minus\t0,74610877427",
+                  "winter_days\t90,13647406129", "year_days\t365,2428455986", "spring_angle\t92,61479581805",
+                  "summer_angle\t91,12257826951", "alfa_plus\t1,86868704378", "alfa_minus\t0,74610877426",
                   "sin_alfa_plus\t0,03260895974", "sin_alfa_minus\t0,01302168666", "tg_alfa_a\t2,50420399441",
-                  "alfa_a\t68,23176601313", "eks2\t0,03511279794", "eks\t0,01755639897"});
+                  "alfa_a\t68,23176601318", "eks2\t0,03511279794", "eks\t0,01755639897"});
     QTest::newRow("3000, the last year, after --") << "ru_RU.UTF-8" << QStringList{"epoch", "--", "3000"}
         << JoinedLines({"spring_days\t91,97602960839", "summer_days\t93,91359276743", "autumn_days\t90,6034119795",
-                  "winter_days\t88,74832331575", "year_days\t365,24135767109", "spring_angle\t90,65613727359",
-                  "summer_angle\t92,56589563639", "alfa_plus\t1,61101645499", "alfa_minus\t-0,9548791814",
-                  "sin_alfa_plus\t0,02811383665", "sin_alfa_minus\t-0,0166650142", "tg_alfa_a\t-1,68699746138",
-                  "alfa_a\t120,65815296013", "eks2\t0,03268196001", "eks\t0,01634098"});
+                  "winter_days\t88,74832331575", "year_days\t365,24135767109", "spring_angle\t90,65613727358",
+                  "summer_angle\t92,56589563638", "alfa_plus\t1,61101645498", "alfa_minus\t-0,9548791814",
+                  "sin_alfa_plus\t0,02811383665", "sin_alfa_minus\t-0,0166650142", "tg_alfa_a\t-1,68699746137",
+                  "alfa_a\t120,65815296025", "eks2\t0,03268196001", "eks\t0,01634098"});
     const QString header = "year\tspring_days\tsummer_days\tautumn_days\twinter_days\tyear_days\tspring_angle\t"
                            "summer_angle\talfa_plus\talfa_minus\tsin_alfa_plus\tsin_alfa_minus\ttg_alfa_a\t"
                            "alfa_a\teks2\teks\n";
@@ -1120,15 +1120,15 @@ void CalcTest::epoch_data()
         << header
             + JoinedLines({"2990\t91,98224955471\t93,91397731099\t90,59589267149\t88,74374298797\t365,23586252518\t"
                      "90,66363201782\t92,56766736488\t1,61564969135\t-0,95201767352\t0,02819466983\t"
-                     "-0,01661507838\t-1,69693270033\t120,51078379173\t0,03272613996\t0,01636306998",
+                     "-0,01661507838\t-1,69693270032\t120,51078379176\t0,03272613996\t0,01636306998",
                      "2997\t91,97436493774\t93,91148064518\t90,6073397533\t88,74743741191\t365,24062274815\t"
-                     "90,65467890306\t92,56400007722\t1,60933949014\t-0,95466058708\t0,02808457965\t"
-                     "-0,01666119954\t-1,6856277114\t120,67857128546\t0,03265484933\t0,01632742466"});
+                     "90,65467890305\t92,56400007722\t1,60933949014\t-0,95466058708\t0,02808457965\t"
+                     "-0,01666119954\t-1,68562771139\t120,6785712856\t0,03265484933\t0,01632742466"});
     QTest::newRow("epochs of one year") << "C" << QStringList{"epochs", "999", "999", "1"}
         << header
             + JoinedLines({"999\t93,44408529903\t93,14842794253\t89,18137471796\t89,46376764238\t365,23765560192\t"
                      "92,10405934791\t91,8126418374\t1,95835059265\t0,14570875525\t0,03417301108\t"
-                     "0,00254309478\t13,43756876471\t85,74399496286\t0,03426750672\t0,01713375336"});
+                     "0,00254309478\t13,4375687648\t85,74399496289\t0,03426750672\t0,01713375336"});
 }
 
 void CalcTest::epoch()
@@ -1265,7 +1265,7 @@ void CalcTest::windowAndEpochShowTheSameTexts_data()
     }
 }
 
-// The window's fields after "Сезоны года по современной теории…" show what
+// The window's fields after "Времена года по современной теории…" show what
 // velkaris-calc epoch prints: the seasons' texts read back as the same
 // doubles, and so the same model.
 void CalcTest::windowAndEpochShowTheSameTexts()

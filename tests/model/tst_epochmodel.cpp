@@ -96,22 +96,24 @@ void EpochModelTest::epochModel_data()
     QTest::addColumn<QString>("spring"); // the uncut seasons, as the fields would hold them
     QTest::addColumn<QString>("summer");
     QTest::addColumn<QString>("yearDays");
+    // The model from the seasons as the fields show them, cut after the
+    // eleventh decimal: what the window computes from those texts.
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("2000") << 2000 << "92.75855365721509" << "93.65285758394748" << "365.24694329686463"
-        << QStringList{"91.42603361763", "92.30749044987", "1.86676203375", "-0.44072841611", "0.03257537983",
+        << QStringList{"91.42603361763", "92.30749044986", "1.86676203374", "-0.44072841611", "0.03257537983",
                        "-0.00769208611", "-4.23492136683", "103.28599434098", "0.03347123482", "0.01673561741"};
     QTest::newRow("-1000, the first year") << -1000 << "94.24991062702611" << "91.62982790241949"
         << "365.24280158570036"
-        << QStringList{"92.89701995062", "90.31454665679", "1.60578330371", "1.29123664691", "0.02802253692",
-                       "0.02253442331", "1.24354355697", "51.19537421505", "0.03595918254", "0.01797959127"};
+        << QStringList{"92.89701995062", "90.31454665678", "1.6057833037", "1.29123664691", "0.02802253692",
+                       "0.02253442331", "1.24354355697", "51.19537421488", "0.03595918254", "0.01797959127"};
     // The last year of table 27.A; its next March equinox is 27.B's.
     QTest::newRow("999") << 999 << "93.4440852990374" << "93.14842794253491" << "365.2376556019299"
         << QStringList{"92.10405934791", "91.8126418374", "1.95835059265", "0.14570875525", "0.03417301108",
-                       "0.00254309478", "13.43756876471", "85.74399496286", "0.03426750672", "0.01713375336"};
+                       "0.00254309478", "13.4375687648", "85.74399496289", "0.03426750672", "0.01713375336"};
     QTest::newRow("3000, the last year") << 3000 << "91.97602960839868" << "93.91359276743606"
         << "365.2413576710969"
-        << QStringList{"90.65613727359", "92.56589563639", "1.61101645499", "-0.9548791814", "0.02811383665",
-                       "-0.0166650142", "-1.68699746138", "120.65815296013", "0.03268196001", "0.01634098"};
+        << QStringList{"90.65613727358", "92.56589563638", "1.61101645498", "-0.9548791814", "0.02811383665",
+                       "-0.0166650142", "-1.68699746137", "120.65815296025", "0.03268196001", "0.01634098"};
 }
 
 void EpochModelTest::epochModel()
@@ -130,8 +132,17 @@ void EpochModelTest::epochModel()
     QCOMPARE(ModelTexts(model->fields), shown);
     QCOMPARE(DoubleToText(model->alfaA()), shown[7]);
     QCOMPARE(DoubleToText(model->eks2()), shown[8]);
-    QVERIFY(SameDouble(model->fields[std::size_t(OrbitField::SpringDays)], model->seasons.spring));
-    QVERIFY(SameDouble(model->fields[std::size_t(OrbitField::YearDays)], model->seasons.year));
+    // The inputs as the fields show them: the seasons' texts cut after the
+    // eleventh decimal.
+    const auto cut = [](const QString &text) {
+        QString shown = text.left(text.indexOf('.') + 12);
+        while (shown.endsWith('0'))
+            shown.chop(1);
+        return shown;
+    };
+    QCOMPARE(DoubleToText(model->fields[std::size_t(OrbitField::SpringDays)]), cut(spring));
+    QCOMPARE(DoubleToText(model->fields[std::size_t(OrbitField::SummerDays)]), cut(summer));
+    QCOMPARE(DoubleToText(model->fields[std::size_t(OrbitField::YearDays)]), cut(yearDays));
 }
 
 void EpochModelTest::noModelOutsideTheRange()

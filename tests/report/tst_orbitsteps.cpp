@@ -35,6 +35,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void steps_data();
     void steps();
+    void sunStepsCountTheDaysWhole_data();
+    void sunStepsCountTheDaysWhole();
     void formulas_data();
     void formulas();
     void failedCalculationStopsAtItsStep();
@@ -119,10 +121,10 @@ void OrbitStepsTest::formulas_data()
     QTest::newRow("the tangent") << days << classical << int(F::TgAlfaA) << "tg(AlfaA) = O-E / T-E"
                                  << "0,03762142178 / 0,01720157542";
     QTest::newRow("AlfaA") << days << classical << int(F::AlfaA)
-                           << "AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"
+                           << "AlfaA = arctg(tg AlfaA) × 180° / Pi, плюс 180°, если результат отрицателен"
                            << "arctg(2,18709163909) × 180 / 3,141592654";
     QTest::newRow("AlfaA past 90°") << angles << QList<double>{89, 95, 365.25} << int(F::AlfaA)
-                                    << "AlfaA = arctg(tg AlfaA) × 180° / Pi, и 180° сверх того, если меньше нуля"
+                                    << "AlfaA = arctg(tg AlfaA) × 180° / Pi, плюс 180°, если результат отрицателен"
                                     << "arctg(-0,66683594239) × 180 / 3,141592654 + 180";
     QTest::newRow("Eks2") << days << classical << int(F::Eks2) << "Eks2 = O-E / sin(AlfaA × Pi / 180°)"
                           << QString("0,03762142178 / sin(") + Comma(kClassicalAlfaA) + " × 3,141592654 / 180)";
@@ -206,6 +208,39 @@ void OrbitStepsTest::tablesNameTheirColumnsAndRows_data()
     QTest::newRow("the Sun's steps") << "sun" << QStringList{"key", "step", "ptolemy", "exact"};
 }
 
+void OrbitStepsTest::sunStepsCountTheDaysWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("julianDay");
+    QTest::addColumn<QStringList>("row"); // the step, Ptolemy's figure and the exact
+    // Athyr 7 of 880, 2 hours after noon: 320901 days after Thoth 1 of the
+    // year 1, 879 Egyptian years of 365 days and 66 days.
+    for (const char *locale : {"ru_RU", "en_US"}) {
+        QTest::addRow("%s: Athyr 7 of 880", locale)
+            << locale << 1769539.0002314814
+            << QStringList{"Дней от эпохи (египетских лет 879, дней 66)", "320901", "320901"};
+    }
+    // Before the epoch: 365 days and one more, one year and a day less.
+    QTest::newRow("a year and a day before") << "ru_RU" << 1448638.0 - 366
+                                             << QStringList{"Дней от эпохи (египетских лет -2, дней 364)", "-366", "-366"};
+}
+
+// The days since the epoch are a count, not a fraction of the places, and
+// stand as the Egyptian years and days that a user of the tables took.
+void OrbitStepsTest::sunStepsCountTheDaysWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, julianDay);
+    QFETCH(QStringList, row);
+    QLocale::setDefault(QLocale(locale));
+    for (int places : {1, 4}) {
+        const StepTable steps = SunStepTable(InstantAtJulianDay(julianDay), PtolemySunModel(), places, Rounding::Nearest);
+        QVERIFY(!steps.rows.empty());
+        QCOMPARE(steps.rows.front().first(), QString("days"));
+        QCOMPARE(steps.rows.front().mid(1), row);
+    }
+}
+
 // Each table's columns by their keys, a title for each but the key's, a
 // cell for each column in every row, and no two rows under one key or one
 // name.
@@ -264,7 +299,7 @@ void OrbitStepsTest::everyStepOfTheRoutesHasItsName()
                                    PtolemyFailure::ArcNotPositive, PtolemyFailure::ArcOfHalfCircle})
         QVERIFY2(FailureSource(PtolemyFailureInfoOf(failure).key), PtolemyFailureInfoOf(failure).key);
     QCOMPARE(RouteStepName("te_120"), QString("T-E при T-O = 120"));
-    QCOMPARE(SunStepName("hours"), QString("И часов"));
+    QCOMPARE(SunStepName("hours"), QString("Часов после полудня"));
 }
 
 QTEST_APPLESS_MAIN(OrbitStepsTest)

@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QDialog>
+#include <QDir>
+#include <QAbstractFileIconProvider>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -113,6 +117,38 @@ private:
         QTEST_SET_MAIN_SOURCE_PATH                                                                \
         return QTest::qExec(&test, argc, argv);                                                   \
     }
+
+// What a save dialog proposes when the button is clicked: the file, and
+// the kind of a folder as its list names it (its own text, in the language
+// of the interface). The dialog is cancelled; both are empty when none came.
+struct ProposedSave {
+    QString file;
+    QString folderKind;
+};
+
+inline ProposedSave ProposedByDialog(QAbstractButton *button)
+{
+    ++ExpectedBoxScopes();
+    ProposedSave proposed;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &look, [&proposed] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        proposed.file = dialog->selectedFiles().value(0);
+        if (dialog->iconProvider())
+            proposed.folderKind = dialog->iconProvider()->type(QFileInfo(QDir::homePath()));
+        dialog->reject();
+    });
+    look.start(10);
+    QTimer::singleShot(5000, &look, [] {
+        if (QWidget *stuck = QApplication::activeModalWidget())
+            stuck->close();
+    });
+    button->click();
+    --ExpectedBoxScopes();
+    return proposed;
+}
 
 // A window made as the program makes it, on the heap (the windows delete
 // themselves when closed), and deleted at the end of the scope unless it has

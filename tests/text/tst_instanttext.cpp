@@ -112,6 +112,8 @@ void InstantTextTest::readsEachForm_data()
                                 << Egyptian(880, kEpagomenalMonth, 5, 0);
     QTest::newRow("Эпагомены") << "ru_RU" << "Nabonassar 880 эпагомены 5 0h" << byDate << egyptian
                                << Egyptian(880, kEpagomenalMonth, 5, 0);
+    QTest::newRow("as an epagomenal day is written") << "ru_RU" << "Nabonassar 880, epagomenal day 5, 2h 30m" << byDate
+                                                     << egyptian << Egyptian(880, kEpagomenalMonth, 5, 2.5);
     QTest::newRow("the five days by number") << "en_US" << "Nabonassar 880 13 5 0h" << byDate << egyptian
                                              << Egyptian(880, kEpagomenalMonth, 5, 0);
     QTest::newRow("hours and minutes") << "en_US" << "Nabonassar 880 Athyr 7 2h 30m" << byDate << egyptian
@@ -353,7 +355,9 @@ void InstantTextTest::writesTheEgyptianDate_data()
                                << "1 Thoth 1 0h 0m";
     QTest::newRow("minutes") << Egyptian(880, 2, 7, 2.5) << EgyptianEra::Nabonassar << "880 Athyr 7 2h 30m";
     QTest::newRow("the last minute of a year") << Egyptian(1, kEpagomenalMonth, 5, 23.999) << EgyptianEra::Nabonassar
-                                               << "1 Epagomenal 5 23h 59m";
+                                               << "1, epagomenal day 5, 23h 59m";
+    QTest::newRow("an epagomenal day") << Egyptian(880, kEpagomenalMonth, 3, 2) << EgyptianEra::Nabonassar
+                                       << "880, epagomenal day 3, 2h 0m";
     QTest::newRow("the year before the first") << Egyptian(0, 0, 1, 0) << EgyptianEra::Nabonassar << "0 Thoth 1 0h 0m";
     QTest::newRow("Phaophi") << Egyptian(100, 1, 30, 13) << EgyptianEra::Nabonassar << "100 Phaophi 30 13h 0m";
 }
@@ -386,6 +390,7 @@ void InstantTextTest::readsBackWhatItWrites_data()
         QTest::addRow("%s: before the epoch", locale) << locale << 1000000.123456;
         QTest::addRow("%s: after the reform", locale) << locale << 2451545.987654;
         QTest::addRow("%s: a minute into JD 0", locale) << locale << 1 / 1440.0;
+        QTest::addRow("%s: an epagomenal day", locale) << locale << Egyptian(880, kEpagomenalMonth, 3, 2.25);
     }
 }
 

@@ -196,6 +196,7 @@ private slots:
     void restoreReachesTheWindowsThatFollow();
     void newWindowsFollowTheUsersFont();
     void epochsWindowOpensOnceFromTheKeyboard();
+    void markNamesKeepClearOfTheCursor();
     void plotShowsTheCurvesAndTheSets();
     void pointingShowsTheYearAndValues();
     void pointerFindsTheNearestRow_data();
@@ -203,6 +204,8 @@ private slots:
     void keysMoveTheCursor();
     void savesThePlotAsPng();
     void saveButtonAsksForAFile();
+    void saveDialogProposesTheWindowInTheLanguage_data();
+    void saveDialogProposesTheWindowInTheLanguage();
     void failedSaveSaysSo();
 
 private:
@@ -254,7 +257,7 @@ void EpochsTest::menuHasTheSetsAndTheModernSeasons()
                         : QCoreApplication::translate("velkaris::Form1", entry.text));
     }
     QCOMPARE(items, entries);
-    QVERIFY(entries.contains("Модель по &эпохам") && entries.contains("&Сезоны года по современной теории…"));
+    QVERIFY(entries.contains("Модель по &эпохам") && entries.contains("Времена года по &современной теории…"));
     auto *sets = menu->findChild<QMenu *>("DataSetsMenu");
     QVERIFY(sets);
     QCOMPARE(menu->actions()[dataSetsAt]->menu(), sets);
@@ -334,7 +337,7 @@ void EpochsTest::yearDialogOpensAtThisYear()
     SeasonsYearDialog *dialog = form_->findChild<SeasonsYearDialog *>("SeasonsYearDialog");
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QCOMPARE(dialog->windowTitle(), QString("Сезоны года по современной теории"));
+    QCOMPARE(dialog->windowTitle(), QString("Времена года по современной теории"));
     // It blocks nothing.
     QVERIFY(!dialog->isModal());
     QVERIFY(!QApplication::activeModalWidget());
@@ -360,12 +363,15 @@ void EpochsTest::yearDialogFillsTheModernSeasons_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Choose>("how");
-    QTest::addColumn<QStringList>("texts"); // Text5, Text6, Text7, Text20, Text21, with commas
-    const QStringList y2000{"92,75855365721509", "93,65285758394748", "365,24694329686463", "103,28599434098",
+    // Text5, Text6, Text7, Text20, Text21, with commas: the seasons cut
+    // after the eleventh decimal, as the fields write every value (the
+    // modern 2000 spring is 92,75855365721509...), and the model of those.
+    QTest::addColumn<QStringList>("texts");
+    const QStringList y2000{"92,75855365721", "93,65285758394", "365,24694329686", "103,28599434098",
                             "0,03347123482"};
-    const QStringList first{"94,24991062702611", "91,62982790241949", "365,24280158570036", "51,19537421505",
+    const QStringList first{"94,24991062702", "91,62982790241", "365,2428015857", "51,19537421488",
                             "0,03595918254"};
-    const QStringList last{"91,97602960839868", "93,91359276743606", "365,2413576710969", "120,65815296013",
+    const QStringList last{"91,97602960839", "93,91359276743", "365,24135767109", "120,65815296025",
                            "0,03268196001"};
     for (const char *locale : kCommaAndPointLocales)
         QTest::addRow("%s: 2000", locale) << QString(locale) << "2000" << Choose::Enter << y2000;
@@ -377,7 +383,7 @@ void EpochsTest::yearDialogFillsTheModernSeasons_data()
     QTest::newRow("the last year") << "ru_RU" << "3000" << Choose::Enter << last;
     QTest::newRow("the last year, Tab to OK") << "ru_RU" << "3000" << Choose::TabToOk << last;
     QTest::newRow("1, after 1 BC") << "ru_RU" << "1" << Choose::Enter
-        << QStringList{"93,96479314169846", "92,44834356964566", "365,2468513585627", "68,1882853223",
+        << QStringList{"93,96479314169", "92,44834356964", "365,24685135856", "68,18828532227",
                        "0,03510369436"};
 }
 
@@ -405,21 +411,29 @@ void EpochsTest::yearDialogFillsTheModernSeasons()
     const char *const fields[] = {kSpringDaysField, kSummerDaysField, kYearField, kAlfaAField, kEks2Field};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(TextOf(form_, fields[i]), InLocale(texts[i]));
+    // The year chosen stands in the title until a season is typed over.
+    QCOMPARE(form_->windowTitle(), "Velkaris — времена года " + QString(typed).replace('-', QChar(0x2212)) + " года");
+    QTest::keyClick(Control(form_, kSummerDaysField), Qt::Key_End);
+    QTest::keyClick(Control(form_, kSummerDaysField), Qt::Key_1);
+    QCOMPARE(form_->windowTitle(), QString("Velkaris"));
 }
 
 void EpochsTest::yearDialogRefusesWhatIsNoYear_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Choose>("how");
+    QTest::addColumn<bool>("wholeNumber"); // outside the range, not no year
     const struct {
         const char *name;
         const char *typed;
-    } texts[] = {{"after the last year", "3001"}, {"before the first year", "-1001"}, {"far after", "4000"},
-                 {"an exponent", "1e3"}, {"letters", "abc"}, {"a fraction", "2000,5"}, {"nothing", ""}};
-    for (const auto &[name, typed] : texts) {
-        QTest::addRow("%s, Enter", name) << QString(typed) << Choose::Enter;
-        QTest::addRow("%s, OK clicked", name) << QString(typed) << Choose::ClickOk;
-        QTest::addRow("%s, Tab to OK", name) << QString(typed) << Choose::TabToOk;
+        bool wholeNumber;
+    } texts[] = {{"after the last year", "3001", true}, {"before the first year", "-1001", true},
+                 {"far after", "4000", true}, {"an exponent", "1e3", false}, {"letters", "abc", false},
+                 {"a fraction", "2000,5", false}, {"nothing", "", false}};
+    for (const auto &[name, typed, wholeNumber] : texts) {
+        QTest::addRow("%s, Enter", name) << QString(typed) << Choose::Enter << wholeNumber;
+        QTest::addRow("%s, OK clicked", name) << QString(typed) << Choose::ClickOk << wholeNumber;
+        QTest::addRow("%s, Tab to OK", name) << QString(typed) << Choose::TabToOk << wholeNumber;
     }
 }
 
@@ -430,6 +444,7 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear()
 {
     QFETCH(QString, typed);
     QFETCH(Choose, how);
+    QFETCH(bool, wholeNumber);
     const QString before = TextOf(form_, kSpringDaysField);
     QPointer<SeasonsYearDialog> dialog = OpenYearDialog(form_);
     QVERIFY(dialog);
@@ -448,7 +463,10 @@ void EpochsTest::yearDialogRefusesWhatIsNoYear()
     QCOMPARE(YearField(dialog)->text(), typed);
     // In prose, the minus sign U+2212.
     const QString range = Int32ToText(kFirstSeasonsYear).replace('-', QChar(0x2212)) + " до " + Int32ToText(kLastSeasonsYear);
-    QCOMPARE(RefusalOf(dialog), "«" + typed + "» — не год: введите целый год от " + range + ".");
+    if (wholeNumber)
+        QCOMPARE(RefusalOf(dialog), QString(typed).replace('-', QChar(0x2212)) + " — вне лет от " + range + ".");
+    else
+        QCOMPARE(RefusalOf(dialog), "«" + typed + "» — не год: введите целый год от " + range + ".");
     QCOMPARE(YearField(dialog)->accessibleDescription(), RefusalOf(dialog));
     // All of the line shows, wrapped at the dialog's width.
     auto *refusal = dialog->findChild<QLabel *>("YearRefused");
@@ -520,6 +538,7 @@ struct ShownOrbit {
     QStringList texts;
     bool days = true;
     QString values;
+    QString title; // with the year of the modern seasons, when they fill the fields
     bool operator==(const ShownOrbit &) const = default;
 };
 
@@ -531,14 +550,15 @@ ShownOrbit ShownIn(Form1 *form)
         shown.texts << TextOf(form, field);
     shown.days = form->findChild<QRadioButton *>(kDaysOption)->isChecked();
     shown.values = form->valuesAsTable();
+    shown.title = form->windowTitle();
     return shown;
 }
 
 // How QCOMPARE prints it (found by its argument's type, hence Qt's name).
 char *toString(const ShownOrbit &shown)
 {
-    return QTest::toString(QString("%1; %2; %3").arg(shown.texts.join(' '), shown.days ? "days" : "angles",
-                                                     QString(shown.values).replace('\n', " / ")));
+    return QTest::toString(QString("%1; %2; %3; %4").arg(shown.texts.join(' '), shown.days ? "days" : "angles",
+                                                         QString(shown.values).replace('\n', " / "), shown.title));
 }
 
 } // namespace
@@ -585,6 +605,7 @@ void EpochsTest::restoreBringsBackTheFieldsBeforeAChoice()
     QVERIFY(chooseInMenu(choice));
     QVERIFY(restore->isEnabled());
     QVERIFY(!(ShownIn(form_) == before));
+    QCOMPARE(form_->windowTitle(), choice == "2000" ? QString("Velkaris — времена года 2000 года") : QString("Velkaris"));
 
     QSignalSpy calculated(form_.data(), &Form1::calculated);
     QTest::keyClick(Control(form_, kSpringDaysField), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
@@ -725,6 +746,29 @@ void EpochsTest::epochsWindowOpensOnceFromTheKeyboard()
     QVERIFY(form_); // the main window stays
 }
 
+// Wherever the cursor stands, the sets' names keep clear of its ring, which
+// is drawn over them; each set is named in both panels.
+void EpochsTest::markNamesKeepClearOfTheCursor()
+{
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    EpochPlot *plot = PlotOf(epochs);
+    const EpochSeries series = EpochSeriesOfTheModel();
+    for (std::size_t row = 0; row < series.rows.size(); ++row) {
+        plot->setCursorRow(int(row));
+        const EpochModel &model = series.rows[row];
+        const std::vector<EpochPlot::MarkLabel> labels = plot->markLabels();
+        QCOMPARE(labels.size(), 2 * series.marks.size());
+        for (const QPointF ring : {plot->alfaAPoint(model.year, model.alfaA()), plot->eks2Point(model.year, model.eks2())}) {
+            const QRectF ringArea(ring - QPointF(5, 5), QSizeF(10, 10)); // the radius and half the pen
+            for (const EpochPlot::MarkLabel &label : labels) {
+                QVERIFY2(!label.rect.intersects(ringArea),
+                         qPrintable(QString("%1 at the year %2").arg(label.name).arg(model.year)));
+            }
+        }
+    }
+}
+
 void EpochsTest::plotShowsTheCurvesAndTheSets()
 {
     EpochsWindow *epochs = openEpochs();
@@ -740,10 +784,10 @@ void EpochsTest::plotShowsTheCurvesAndTheSets()
         const EpochModel &model = series.rows[std::size_t(row)];
         return DoubleToText(model.alfaA()) + " " + DoubleToText(model.eks2());
     };
-    QCOMPARE(shown(0), QString("51,19537421505 0,03595918254"));
-    QCOMPARE(shown(250), QString("94,501703792 0,03382221276"));
+    QCOMPARE(shown(0), QString("51,19537421488 0,03595918254"));
+    QCOMPARE(shown(250), QString("94,50170379195 0,03382221276"));
     QCOMPARE(shown(300), QString("103,28599434098 0,03347123482"));
-    QCOMPARE(shown(400), QString("120,65815296013 0,03268196001"));
+    QCOMPARE(shown(400), QString("120,65815296025 0,03268196001"));
 
     // Each set at its epoch, named up to the first comma of its name, with
     // the model of its days; Hipparchus's the classical one.
@@ -819,7 +863,7 @@ void EpochsTest::pointingShowsTheYearAndValues()
     // The year 1500 as the window writes it, to the digit.
     const EpochModel &at1500 = series.rows[(1500 + 1000) / 10];
     QCOMPARE(QString("%1: %2 %3").arg(at1500.year).arg(DoubleToText(at1500.alfaA()), DoubleToText(at1500.eks2())),
-             QString("1500: 94,501703792 0,03382221276"));
+             QString("1500: 94,50170379195 0,03382221276"));
     QCOMPARE(plot->cursorText(), text);
     QCOMPARE(CursorLineOf(epochs), text);
     QCOMPARE(plot->accessibleDescription(), text);
@@ -961,6 +1005,29 @@ void EpochsTest::saveButtonAsksForAFile()
     QImageReader saved(dir.filePath("chosen.png"));
     QCOMPARE(saved.format(), QByteArray("png"));
     QCOMPARE(saved.read().size(), PlotOf(epochs)->size() * PlotOf(epochs)->devicePixelRatioF());
+}
+
+void EpochsTest::saveDialogProposesTheWindowInTheLanguage_data()
+{
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QString>("folderKind");
+    QTest::newRow("Russian") << InterfaceLanguage::Russian << "Папка";
+    QTest::newRow("English") << InterfaceLanguage::English << "Folder";
+}
+
+// The dialog proposes a file named after the window, in the home folder,
+// and names the kinds of its files in the interface's language, Qt's texts
+// that Qt's catalogues lack included.
+void EpochsTest::saveDialogProposesTheWindowInTheLanguage()
+{
+    QFETCH(InterfaceLanguage, language);
+    QVERIFY(InstallInterfaceLanguage(language));
+    EpochsWindow *epochs = openEpochs();
+    QVERIFY(epochs);
+    const ProposedSave proposed = ProposedByDialog(static_cast<QAbstractButton *>(Control(epochs, "SavePng")));
+    InstallInterfaceLanguage(InterfaceLanguage::Russian);
+    QCOMPARE(proposed.file, QDir::home().filePath("velkaris-epochs.png"));
+    QTEST(proposed.folderKind, "folderKind");
 }
 
 void EpochsTest::failedSaveSaysSo()

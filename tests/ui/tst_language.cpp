@@ -7,6 +7,7 @@
 #include "ui/form1controls.h"
 #include "ui/form3controls.h"
 #include "ui/helptext.h"
+#include "ui/windowmenu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,6 +60,8 @@ private slots:
     void translationLeavesNothingUnfinished_data();
     void translationLeavesNothingUnfinished();
     void qtsOwnTextsFollowTheLanguage();
+    void windowMenuHasALetterForEachItem_data();
+    void windowMenuHasALetterForEachItem();
 };
 
 void LanguageTest::cleanup()
@@ -204,16 +207,20 @@ void LanguageTest::everyCaptionAndHelpPieceIsEnglish()
 void LanguageTest::translationLeavesNothingUnfinished_data()
 {
     QTest::addColumn<QString>("catalogue");
-    // Each library with texts has a catalogue of every language but Russian.
+    // Each library with texts, and the program's command line, has a
+    // catalogue of every language but Russian.
     const QDir folder(QStringLiteral(VELKARIS_TRANSLATION_FOLDER));
     for (const InterfaceLanguage &language : InterfaceLanguage::All()) {
         if (language.isSourceLanguage())
             continue;
-        for (const char *library : {"model", "report", "ui"}) {
+        for (const char *library : {"model", "text", "report", "ui", "app"}) {
             const QString name = QStringLiteral("velkaris_%1_%2.ts").arg(library, language.code());
             QVERIFY2(folder.exists(name), qPrintable(name));
-            QTest::newRow(qPrintable(name)) << folder.filePath(name);
         }
+        // and any other that a library of texts brings
+        const QString pattern = QStringLiteral("velkaris_*_%1.ts").arg(language.code());
+        for (const QString &name : folder.entryList({pattern}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
     }
 }
 
@@ -254,6 +261,32 @@ void LanguageTest::qtsOwnTextsFollowTheLanguage()
     QVERIFY(InstallInterfaceLanguage(L::English));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QString("&Undo"));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QString("Select All"));
+}
+
+void LanguageTest::windowMenuHasALetterForEachItem_data()
+{
+    QTest::addColumn<L>("language");
+    for (const InterfaceLanguage &language : InterfaceLanguage::All())
+        QTest::newRow(qPrintable(language.code())) << language;
+}
+
+// Each item of the window's own menu has a letter of its own, in every
+// language: the letter alone chooses it.
+void LanguageTest::windowMenuHasALetterForEachItem()
+{
+    QFETCH(L, language);
+    QVERIFY(InstallInterfaceLanguage(language));
+    QStringList letters;
+    for (const WindowMenuEntry &entry : WindowMenuEntries()) {
+        if (entry.kind == WindowMenuEntry::Kind::Separator)
+            continue;
+        const QString text = QCoreApplication::translate("velkaris::Form1", entry.text);
+        const qsizetype amp = text.indexOf('&');
+        QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+        const QString letter = text.at(amp + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(text + " takes " + letter + " from another item"));
+        letters << letter;
+    }
 }
 
 QTEST_GUILESS_MAIN(LanguageTest)

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -149,6 +150,7 @@ private slots:
     void aRefusedDateIsReadInTheCalendarChosen();
     void copiesTheTableAsTsv();
     void savesTheTablesWithTheInstantAndTheModel();
+    void saveDialogProposesTheTableAndTheInstant();
     void keepsItsStateFromOneWindowToTheNext();
     void ptolemysLongitudesBesideTheModern_data();
     void ptolemysLongitudesBesideTheModern();
@@ -507,6 +509,25 @@ void SunWindowTest::savesTheTablesWithTheInstantAndTheModel()
 }
 
 // Closed and opened again, the window shows the same instant and choices.
+// The dialog proposes the table and the instant: Athyr 7 of 880, 2 hours
+// after noon at Alexandria, is 132-09-25 12:00:20 UT (Julian).
+void SunWindowTest::saveDialogProposesTheTableAndTheInstant()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    SetEgyptian(sun, 880, 2, 7, 2);
+    const struct {
+        int tab;
+        const char *button;
+        const char *file;
+    } saves[] = {{0, "SaveLongitudes", "velkaris-sun-longitudes-132-09-25_1200.html"},
+                 {1, "SaveSunSteps", "velkaris-sun-steps-132-09-25_1200.html"}};
+    for (const auto &[tab, button, file] : saves) {
+        Field<QTabWidget>(sun, "SunTabs")->setCurrentIndex(tab);
+        QCOMPARE(ProposedByDialog(Field<QPushButton>(sun, button)).file, QDir::home().filePath(file));
+    }
+}
+
 void SunWindowTest::keepsItsStateFromOneWindowToTheNext()
 {
     SunWindow *sun = openSun();
@@ -576,7 +597,7 @@ void SunWindowTest::theCurrentCalculationFixedByAnEquinox()
     auto *current = Field<QRadioButton>(sun, "CurrentModel");
     QVERIFY(current->isEnabled());
     QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
-             "Апогей " + TextOf(form_, kAlfaAField) + "°, эксцентриситет 2,4820467492 частей из 60, год 365,25 дня");
+             "Апогей " + TextOf(form_, kAlfaAField) + "°, эксцентриситет 2;28,55 частей (радиус 60), год 365,25 дня");
     current->click();
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2); // the autumn equinox
     Click(sun, "SameInstant");

@@ -208,7 +208,7 @@ void TableAnalysisTest::fedByAFile()
     QVERIFY(window);
     QVERIFY(window->openFile(kMaimonides));
     QCOMPARE(Shown(window, "SourceLine"),
-             QDir::toNativeSeparators(kMaimonides) + ": записей 17, пропущено 0, знаков в записях 1");
+             QDir::toNativeSeparators(kMaimonides) + ": записей 17, пропущено 0, разрядов в записях 1");
     QCOMPARE(Shown(window, "FitSummary").split('\n'),
              (QStringList{Decimal("e = 2;4,46 частей радиуса 60 (2%07955709906 ± 0%00188917826); по всем записям, "
                                   "до исключения отмеченных: 2;4,46."),
@@ -252,7 +252,7 @@ void TableAnalysisTest::theExampleAndTheDishasSample()
     QVERIFY(window);
     QTest::mouseClick(Field<QPushButton>(window, "Example"), Qt::LeftButton);
     QCOMPARE(Shown(window, "SourceLine"),
-             QString("пример: Маймонид, «Мишне Тора», Законы освящения месяца 13:4: записей 17, пропущено 0, знаков в записях 1"));
+             QString("пример: Маймонид, «Мишне Тора», Законы освящения месяца 13:4: записей 17, пропущено 0, разрядов в записях 1"));
     QVERIFY(Shown(window, "FitSummary").startsWith("e = 2;4,46 частей"));
     // The shipped example is the file of the sources.
     QFile example(":/data/maimonides-sun-equation.tsv"), file(kMaimonides);
@@ -307,7 +307,7 @@ void TableAnalysisTest::choicesRefit()
     Field<QComboBox>(window, "FormChoice")->setCurrentIndex(1);
     QCOMPARE(window->report()->choice.form, EquationForm::Sine);
     Field<QComboBox>(window, "EntryPlaces")->setCurrentIndex(3); // 2
-    QVERIFY(Shown(window, "SourceLine").endsWith("знаков в записях 2"));
+    QVERIFY(Shown(window, "SourceLine").endsWith("разрядов в записях 2"));
     QCOMPARE(window->report()->table.places, 2);
     Field<QComboBox>(window, "EntryPlaces")->setCurrentIndex(0); // by the text
     QCOMPARE(window->report()->table.places, 1);

@@ -1,4 +1,5 @@
 #include "core/model/orbit/epochmodel.h"
+#include "core/model/numbers/truncation.h"
 
 namespace velkaris {
 
@@ -11,12 +12,18 @@ OrbitFieldValues OrbitModelOf(const OrbitInputs &inputs)
     return shown.values;
 }
 
+OrbitInputs ShownSeasonInputs(const ModernSeasons &seasons)
+{
+    return {SeasonMode::Days,
+            {TruncateForDisplay(seasons.spring), TruncateForDisplay(seasons.summer), TruncateForDisplay(seasons.year)}};
+}
+
 std::optional<EpochModel> EpochModelOf(int year)
 {
     const std::optional<ModernSeasons> seasons = ModernSeasonsOf(year);
     if (!seasons)
         return std::nullopt;
-    return EpochModel{year, *seasons, OrbitModelOf({SeasonMode::Days, {seasons->spring, seasons->summer, seasons->year}})};
+    return EpochModel{year, *seasons, OrbitModelOf(ShownSeasonInputs(*seasons))};
 }
 
 void ForEachEpochModel(int first, int last, int step, const std::function<void(const EpochModel &)> &row)

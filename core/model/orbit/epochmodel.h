@@ -24,8 +24,15 @@ using OrbitFieldValues = OrbitFieldArray<double>;
 // Throws OrbitStepError as ComputeOrbit does (a year of 0 days).
 OrbitFieldValues OrbitModelOf(const OrbitInputs &inputs);
 
+// The spring, summer and year of the modern seasons as the window's fields
+// show them when a year fills them: each cut after the eleventh decimal, as
+// the fields write every value.
+//   2000 -> days 92.75855365721, 93.65285758394, 365.24694329686
+OrbitInputs ShownSeasonInputs(const ModernSeasons &seasons);
+
 // The modern seasons of a year and the model computed from their spring,
-// summer and year, uncut, as the window computes it when they fill its fields.
+// summer and year as the fields show them (ShownSeasonInputs), which is what
+// the window computes when they fill its fields.
 struct EpochModel {
     int year = 0;
     ModernSeasons seasons;
