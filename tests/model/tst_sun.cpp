@@ -9,7 +9,10 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 using namespace velkaris;
@@ -59,6 +62,8 @@ private slots:
     void apogeeOfTheWindow();
     void reductions_data();
     void reductions();
+    void reductionIsTheRemainder_data();
+    void reductionIsTheRemainder();
     void meeusExample25a();
     void modernSunAtTheEquinoxes();
     void sideBySide();
@@ -237,6 +242,46 @@ void SunTest::reductions()
     QFETCH(double, difference);
     QVERIFY2(ReduceLongitude(a) == reduced, ShownDegrees(ReduceLongitude(a)));
     QVERIFY2(LongitudeDifference(a, b) == difference, ShownDegrees(LongitudeDifference(a, b)));
+}
+
+void SunTest::reductionIsTheRemainder_data()
+{
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("0") << 0.0;
+    QTest::newRow("-0") << -0.0;
+    QTest::newRow("a turn") << 360.0;
+    QTest::newRow("minus a turn") << -360.0;
+    QTest::newRow("two turns") << 720.0;
+    QTest::newRow("minus two turns") << -720.0;
+    QTest::newRow("within the second turn") << 539.123456789;
+    QTest::newRow("within the second turn below 0") << -539.123456789;
+    QTest::newRow("beyond two turns") << 1234.5678;
+    QTest::newRow("the modern mean longitude of centuries") << 280.46646 + 36000.76983 * 7.3;
+    QTest::newRow("tiny below 0") << -1e-20;
+    QTest::newRow("the smallest subnormal below 0") << -std::numeric_limits<double>::denorm_min();
+    QTest::newRow("huge") << 1e300;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+}
+
+// The reduction gives fmod's remainder bit for bit, the sign of a zero
+// included, at each value and at its neighbours among the doubles.
+void SunTest::reductionIsTheRemainder()
+{
+    QFETCH(double, degrees);
+    const auto byRemainder = [](double x) {
+        double reduced = std::fmod(x, 360.0);
+        if (reduced < 0)
+            reduced += 360.0;
+        return reduced >= 360.0 ? 0.0 : reduced;
+    };
+    for (double x : {std::nextafter(degrees, -INFINITY), degrees, std::nextafter(degrees, INFINITY)}) {
+        const double reduced = ReduceLongitude(x);
+        const double expected = byRemainder(x);
+        QVERIFY2(std::bit_cast<uint64_t>(reduced) == std::bit_cast<uint64_t>(expected)
+                     || (std::isnan(reduced) && std::isnan(expected)),
+                 qPrintable(QString::number(x, 'g', 17) + QStringLiteral(" -> ") + QString::number(reduced, 'g', 17)));
+    }
 }
 
 // 1992 October 13.0 TD: Meeus rounds his intermediate values, hence 2e-5.

@@ -36,7 +36,18 @@ inline double CheckedDegrees(double radians, double pi = std::numbers::pi)
 // The longitude reduced to [0, 360): -30 -> 330, 720 -> 0.
 inline double ReduceLongitude(double degrees)
 {
-    double reduced = std::fmod(degrees, 360.0);
+    // Most longitudes are within two turns of the circle, where one
+    // subtraction of 360 is exact and so the very remainder that fmod
+    // gives, at a fraction of its cost. (fmod(-360, 360) is -0, which the
+    // subtraction would not give: 360 itself takes fmod's road.)
+    const double magnitude = std::fabs(degrees);
+    double reduced = degrees;
+    if (!(magnitude < 360.0)) {
+        if (magnitude < 720.0 && magnitude != 360.0)
+            reduced = degrees > 0 ? degrees - 360.0 : degrees + 360.0;
+        else
+            reduced = std::fmod(degrees, 360.0);
+    }
     if (reduced < 0)
         reduced += 360.0;
     // A tiny negative value rounds up to 360 when 360 is added.
