@@ -14,6 +14,7 @@
 #include "core/text/fieldtext.h"
 #include "core/text/instanttext.h"
 #include "core/text/notation.h"
+#include "core/text/numbersymbols.h"
 #include "core/text/numbertext.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ int RunSuns(const CommandLine &line)
     AppendHeader(out, columns);
     if (WriteStandardOutput(out))
         return kFailure;
+    const NumberSymbols &symbols = CurrentNumberSymbols();
     // Counted from FROM, so that no error gathers over many steps, each
     // instant on FROM's own clock: whole days keep its hours as typed.
     for (long long i = 0;; ++i) {
@@ -101,19 +103,19 @@ int RunSuns(const CommandLine &line)
             return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(at.julianDay))
                                  + QStringLiteral(" gives no finite numbers"));
         }
-        AppendValue(out, suns.julianDay, false);
-        AppendCell(out, suns.deltaT, false);
-        AppendCell(out, suns.julianEphemerisDay, false);
-        AppendCell(out, suns.daysSinceEpoch, false);
+        AppendValue(out, suns.julianDay, false, symbols);
+        AppendCell(out, suns.deltaT, false, symbols);
+        AppendCell(out, suns.julianEphemerisDay, false, symbols);
+        AppendCell(out, suns.daysSinceEpoch, false, symbols);
         const ModelBesideModern &ptolemy = suns.models[0];
         for (double value : {ptolemy.place.meanLongitude, ptolemy.place.meanAnomaly, ptolemy.place.equation,
                              ptolemy.place.trueLongitude, suns.modern.apparentLongitude, ptolemy.difference})
-            AppendCell(out, value, notation);
+            AppendCell(out, value, notation, symbols);
         if (line.model) {
             const ModelBesideModern &model = suns.models[1];
             for (double value : {model.place.meanLongitude, model.place.meanAnomaly, model.place.equation,
                                  model.place.trueLongitude, model.difference})
-                AppendCell(out, value, notation);
+                AppendCell(out, value, notation, symbols);
         }
         out += '\n';
         if (WriteStandardOutput(out))

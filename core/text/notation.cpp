@@ -237,6 +237,11 @@ void AppendInLocale(std::string &out, std::string_view ascii, const NumberSymbol
 
 bool AppendSexagesimalNotation(std::string &out, double value)
 {
+    return AppendSexagesimalNotation(out, value, CurrentNumberSymbols());
+}
+
+bool AppendSexagesimalNotation(std::string &out, double value, const NumberSymbols &s)
+{
     constexpr int kFifths = 5;
     FixedSexagesimal fifths;
     try {
@@ -248,7 +253,6 @@ bool AppendSexagesimalNotation(std::string &out, double value)
     const int64_t perWhole = UnitsPerWhole(kFifths);
     if (fifths.units >= (kLargestWhole + 1) * perWhole || fifths.units <= -(kLargestWhole + 2) * perWhole)
         return false;
-    const NumberSymbols &s = CurrentNumberSymbols();
     if (WritesAsciiNotation(s)) {
         AppendFixedText(out, fifths, TrailingZeros::Dropped);
     } else {

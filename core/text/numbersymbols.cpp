@@ -24,6 +24,10 @@ NumberSymbols SymbolsOf(const QLocale &current)
     s.simple = (s.zero.size() == 1 || (s.zero.size() == 2 && s.zero[0].isHighSurrogate()))
         && !s.decimal.isEmpty() && s.decimal.size() <= 2 && !s.minus.isEmpty() && s.minus.size() <= 4
         && !s.plus.isEmpty() && s.plus.size() <= 4 && s.decimal.compare(QLatin1String("e"), Qt::CaseInsensitive) != 0;
+    s.decimalUtf8 = s.decimal.toStdString();
+    s.minusUtf8 = s.minus.toStdString();
+    s.plusUtf8 = s.plus.toStdString();
+    s.asciiDigits = s.simple && s.zeroUnit == u'0';
     return s;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
+
 namespace velkaris {
 
 // The symbols of the number texts of the locale in use (QLocale(): the
@@ -25,6 +27,11 @@ struct NumberSymbols {
     // Symbols short enough for the program's own writing of numbers (every
     // locale that Qt knows has them); a locale without is written by QLocale.
     bool simple = false;
+    // The signs and the separator in UTF-8, for the writers of UTF-8 output,
+    // and whether the digits are 0-9: then a number is written straight as
+    // UTF-8 bytes (AppendDoubleText).
+    std::string decimalUtf8, minusUtf8, plusUtf8;
+    bool asciiDigits = false;
 
     // The value of the digit at text[i], 0-9 or the locale's own, or -1;
     // `length` gets its length in UTF-16 units (two for a surrogate pair).
