@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -310,7 +311,7 @@ void PutFour(char *at, uint32_t v)
 }
 
 // Writes the n lowest decimal digits of v, leading zeros included, so that
-// they end at `end`: by fours and pairs, in 32 bits below the eighth.
+// they end at `end`: by fours and pairs, in 32 bits where v fits them.
 void PutLowDigits(char *end, uint64_t v, int n)
 {
     for (; n >= 8; n -= 8, v /= 100000000) {
@@ -345,35 +346,87 @@ int DigitCount(uint64_t v)
     return n;
 }
 
-// The magnitude m as a whole over a power of ten, written as digits, the
-// separator and the fraction without its trailing zeros, at `end`; or
-// nothing, and false, where m is no such value (kScaledDecimals). The
-// digits are those that the search for the shortest would give, found by
-// whole arithmetic.
+constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                     1000000000, 10000000000, 100000000000, 1000000000000,
+                                     10000000000000, 100000000000000, 1000000000000000,
+                                     10000000000000000, 100000000000000000};
+
+// The shortest digits of the magnitude m as a whole w over 10^decimals,
+// for `from` decimals or more, up to 17, by exact whole arithmetic: m is
+// M / 2^k, and the doubles that read back as m lie within half its spacing
+// 2^-k, so that w / 10^d does where |w 2^k - M 10^d| < 10^d / 2. The first
+// number of decimals that has such a w has the shortest, and the w nearest
+// to m is the one that the search for the shortest picks. False where none
+// is found, or where the choice turns on a tie or a bound of the interval,
+// which reads back by the rounding to even (and a power of two, whose
+// interval is not even), for std::to_chars to decide.
+bool ShortestScaled(double m, int from, uint64_t &w, int &decimals)
+{
+    using Wide = unsigned __int128;
+    const auto bits = std::bit_cast<uint64_t>(m);
+    const int biased = int(bits >> 52); // m is positive and normal
+    const uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52); // m = M / 2^k
+    const int k = 1075 - biased;
+    if (mantissa == uint64_t(1) << 52 || biased == 0 || k <= 0 || k > 120)
+        return false;
+    const Wide unit = Wide(1) << k;
+    for (int d = from; d <= 17; ++d) {
+        const Wide scaled = Wide(mantissa) * kPowersOfTen[d]; // m 10^d 2^k
+        const Wide below = scaled >> k;
+        const Wide remainder = scaled - (below << k);
+        if (2 * remainder == unit)
+            return false;
+        const bool up = 2 * remainder > unit;
+        const Wide distance = up ? unit - remainder : remainder;
+        if (2 * distance == kPowersOfTen[d])
+            return false;
+        if (2 * distance < kPowersOfTen[d]) {
+            const Wide nearest = below + (up ? 1 : 0);
+            if (nearest >> 63)
+                return false;
+            w = uint64_t(nearest);
+            decimals = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Writes the whole w over 10^decimals: digits, the separator and the
+// fraction without its trailing zeros, at `end`.
+void PutWholeOverPower(uint64_t w, int decimals, const std::string &decimal, char *&end)
+{
+    const uint64_t power = kPowersOfTen[decimals];
+    const uint64_t integer = w / power;
+    const uint64_t fraction = w - integer * power;
+    const int integerDigits = DigitCount(integer);
+    PutLowDigits(end + integerDigits, integer, integerDigits);
+    end += integerDigits;
+    if (fraction != 0) {
+        char *const places = std::copy(decimal.begin(), decimal.end(), end);
+        PutLowDigits(places + decimals, fraction, decimals);
+        end = places + decimals;
+        while (end[-1] == '0')
+            --end;
+    }
+}
+
+// The magnitude m, below 2^26, in full at `end`, with the digits that the
+// search for the shortest would give, found by whole arithmetic: directly
+// where a whole over the power of ten of kScaledDecimals gives m back, the
+// display cut's values; by the exact search from those decimals where
+// not. False, and nothing written, where neither finds them.
 bool PutScaled(double m, const std::string &decimal, char *&end)
 {
-    static constexpr uint64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                           100000000, 1000000000, 10000000000, 100000000000};
     for (const ScaledDecimals &scaled : kScaledDecimals) {
         if (!(m < scaled.below))
             continue;
         const double whole = std::nearbyint(m * scaled.scale);
-        if (whole / scaled.scale != m || whole == 0)
+        uint64_t w = static_cast<uint64_t>(whole);
+        int decimals = scaled.decimals;
+        if ((whole / scaled.scale != m || whole == 0) && !ShortestScaled(m, scaled.decimals, w, decimals))
             return false;
-        const auto w = static_cast<uint64_t>(whole);
-        const uint64_t power = kPowers[scaled.decimals];
-        const uint64_t integer = w / power;
-        const uint64_t fraction = w - integer * power;
-        const int integerDigits = DigitCount(integer);
-        PutLowDigits(end + integerDigits, integer, integerDigits);
-        end += integerDigits;
-        if (fraction != 0) {
-            char *const places = std::copy(decimal.begin(), decimal.end(), end);
-            PutLowDigits(places + scaled.decimals, fraction, scaled.decimals);
-            end = places + scaled.decimals;
-            while (end[-1] == '0')
-                --end;
-        }
+        PutWholeOverPower(w, decimals, decimal, end);
         return true;
     }
     return false;
@@ -460,7 +513,7 @@ void AppendDoubleText(std::string &out, double x, const NumberSymbols &s)
         if (x < 0)
             end = std::copy(s.minusUtf8.begin(), s.minusUtf8.end(), end);
         const double magnitude = std::fabs(x);
-        if (PutScaled(magnitude, s.decimalUtf8, end)) {
+        if (magnitude >= 1e-11 && PutScaled(magnitude, s.decimalUtf8, end)) {
             out.append(bytes, std::size_t(end - bytes));
         } else if (magnitude >= 1e-11 && magnitude < 0x1p53) {
             PutShortestInFull(magnitude, s.decimalUtf8, end);

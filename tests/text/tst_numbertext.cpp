@@ -501,6 +501,7 @@ void NumberTextTest::utf8TextIsTheText_data()
         {"below 2^23", 8388607.999999999}, {"2^23", 8388608.0}, {"below 2^26", 67108863.99999999},
         {"2^26", 67108864.0}, {"2^31", 2147483648.0}, {"2^53 - 1", 9007199254740991.0}, {"2^53", 9007199254740992.0},
         {"2^53 + 2", 9007199254740994.0}, {"123456789012345678", 123456789012345678.0},
+        {"2^20", 1048576.0}, {"2^-20", 0x1p-20}, {"2^-3", 0.125}, {"2^19 + 2^-33", 524288.0 + 0x1p-33},
         {"infinite", kInfinity}, {"-infinite", -kInfinity}, {"NaN", std::numeric_limits<double>::quiet_NaN()},
     };
     for (const char *locale : kUtf8Locales)
@@ -546,9 +547,9 @@ void NumberTextTest::utf8TextOverManyValues()
         state ^= state << 17;
         return state;
     };
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < 40000; ++i) {
         double x;
-        switch (i % 3) {
+        switch (i % 4) {
         case 0: { // any double
             const quint64 bits = next();
             std::memcpy(&x, &bits, sizeof x);
@@ -557,8 +558,11 @@ void NumberTextTest::utf8TextOverManyValues()
         case 1: // a whole of up to 17 digits over a power of ten, 10^0 to 10^14
             x = double(next() % 100000000000000000ULL) / std::pow(10.0, double(next() % 15));
             break;
-        default: // a magnitude from 1e-13 to 1e9, as the commands write them
+        case 2: // a magnitude from 1e-13 to 1e9, as the commands write them
             x = std::pow(10.0, double(next() % 2200000) / 100000 - 13) * (next() % 2 ? 1 : -1);
+            break;
+        default: // a binary fraction, whose decimals can end in a tie
+            x = std::ldexp(double(next() % (quint64(1) << 53)), -int(20 + next() % 40));
             break;
         }
         for (double v : {x, TruncateForDisplay(x)}) {
