@@ -154,11 +154,15 @@ void ReadDegreeNotation(Reader &in, ReadPlaces &read)
 std::optional<NotationNumber> ReadNotation(QStringView text)
 {
     bool semicolon = false, degrees = false;
-    for (QChar c : text) {
-        if (c == u';')
-            semicolon = true;
-        else if (c == kDegree || IsMinuteMark(c) || IsSecondMark(c))
+    for (const QChar unit : text) {
+        // Most texts are ASCII, where only three characters mark a notation.
+        const char16_t c = unit.unicode();
+        if (c < 0x80) {
+            semicolon = semicolon || c == u';';
+            degrees = degrees || c == u'\'' || c == u'"';
+        } else if (c == kDegree || c == kPrime || c == kDoublePrime) {
             degrees = true;
+        }
     }
     if (!semicolon && !degrees)
         return std::nullopt;

@@ -28,6 +28,10 @@ NumberSymbols SymbolsOf(const QLocale &current)
     s.minusUtf8 = s.minus.toStdString();
     s.plusUtf8 = s.plus.toStdString();
     s.asciiDigits = s.simple && s.zeroUnit == u'0';
+    const auto unitOf = [](const QString &symbol) { return symbol.size() == 1 ? symbol[0].unicode() : char16_t(0); };
+    s.minusUnit = unitOf(s.minus);
+    s.plusUnit = unitOf(s.plus);
+    s.decimalUnit = unitOf(s.decimal);
     return s;
 }
 

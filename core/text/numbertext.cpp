@@ -77,11 +77,45 @@ bool ToAscii(QStringView text, const NumberSymbols &s, Ascii &out)
     return i == text.size();
 }
 
+// The value of "-ddd.ddd" without an exponent, of at most 15 digits with
+// at least one after a point, as std::from_chars reads it, by the exact
+// road: the digits as a whole below 2^53 and 10^decimals are both exact,
+// and their quotient is rounded once, correctly. False for other texts.
+bool ReadShortDecimal(const Ascii &ascii, double &value)
+{
+    const char *c = ascii.data();
+    const char *const end = c + ascii.size();
+    const bool negative = c != end && *c == '-';
+    c += negative ? 1 : 0;
+    uint64_t whole = 0;
+    int digits = 0, decimals = -1;
+    for (; c != end; ++c) {
+        if (*c == '.') {
+            if (decimals >= 0)
+                return false;
+            decimals = 0;
+            continue;
+        }
+        if (*c < '0' || *c > '9' || ++digits > 15)
+            return false;
+        whole = whole * 10 + uint64_t(*c - '0');
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    if (digits == 0 || decimals == 0)
+        return false;
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = double(whole) / kPowers[decimals < 0 ? 0 : decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 double QuickTextToDouble(QStringView text, const NumberSymbols &s)
 {
     Ascii ascii;
     if (!ToAscii(text, s, ascii))
         throw NumberError();
+    if (double value; ReadShortDecimal(ascii, value))
+        return value;
     double value = 0;
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     // Out of range covers both a value beyond the largest double and one
@@ -312,7 +346,7 @@ void PutFour(char *at, uint32_t v)
 
 // Writes the n lowest decimal digits of v, leading zeros included, so that
 // they end at `end`: by fours and pairs, in 32 bits where v fits them.
-void PutLowDigits(char *end, uint64_t v, int n)
+[[gnu::always_inline]] inline void PutLowDigits(char *end, uint64_t v, int n)
 {
     for (; n >= 8; n -= 8, v /= 100000000) {
         const auto low = uint32_t(v % 100000000);

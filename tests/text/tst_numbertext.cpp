@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -75,6 +76,8 @@ private slots:
     void utf8TextIsTheText();
     void utf8TextOverManyValues_data();
     void utf8TextOverManyValues();
+    void decimalsReadAsFromChars_data();
+    void decimalsReadAsFromChars();
     void everyLocaleReadsWhatItWrites();
     void fixedLocaleKeepsItsSymbols();
     void checkedArithmetic_data();
@@ -569,6 +572,44 @@ void NumberTextTest::utf8TextOverManyValues()
             const QString mismatch = Utf8Mismatch(v, symbols);
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
+    }
+}
+
+void NumberTextTest::decimalsReadAsFromChars_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : {"C", "ru_RU", "de_DE"})
+        QTest::newRow(locale) << QString(locale);
+}
+
+// Decimals of 1 to 18 digits, the point anywhere among them or none, read
+// as the very double that std::from_chars reads from them.
+void NumberTextTest::decimalsReadAsFromChars()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const QString separator = QLocale().decimalPoint();
+    quint64 state = 0x853C49E6748FEA9BULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 50000; ++i) {
+        const int digits = 1 + int(next() % 18);
+        std::string ascii = next() % 2 ? "-" : "";
+        const int point = int(next() % (digits + 1)); // digits before the point; all of them: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                ascii += '.';
+            ascii += char('0' + (d == 0 && next() % 4 == 0 ? 0 : next() % 10));
+        }
+        double expected = 0;
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+        QString text = QString::fromStdString(ascii);
+        text.replace(QLatin1Char('.'), separator);
+        QVERIFY2(SameDouble(TextToDouble(text), expected), qPrintable(text + " -> " + Exact(TextToDouble(text))));
     }
 }
 
