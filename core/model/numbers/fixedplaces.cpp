@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace velkaris {
@@ -221,16 +222,27 @@ FixedSexagesimal FixedHypotenuse(FixedSexagesimal a, FixedSexagesimal b, Roundin
 
 FixedPlaceDigits FixedDigitsOf(FixedSexagesimal value)
 {
-    UnitsPerWhole(value.places); // checks the count of places
+    const auto perWhole = uint64_t(UnitsPerWhole(value.places)); // checks the count of places
     FixedPlaceDigits split;
     split.negative = value.units < 0;
     split.places = value.places;
-    int64_t rest = value.units < 0 ? -value.units : value.units;
+    const uint64_t units = value.units < 0 ? 0 - uint64_t(value.units) : uint64_t(value.units);
+    // One wide division by the units of a whole; the places of the rest,
+    // by narrow ones once it fits 32 bits: at once below six places.
+    split.whole = int64_t(units / perWhole);
+    uint64_t rest = units % perWhole;
     for (int i = value.places - 1; i >= 0; --i) {
+        if (rest <= UINT32_MAX) {
+            auto narrow = uint32_t(rest);
+            for (; i >= 0; --i) {
+                split.digits[std::size_t(i)] = int(narrow % 60);
+                narrow /= 60;
+            }
+            break;
+        }
         split.digits[std::size_t(i)] = int(rest % 60);
         rest /= 60;
     }
-    split.whole = rest;
     return split;
 }
 
@@ -250,10 +262,15 @@ void AppendFixedText(std::string &out, FixedSexagesimal value, TrailingZeros zer
     for (int i = 0; i < split.places; ++i) {
         *end++ = i == 0 ? ';' : ',';
         // A place is below 60: one or two digits, without to_chars's search.
+        static constexpr char kPlaceDigits[] = "000102030405060708091011121314151617181920212223242526272829"
+                                               "303132333435363738394041424344454647484950515253545556575859";
         const int place = split.digits[std::size_t(i)];
-        if (place >= 10)
-            *end++ = char('0' + place / 10);
-        *end++ = char('0' + place % 10);
+        if (place >= 10) {
+            std::memcpy(end, kPlaceDigits + 2 * place, 2);
+            end += 2;
+        } else {
+            *end++ = char('0' + place);
+        }
     }
     out.append(buffer, end);
 }
