@@ -109,8 +109,60 @@ bool ReadShortDecimal(const Ascii &ascii, double &value)
     return true;
 }
 
+bool IsAsciiBlank(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// The value of a text of ASCII alone, blanks, an optional sign, at most 15
+// digits with at most one separator and a digit after it, read in one pass
+// as ToAscii and ReadShortDecimal read it, in a locale whose signs and
+// separator are ASCII and digits 0-9; false for any other text, which the
+// whole reader then reads or refuses.
+bool ReadPlainDecimal(QStringView text, const NumberSymbols &s, double &value)
+{
+    if (s.zeroUnit != u'0' || s.minusUnit == 0 || s.minusUnit >= 0x80 || s.plusUnit == 0 || s.plusUnit >= 0x80
+        || s.decimalUnit == 0 || s.decimalUnit >= 0x80)
+        return false;
+    const char16_t *c = text.utf16();
+    const char16_t *end = c + text.size();
+    while (c != end && IsAsciiBlank(*c))
+        ++c;
+    while (end != c && IsAsciiBlank(end[-1]))
+        --end;
+    bool negative = false;
+    if (c != end && (*c == s.minusUnit || *c == u'-')) {
+        negative = true;
+        ++c;
+    } else if (c != end && (*c == s.plusUnit || *c == u'+')) {
+        ++c;
+    }
+    uint64_t whole = 0;
+    int digits = 0, decimals = -1;
+    for (; c != end; ++c) {
+        if (*c >= u'0' && *c <= u'9') {
+            if (++digits > 15)
+                return false;
+            whole = whole * 10 + uint64_t(*c - u'0');
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (decimals < 0 && (*c == s.decimalUnit || (s.pointAsDecimal && *c == u'.'))) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || decimals == 0)
+        return false;
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = double(whole) / kPowers[decimals < 0 ? 0 : decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 double QuickTextToDouble(QStringView text, const NumberSymbols &s)
 {
+    if (double value; ReadPlainDecimal(text, s, value))
+        return value;
     Ascii ascii;
     if (!ToAscii(text, s, ascii))
         throw NumberError();
