@@ -6,6 +6,7 @@
 #include "core/model/orbit/anomaly.h"
 #include "core/text/fieldtext.h"
 #include "core/text/notation.h"
+#include "core/text/numbersymbols.h"
 #include "core/model/numbers/numbererror.h"
 #include "core/model/numbers/truncation.h"
 
@@ -83,13 +84,14 @@ int RunAnomaly(const QStringList &words, const AnomalyOptions &options)
     AppendHeader(line, columns);
     if (WriteStandardOutput(line))
         return kFailure;
+    const NumberSymbols &symbols = CurrentNumberSymbols();
     try {
         ForEachAnomalyArgument(step, [&](double argument) {
             const AnomalyRow row = AnomalyRowAt(eks2, argument);
             line.clear();
-            AppendValue(line, row.argument, options.notation);
-            AppendCell(line, row.argumentFrom360, options.notation);
-            AppendCell(line, row.equation, options.notation);
+            AppendValue(line, row.argument, options.notation, symbols);
+            AppendCell(line, row.argumentFrom360, options.notation, symbols);
+            AppendCell(line, row.equation, options.notation, symbols);
             line += '\n';
             return WriteStandardOutput(line) == 0;
         });

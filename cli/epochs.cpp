@@ -4,6 +4,7 @@
 #include "cli/orbitreport.h"
 #include "cli/output.h"
 #include "core/model/orbit/epochmodel.h"
+#include "core/text/numbersymbols.h"
 #include "core/text/numbertext.h"
 #include "core/model/numbers/truncation.h"
 
@@ -83,16 +84,17 @@ int RunEpochs(const QStringList &words)
     std::string line;
     AppendHeader(line, columns);
     bool written = WriteStandardOutput(line) == 0;
-    ForEachEpochModel(*from, *to, *step, [&line, &written](const EpochModel &model) {
+    const NumberSymbols &symbols = CurrentNumberSymbols();
+    ForEachEpochModel(*from, *to, *step, [&line, &written, &symbols](const EpochModel &model) {
         // After a failed write, which has been reported, the rest of the
         // years are computed but not written.
         if (!written)
             return;
         line.clear();
         AppendUtf8(line, Int32ToText(model.year));
-        ForEachValue(model, [&line](const char *, double value) {
+        ForEachValue(model, [&line, &symbols](const char *, double value) {
             line += '\t';
-            AppendNumberText(line, value);
+            AppendNumberText(line, value, symbols);
         });
         line += '\n';
         written = WriteStandardOutput(line) == 0;

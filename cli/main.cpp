@@ -5,6 +5,7 @@
 #include "cli/commandparser.h"
 #include "cli/output.h"
 #include "cli/run.h"
+#include "core/text/numbersymbols.h"
 #include "i18n/interfacelanguage.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,9 @@ int main(int argc, char *argv[])
     std::setlocale(LC_ALL, "C");
     velkaris::InstallInterfaceLanguage(velkaris::ChooseInterfaceLanguage(QLocale::system().uiLanguages()),
                                        velkaris::Catalogues::Program);
+    // Nothing in a run changes the locale: its number symbols are looked up
+    // once, not at every number written.
+    const velkaris::FixedNumberLocale oneLocaleThroughout;
     int status = velkaris::kFailure;
     try {
         status = velkaris::Run(velkaris::ParseCommandLine(arguments));

@@ -2,6 +2,7 @@
 
 #include "core/model/numbers/truncation.h"
 #include "core/text/notation.h"
+#include "core/text/numbersymbols.h"
 #include "core/text/numbertext.h"
 
 #include <QStringEncoder>
@@ -27,19 +28,12 @@ void AppendUtf8(std::string &out, QStringView text)
 
 void AppendNumberText(std::string &out, double x)
 {
-    char16_t buffer[kNumberTextCapacity];
-    const int size = DoubleToText(x, buffer);
-    // Most locales write numbers in ASCII, which is its own UTF-8: copied
-    // as it is, which is quicker than encoding.
-    char ascii[kNumberTextCapacity];
-    for (int i = 0; i < size; ++i) {
-        if (buffer[i] >= 0x80) {
-            AppendUtf8(out, QStringView(buffer, size));
-            return;
-        }
-        ascii[i] = char(buffer[i]);
-    }
-    out.append(ascii, std::size_t(size));
+    AppendDoubleText(out, x, CurrentNumberSymbols());
+}
+
+void AppendNumberText(std::string &out, double x, const NumberSymbols &symbols)
+{
+    AppendDoubleText(out, x, symbols);
 }
 
 std::string Utf8Text(double x)
@@ -49,28 +43,44 @@ std::string Utf8Text(double x)
     return text;
 }
 
-void AppendValue(std::string &out, double value, bool notation)
+void AppendValue(std::string &out, double value, bool notation, const NumberSymbols &symbols)
 {
     const double shown = TruncateForDisplay(value);
-    AppendNumberText(out, shown);
+    AppendDoubleText(out, shown, symbols);
     if (notation) {
         out += '\t';
-        AppendSexagesimalNotation(out, shown);
+        AppendSexagesimalNotation(out, shown, symbols);
     }
+}
+
+void AppendCell(std::string &out, double value, bool notation, const NumberSymbols &symbols)
+{
+    out += '\t';
+    AppendValue(out, value, notation, symbols);
+}
+
+void AppendValueLine(std::string &out, std::string_view key, double value, bool notation,
+                     const NumberSymbols &symbols)
+{
+    out += key;
+    out += '\t';
+    AppendValue(out, value, notation, symbols);
+    out += '\n';
+}
+
+void AppendValue(std::string &out, double value, bool notation)
+{
+    AppendValue(out, value, notation, CurrentNumberSymbols());
 }
 
 void AppendCell(std::string &out, double value, bool notation)
 {
-    out += '\t';
-    AppendValue(out, value, notation);
+    AppendCell(out, value, notation, CurrentNumberSymbols());
 }
 
 void AppendValueLine(std::string &out, std::string_view key, double value, bool notation)
 {
-    out += key;
-    out += '\t';
-    AppendValue(out, value, notation);
-    out += '\n';
+    AppendValueLine(out, key, value, notation, CurrentNumberSymbols());
 }
 
 void AppendHeader(std::string &out, std::span<const Column> columns)

@@ -11,6 +11,8 @@
 
 namespace velkaris {
 
+struct NumberSymbols;
+
 // What velkaris-calc writes: UTF-8 texts, tab-separated lines, and its
 // messages on stderr.
 
@@ -20,8 +22,16 @@ enum ExitStatus { kSuccess = 0, kFailure = 1, kUsage = 2 };
 // `text` in UTF-8 at the end of `out`.
 void AppendUtf8(std::string &out, QStringView text);
 
+// The writers of numbers below take the locale's symbols either from the
+// caller, who looked them up once (CurrentNumberSymbols()) for a run of
+// many numbers, or each time themselves; velkaris-calc keeps one locale
+// throughout its run (FixedNumberLocale), where that look is quick too.
+// In a locale whose digits are 0-9 the digits go straight into the UTF-8
+// output.
+
 // DoubleToText(x) in UTF-8, at the end of `out` or on its own.
 void AppendNumberText(std::string &out, double x);
+void AppendNumberText(std::string &out, double x, const NumberSymbols &symbols);
 std::string Utf8Text(double x);
 
 // A value as velkaris-calc writes it: truncated after the eleventh
@@ -31,6 +41,10 @@ std::string Utf8Text(double x);
 void AppendValue(std::string &out, double value, bool notation);
 void AppendCell(std::string &out, double value, bool notation);
 void AppendValueLine(std::string &out, std::string_view key, double value, bool notation);
+void AppendValue(std::string &out, double value, bool notation, const NumberSymbols &symbols);
+void AppendCell(std::string &out, double value, bool notation, const NumberSymbols &symbols);
+void AppendValueLine(std::string &out, std::string_view key, double value, bool notation,
+                     const NumberSymbols &symbols);
 
 // A column of a tab-separated table: a value, or its notation, in the
 // column called KEY_notation.

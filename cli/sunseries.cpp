@@ -16,6 +16,7 @@
 #include "core/text/fieldtext.h"
 #include "core/text/instanttext.h"
 #include "core/text/notation.h"
+#include "core/text/numbersymbols.h"
 #include "core/text/numbertext.h"
 
 #include <algorithm>
@@ -88,6 +89,7 @@ int RunSuns(const CommandLine &line)
     AppendHeader(out, columns);
     if (WriteStandardOutput(out))
         return kFailure;
+    const NumberSymbols &symbols = CurrentNumberSymbols();
     // Counted from FROM, so that no error gathers over many steps, each
     // instant on FROM's own clock: whole days keep its hours as typed.
     for (long long i = 0;; ++i) {
@@ -107,15 +109,15 @@ int RunSuns(const CommandLine &line)
             return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(at.julianDay))
                                  + QStringLiteral(" gives no finite numbers"));
         }
-        AppendValue(out, suns.julianDay, false);
-        AppendCell(out, suns.deltaT, false);
-        AppendCell(out, suns.julianEphemerisDay, false);
-        AppendCell(out, suns.daysSinceEpoch, false);
+        AppendValue(out, suns.julianDay, false, symbols);
+        AppendCell(out, suns.deltaT, false, symbols);
+        AppendCell(out, suns.julianEphemerisDay, false, symbols);
+        AppendCell(out, suns.daysSinceEpoch, false, symbols);
         for (std::size_t m = 0; m < theories->size(); ++m) {
             for (const TheoryValue &value : TheoryValues((*theories)[m], suns.models[m])) {
-                AppendCell(out, value.value, value.angle && notation);
+                AppendCell(out, value.value, value.angle && notation, symbols);
                 if (m == 0 && std::string_view(value.suffix) == "_true")
-                    AppendCell(out, suns.modern.apparentLongitude, notation);
+                    AppendCell(out, suns.modern.apparentLongitude, notation, symbols);
             }
         }
         out += '\n';

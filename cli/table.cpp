@@ -148,7 +148,8 @@ void CopyCell(std::string &out, std::string_view given, const QString &text, boo
         AppendUtf8(out, Printable(text));
 }
 
-void ComputeRow(const TableCells &cells, std::size_t number, const ReportOptions &options, Row &row)
+void ComputeRow(const TableCells &cells, std::size_t number, const ReportOptions &options,
+                const NumberSymbols &symbols, Row &row)
 {
     if (cells.count() != 4) {
         ErrorOfLine(row, number) += "expected 4 tab-separated fields (MODE SPRING SUMMER YEAR), found "
@@ -182,12 +183,12 @@ void ComputeRow(const TableCells &cells, std::size_t number, const ReportOptions
         const ReportKey key = KeyOf(inputs[i]);
         CopyCell(row.value(key), cells[1 + i], *texts[i], printable[i]);
         if (options.notation && i < 2)
-            AppendSexagesimalNotation(row.notation(key), *report.inputs[i]);
+            AppendSexagesimalNotation(row.notation(key), *report.inputs[i], symbols);
     }
     for (const ReportField &field : report.fields) {
-        AppendNumberText(row.value(field.key), field.value);
+        AppendNumberText(row.value(field.key), field.value, symbols);
         if (options.notation)
-            AppendSexagesimalNotation(row.notation(field.key), field.value);
+            AppendSexagesimalNotation(row.notation(field.key), field.value, symbols);
     }
     if (!report.error.isEmpty())
         AppendUtf8(ErrorOfLine(row, number), report.error);
@@ -218,6 +219,7 @@ TableRun RunTable(std::FILE *in, CheckedWriter &out, const ReportOptions &option
 {
     TableRun run;
     const FixedNumberLocale sameLocaleThroughout;
+    const NumberSymbols &symbols = CurrentNumberSymbols();
     const TableColumns columns(options);
     std::string header;
     AppendHeader(header, columns.all());
@@ -242,7 +244,7 @@ TableRun RunTable(std::FILE *in, CheckedWriter &out, const ReportOptions &option
             if (std::exchange(headerPossible, false) && IsHeader(cells))
                 continue;
             if (split)
-                ComputeRow(cells, record.line, options, row);
+                ComputeRow(cells, record.line, options, symbols, row);
             else
                 ErrorOfLine(row, record.line) += cells.problem();
         }

@@ -154,11 +154,15 @@ void ReadDegreeNotation(Reader &in, ReadPlaces &read)
 std::optional<NotationNumber> ReadNotation(QStringView text)
 {
     bool semicolon = false, degrees = false;
-    for (QChar c : text) {
-        if (c == u';')
-            semicolon = true;
-        else if (c == kDegree || IsMinuteMark(c) || IsSecondMark(c))
+    for (const QChar unit : text) {
+        // Most texts are ASCII, where only three characters mark a notation.
+        const char16_t c = unit.unicode();
+        if (c < 0x80) {
+            semicolon = semicolon || c == u';';
+            degrees = degrees || c == u'\'' || c == u'"';
+        } else if (c == kDegree || c == kPrime || c == kDoublePrime) {
             degrees = true;
+        }
     }
     if (!semicolon && !degrees)
         return std::nullopt;
@@ -237,6 +241,11 @@ void AppendInLocale(std::string &out, std::string_view ascii, const NumberSymbol
 
 bool AppendSexagesimalNotation(std::string &out, double value)
 {
+    return AppendSexagesimalNotation(out, value, CurrentNumberSymbols());
+}
+
+bool AppendSexagesimalNotation(std::string &out, double value, const NumberSymbols &s)
+{
     constexpr int kFifths = 5;
     FixedSexagesimal fifths;
     try {
@@ -248,7 +257,6 @@ bool AppendSexagesimalNotation(std::string &out, double value)
     const int64_t perWhole = UnitsPerWhole(kFifths);
     if (fifths.units >= (kLargestWhole + 1) * perWhole || fifths.units <= -(kLargestWhole + 2) * perWhole)
         return false;
-    const NumberSymbols &s = CurrentNumberSymbols();
     if (WritesAsciiNotation(s)) {
         AppendFixedText(out, fifths, TrailingZeros::Dropped);
     } else {

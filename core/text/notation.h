@@ -12,6 +12,8 @@
 
 namespace velkaris {
 
+struct NumberSymbols;
+
 // The historians' notation, which every field that takes a real number
 // accepts besides decimal numbers (fieldtext.h reads both).
 //
@@ -71,6 +73,9 @@ void AppendNotation(std::string &out, const Sexagesimal &record);
 // notation reader takes it. (The converter's split cuts the places instead,
 // so that its last place can be one less.)
 bool AppendSexagesimalNotation(std::string &out, double value);
+// The same in the locale of `symbols`, CurrentNumberSymbols() looked up once
+// by a writer of many notations.
+bool AppendSexagesimalNotation(std::string &out, double value, const NumberSymbols &symbols);
 
 // The same as a text; empty when the whole part does not fit 32 bits.
 QString SexagesimalNotation(double value);

@@ -24,6 +24,14 @@ NumberSymbols SymbolsOf(const QLocale &current)
     s.simple = (s.zero.size() == 1 || (s.zero.size() == 2 && s.zero[0].isHighSurrogate()))
         && !s.decimal.isEmpty() && s.decimal.size() <= 2 && !s.minus.isEmpty() && s.minus.size() <= 4
         && !s.plus.isEmpty() && s.plus.size() <= 4 && s.decimal.compare(QLatin1String("e"), Qt::CaseInsensitive) != 0;
+    s.decimalUtf8 = s.decimal.toStdString();
+    s.minusUtf8 = s.minus.toStdString();
+    s.plusUtf8 = s.plus.toStdString();
+    s.asciiDigits = s.simple && s.zeroUnit == u'0';
+    const auto unitOf = [](const QString &symbol) { return symbol.size() == 1 ? symbol[0].unicode() : char16_t(0); };
+    s.minusUnit = unitOf(s.minus);
+    s.plusUnit = unitOf(s.plus);
+    s.decimalUnit = unitOf(s.decimal);
     return s;
 }
 

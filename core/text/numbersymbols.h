@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
+
 namespace velkaris {
 
 // The symbols of the number texts of the locale in use (QLocale(): the
@@ -25,6 +27,14 @@ struct NumberSymbols {
     // Symbols short enough for the program's own writing of numbers (every
     // locale that Qt knows has them); a locale without is written by QLocale.
     bool simple = false;
+    // The signs and the separator in UTF-8, for the writers of UTF-8 output,
+    // and whether the digits are 0-9: then a number is written straight as
+    // UTF-8 bytes (AppendDoubleText).
+    std::string decimalUtf8, minusUtf8, plusUtf8;
+    bool asciiDigits = false;
+    // The signs and the separator as one UTF-16 unit each, where they are
+    // one (0 where not), for the readers' quick comparisons.
+    char16_t minusUnit = 0, plusUnit = 0, decimalUnit = 0;
 
     // The value of the digit at text[i], 0-9 or the locale's own, or -1;
     // `length` gets its length in UTF-16 units (two for a surrogate pair).
@@ -50,9 +60,12 @@ struct NumberSymbols {
     {
         if (i >= text.size())
             return 0;
+        const char16_t c = text[i].unicode();
+        if (minusUnit)
+            return c == minusUnit || c == u'-' || c == u'\u2212' ? 1 : 0;
         if (text.sliced(i).startsWith(minus))
             return minus.size();
-        return text[i] == u'-' || text[i] == u'\u2212' ? 1 : 0;
+        return c == u'-' || c == u'\u2212' ? 1 : 0;
     }
 
     // The length of the plus sign at text[i], the locale's or '+', or 0.
@@ -60,6 +73,8 @@ struct NumberSymbols {
     {
         if (i >= text.size())
             return 0;
+        if (plusUnit)
+            return text[i] == plusUnit || text[i] == u'+' ? 1 : 0;
         if (text.sliced(i).startsWith(plus))
             return plus.size();
         return text[i] == u'+' ? 1 : 0;
@@ -70,6 +85,8 @@ struct NumberSymbols {
     {
         if (i >= text.size())
             return 0;
+        if (decimalUnit)
+            return text[i] == decimalUnit || (pointAsDecimal && text[i] == u'.') ? 1 : 0;
         if (text.sliced(i).startsWith(decimal))
             return decimal.size();
         return pointAsDecimal && text[i] == u'.' ? 1 : 0;

@@ -5,11 +5,15 @@
 #include "core/text/numbertextqt.h"
 #include "core/model/numbers/truncation.h"
 
+#include <QByteArray>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace velkaris {
 
@@ -73,11 +77,97 @@ bool ToAscii(QStringView text, const NumberSymbols &s, Ascii &out)
     return i == text.size();
 }
 
+// The value of "-ddd.ddd" without an exponent, of at most 15 digits with
+// at least one after a point, as std::from_chars reads it, by the exact
+// road: the digits as a whole below 2^53 and 10^decimals are both exact,
+// and their quotient is rounded once, correctly. False for other texts.
+bool ReadShortDecimal(const Ascii &ascii, double &value)
+{
+    const char *c = ascii.data();
+    const char *const end = c + ascii.size();
+    const bool negative = c != end && *c == '-';
+    c += negative ? 1 : 0;
+    uint64_t whole = 0;
+    int digits = 0, decimals = -1;
+    for (; c != end; ++c) {
+        if (*c == '.') {
+            if (decimals >= 0)
+                return false;
+            decimals = 0;
+            continue;
+        }
+        if (*c < '0' || *c > '9' || ++digits > 15)
+            return false;
+        whole = whole * 10 + uint64_t(*c - '0');
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    if (digits == 0 || decimals == 0)
+        return false;
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = double(whole) / kPowers[decimals < 0 ? 0 : decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+bool IsAsciiBlank(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// The value of a text of ASCII alone, blanks, an optional sign, at most 15
+// digits with at most one separator and a digit after it, read in one pass
+// as ToAscii and ReadShortDecimal read it, in a locale whose signs and
+// separator are ASCII and digits 0-9; false for any other text, which the
+// whole reader then reads or refuses.
+bool ReadPlainDecimal(QStringView text, const NumberSymbols &s, double &value)
+{
+    if (s.zeroUnit != u'0' || s.minusUnit == 0 || s.minusUnit >= 0x80 || s.plusUnit == 0 || s.plusUnit >= 0x80
+        || s.decimalUnit == 0 || s.decimalUnit >= 0x80)
+        return false;
+    const char16_t *c = text.utf16();
+    const char16_t *end = c + text.size();
+    while (c != end && IsAsciiBlank(*c))
+        ++c;
+    while (end != c && IsAsciiBlank(end[-1]))
+        --end;
+    bool negative = false;
+    if (c != end && (*c == s.minusUnit || *c == u'-')) {
+        negative = true;
+        ++c;
+    } else if (c != end && (*c == s.plusUnit || *c == u'+')) {
+        ++c;
+    }
+    uint64_t whole = 0;
+    int digits = 0, decimals = -1;
+    for (; c != end; ++c) {
+        if (*c >= u'0' && *c <= u'9') {
+            if (++digits > 15)
+                return false;
+            whole = whole * 10 + uint64_t(*c - u'0');
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (decimals < 0 && (*c == s.decimalUnit || (s.pointAsDecimal && *c == u'.'))) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || decimals == 0)
+        return false;
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = double(whole) / kPowers[decimals < 0 ? 0 : decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 double QuickTextToDouble(QStringView text, const NumberSymbols &s)
 {
+    if (double value; ReadPlainDecimal(text, s, value))
+        return value;
     Ascii ascii;
     if (!ToAscii(text, s, ascii))
         throw NumberError();
+    if (double value; ReadShortDecimal(ascii, value))
+        return value;
     double value = 0;
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     // Out of range covers both a value beyond the largest double and one
@@ -96,26 +186,45 @@ struct ShortestDigits {
     bool negative = false;
 };
 
-// A value that the display cut leaves, w / 1e11 for a whole w, has as its
-// shortest digits those of w with trailing zeros dropped, as long as doubles
-// lie closer together than 1e-11 there: below 1e4 in magnitude. Those are
-// most of the numbers that the program writes, and this is much quicker.
+// The decimals, at most eleven, that the doubles below each magnitude are
+// closer together than (10^-decimals), and the scale for them. Below that
+// magnitude, a double x that a whole w over the scale gives back (w / 10^d
+// rounds to x) has as its shortest digits those of w, trailing zeros
+// dropped: no other number of d decimals or fewer reads back as x. The
+// wholes stay below 2^53, where they are exact. The display cut leaves such
+// values, w / 1e11 below 65536, which are most of the numbers that the
+// program writes; this is much quicker than the search for the shortest.
+struct ScaledDecimals {
+    double below;
+    int decimals;
+    double scale;
+};
+constexpr ScaledDecimals kScaledDecimals[] = {
+    {65536.0, 11, 1e11},  // the doubles 2^-37 apart below 2^16
+    {524288.0, 10, 1e10}, // 2^-34 below 2^19
+    {8388608.0, 9, 1e9},  // 2^-30 below 2^23: the Julian days
+    {67108864.0, 8, 1e8}, // 2^-27 below 2^26
+};
+
 bool CutValueDigits(double x, ShortestDigits &d)
 {
-    if (!(std::fabs(x) < 1e4))
-        return false;
-    const double scaled = std::nearbyint(x * kDisplayScale);
-    if (scaled / kDisplayScale != x || scaled == 0)
-        return false;
-    const auto whole = static_cast<unsigned long long>(std::fabs(scaled));
-    d.negative = x < 0;
-    const auto written = std::to_chars(d.digits, d.digits + sizeof d.digits, whole);
-    const int n = int(written.ptr - d.digits);
-    d.count = n;
-    while (d.count > 1 && d.digits[d.count - 1] == '0')
-        --d.count;
-    d.exponent = n - 1 - 11;
-    return true;
+    const double magnitude = std::fabs(x);
+    for (const ScaledDecimals &scaled : kScaledDecimals) {
+        if (!(magnitude < scaled.below))
+            continue;
+        const double whole = std::nearbyint(magnitude * scaled.scale);
+        if (whole / scaled.scale != magnitude || whole == 0)
+            return false;
+        d.negative = x < 0;
+        const auto written = std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<unsigned long long>(whole));
+        const int n = int(written.ptr - d.digits);
+        d.count = n;
+        while (d.count > 1 && d.digits[d.count - 1] == '0')
+            --d.count;
+        d.exponent = n - 1 - scaled.decimals;
+        return true;
+    }
+    return false;
 }
 
 ShortestDigits DigitsOf(double x)
@@ -148,58 +257,286 @@ int PutDigit(char16_t *out, int size, const NumberSymbols &s, int digit)
     return size;
 }
 
-// Shortest digits as Qt writes them, in full or with an exponent, into
-// `out`; returns the length. At most a sign of four units, "0," with ten
-// zeros and 17 digits of two units each (56 in all): 62 units.
-int QuickDoubleToText(double x, const NumberSymbols &s, char16_t (&out)[kNumberTextCapacity])
+// Lays out the shortest digits of x as Qt writes them, in full or with an
+// exponent, through `out`, which puts digits (ASCII '0'-'9') and the
+// locale's symbols.
+template <typename Writer>
+void LayOut(double x, Writer &out)
 {
     const ShortestDigits shortest = DigitsOf(x);
     const char *digits = shortest.digits;
     const int count = shortest.count;
     const int exponent = shortest.exponent;
 
-    int size = 0;
-    const auto put = [&](char digit, int times = 1) {
-        for (int i = 0; i < times; ++i)
-            size = PutDigit(out, size, s, digit - '0');
-    };
-    const auto putSymbols = [&](const QString &symbols) {
-        for (QChar c : symbols)
-            out[size++] = c.unicode();
-    };
-    const auto putDecimal = [&] { putSymbols(s.decimal); };
     if (shortest.negative)
-        putSymbols(s.minus);
+        out.minus();
     const double magnitude = std::fabs(x);
     if (magnitude >= 1e-11 && magnitude < 1e21) {
         if (exponent < 0) {
-            put('0');
-            putDecimal();
-            put('0', -exponent - 1);
-            for (int i = 0; i < count; ++i)
-                put(digits[i]);
+            out.digit('0');
+            out.decimal();
+            out.digit('0', -exponent - 1);
+            out.digits(digits, count);
+        } else if (count <= exponent + 1) {
+            out.digits(digits, count);
+            out.digit('0', exponent + 1 - count);
         } else {
-            for (int i = 0; i < count || i <= exponent; ++i) {
-                if (i == exponent + 1)
-                    putDecimal();
-                put(i < count ? digits[i] : '0');
-            }
+            out.digits(digits, exponent + 1);
+            out.decimal();
+            out.digits(digits + exponent + 1, count - exponent - 1);
         }
     } else {
-        put(digits[0]);
+        out.digit(digits[0]);
         if (count > 1)
-            putDecimal();
-        for (int i = 1; i < count; ++i)
-            put(digits[i]);
-        out[size++] = u'E';
-        putSymbols(exponent < 0 ? s.minus : s.plus);
+            out.decimal();
+        out.digits(digits + 1, count - 1);
+        out.exponent(exponent < 0);
         const int shown = exponent < 0 ? -exponent : exponent;
         if (shown >= 100)
-            put(char('0' + shown / 100));
-        put(char('0' + shown / 10 % 10));
-        put(char('0' + shown % 10));
+            out.digit(char('0' + shown / 100));
+        out.digit(char('0' + shown / 10 % 10));
+        out.digit(char('0' + shown % 10));
     }
-    return size;
+}
+
+// Writes UTF-16 units in the locale's digits. At most a sign of four
+// units, "0," with ten zeros and 17 digits of two units each (56 in all):
+// 62 units.
+class Utf16Writer
+{
+public:
+    Utf16Writer(const NumberSymbols &s, char16_t (&out)[kNumberTextCapacity]) : s_(s), out_(out) {}
+
+    void digit(char digit, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            size_ = PutDigit(out_, size_, s_, digit - '0');
+    }
+    void digits(const char *digits, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            digit(digits[i]);
+    }
+    void decimal() { put(s_.decimal); }
+    void minus() { put(s_.minus); }
+    void exponent(bool negative)
+    {
+        out_[size_++] = u'E';
+        put(negative ? s_.minus : s_.plus);
+    }
+    int size() const { return size_; }
+
+private:
+    void put(const QString &symbols)
+    {
+        for (QChar c : symbols)
+            out_[size_++] = c.unicode();
+    }
+
+    const NumberSymbols &s_;
+    char16_t (&out_)[kNumberTextCapacity];
+    int size_ = 0;
+};
+
+// Writes UTF-8 bytes for a locale whose digits are 0-9 (asciiDigits): at
+// most a sign of twelve bytes, 21 digits, a separator of six, ten zeros, an
+// exponent's mark, sign and three digits: 68 bytes.
+class Utf8Writer
+{
+public:
+    static constexpr int kCapacity = 80;
+
+    explicit Utf8Writer(const NumberSymbols &s) : s_(s) {}
+
+    void digit(char digit, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            *end_++ = digit;
+    }
+    void digits(const char *digits, int count)
+    {
+        std::copy_n(digits, count, end_);
+        end_ += count;
+    }
+    void decimal() { put(s_.decimalUtf8); }
+    void minus() { put(s_.minusUtf8); }
+    void exponent(bool negative)
+    {
+        *end_++ = 'E';
+        put(negative ? s_.minusUtf8 : s_.plusUtf8);
+    }
+    std::string_view text() const { return {bytes_, std::size_t(end_ - bytes_)}; }
+
+private:
+    void put(const std::string &symbols)
+    {
+        end_ = std::copy(symbols.begin(), symbols.end(), end_);
+    }
+
+    const NumberSymbols &s_;
+    char bytes_[kCapacity];
+    char *end_ = bytes_;
+};
+
+// The digits of 0 to 99, two by two.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void PutPair(char *at, uint32_t pair)
+{
+    std::memcpy(at, kDigitPairs + 2 * pair, 2);
+}
+
+// Writes the four digits of v below 10000 at `at`.
+void PutFour(char *at, uint32_t v)
+{
+    PutPair(at, v / 100);
+    PutPair(at + 2, v % 100);
+}
+
+// Writes the n lowest decimal digits of v, leading zeros included, so that
+// they end at `end`: by fours and pairs, in 32 bits where v fits them.
+[[gnu::always_inline]] inline void PutLowDigits(char *end, uint64_t v, int n)
+{
+    for (; n >= 8; n -= 8, v /= 100000000) {
+        const auto low = uint32_t(v % 100000000);
+        end -= 8;
+        PutFour(end, low / 10000);
+        PutFour(end + 4, low % 10000);
+    }
+    auto rest = uint32_t(v);
+    if (n >= 4) {
+        end -= 4;
+        PutFour(end, rest % 10000);
+        rest /= 10000;
+        n -= 4;
+    }
+    if (n >= 2) {
+        end -= 2;
+        PutPair(end, rest % 100);
+        rest /= 100;
+        n -= 2;
+    }
+    if (n)
+        *--end = char('0' + rest % 10);
+}
+
+// How many decimal digits v has, one for 0.
+int DigitCount(uint64_t v)
+{
+    int n = 1;
+    for (uint64_t power = 10; n < 20 && v >= power; power *= 10)
+        ++n;
+    return n;
+}
+
+constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                     1000000000, 10000000000, 100000000000, 1000000000000,
+                                     10000000000000, 100000000000000, 1000000000000000,
+                                     10000000000000000, 100000000000000000};
+
+// The shortest digits of the magnitude m as a whole w over 10^decimals,
+// for `from` decimals or more, up to 17, by exact whole arithmetic: m is
+// M / 2^k, and the doubles that read back as m lie within half its spacing
+// 2^-k, so that w / 10^d does where |w 2^k - M 10^d| < 10^d / 2. The first
+// number of decimals that has such a w has the shortest, and the w nearest
+// to m is the one that the search for the shortest picks. False where none
+// is found, or where the choice turns on a tie or a bound of the interval,
+// which reads back by the rounding to even (and a power of two, whose
+// interval is not even), for std::to_chars to decide.
+bool ShortestScaled(double m, int from, uint64_t &w, int &decimals)
+{
+    using Wide = unsigned __int128;
+    const auto bits = std::bit_cast<uint64_t>(m);
+    const int biased = int(bits >> 52); // m is positive and normal
+    const uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52); // m = M / 2^k
+    const int k = 1075 - biased;
+    if (mantissa == uint64_t(1) << 52 || biased == 0 || k <= 0 || k > 120)
+        return false;
+    const Wide unit = Wide(1) << k;
+    for (int d = from; d <= 17; ++d) {
+        const Wide scaled = Wide(mantissa) * kPowersOfTen[d]; // m 10^d 2^k
+        const Wide below = scaled >> k;
+        const Wide remainder = scaled - (below << k);
+        if (2 * remainder == unit)
+            return false;
+        const bool up = 2 * remainder > unit;
+        const Wide distance = up ? unit - remainder : remainder;
+        if (2 * distance == kPowersOfTen[d])
+            return false;
+        if (2 * distance < kPowersOfTen[d]) {
+            const Wide nearest = below + (up ? 1 : 0);
+            if (nearest >> 63)
+                return false;
+            w = uint64_t(nearest);
+            decimals = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Writes the whole w over 10^decimals: digits, the separator and the
+// fraction without its trailing zeros, at `end`.
+void PutWholeOverPower(uint64_t w, int decimals, const std::string &decimal, char *&end)
+{
+    const uint64_t power = kPowersOfTen[decimals];
+    const uint64_t integer = w / power;
+    const uint64_t fraction = w - integer * power;
+    const int integerDigits = DigitCount(integer);
+    PutLowDigits(end + integerDigits, integer, integerDigits);
+    end += integerDigits;
+    if (fraction != 0) {
+        char *const places = std::copy(decimal.begin(), decimal.end(), end);
+        PutLowDigits(places + decimals, fraction, decimals);
+        end = places + decimals;
+        while (end[-1] == '0')
+            --end;
+    }
+}
+
+// The magnitude m, below 2^26, in full at `end`, with the digits that the
+// search for the shortest would give, found by whole arithmetic: directly
+// where a whole over the power of ten of kScaledDecimals gives m back, the
+// display cut's values; by the exact search from those decimals where
+// not. False, and nothing written, where neither finds them.
+bool PutScaled(double m, const std::string &decimal, char *&end)
+{
+    for (const ScaledDecimals &scaled : kScaledDecimals) {
+        if (!(m < scaled.below))
+            continue;
+        const double whole = std::nearbyint(m * scaled.scale);
+        uint64_t w = static_cast<uint64_t>(whole);
+        int decimals = scaled.decimals;
+        if ((whole / scaled.scale != m || whole == 0) && !ShortestScaled(m, scaled.decimals, w, decimals))
+            return false;
+        PutWholeOverPower(w, decimals, decimal, end);
+        return true;
+    }
+    return false;
+}
+
+// The shortest digits of the magnitude m, from 1e-11 to 2^53, where the
+// whole part is exact: in full, with the locale's separator, at `end`.
+void PutShortestInFull(double m, const std::string &decimal, char *&end)
+{
+    char buffer[40];
+    const char *written = std::to_chars(buffer, buffer + sizeof buffer, m, std::chars_format::fixed).ptr;
+    const char *point = std::find(static_cast<const char *>(buffer), written, '.');
+    end = std::copy(static_cast<const char *>(buffer), point, end);
+    if (point != written) {
+        end = std::copy(decimal.begin(), decimal.end(), end);
+        end = std::copy(point + 1, written, end);
+    }
+}
+
+int QuickDoubleToText(double x, const NumberSymbols &s, char16_t (&out)[kNumberTextCapacity])
+{
+    Utf16Writer writer(s, out);
+    LayOut(x, writer);
+    return writer.size();
 }
 
 double WholeNumber(const QString &text)
@@ -250,6 +587,34 @@ int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity])
     const int size = int(qMin(text.size(), qsizetype(kNumberTextCapacity)));
     std::copy_n(text.utf16(), size, buffer);
     return size;
+}
+
+void AppendDoubleText(std::string &out, double x, const NumberSymbols &s)
+{
+    if (s.asciiDigits && std::isfinite(x) && x != 0) {
+        // The two common cases by roads of their own, at a fraction of the
+        // general layout's cost.
+        char bytes[Utf8Writer::kCapacity];
+        char *end = bytes;
+        if (x < 0)
+            end = std::copy(s.minusUtf8.begin(), s.minusUtf8.end(), end);
+        const double magnitude = std::fabs(x);
+        if (magnitude >= 1e-11 && PutScaled(magnitude, s.decimalUtf8, end)) {
+            out.append(bytes, std::size_t(end - bytes));
+        } else if (magnitude >= 1e-11 && magnitude < 0x1p53) {
+            PutShortestInFull(magnitude, s.decimalUtf8, end);
+            out.append(bytes, std::size_t(end - bytes));
+        } else {
+            Utf8Writer writer(s);
+            LayOut(x, writer);
+            out += writer.text();
+        }
+    } else if (s.asciiDigits && x == 0) {
+        out += '0';
+    } else {
+        const QByteArray utf8 = DoubleToText(x).toUtf8();
+        out.append(utf8.constData(), std::size_t(utf8.size()));
+    }
 }
 
 QString DoubleToText(double x)

@@ -3,8 +3,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace velkaris {
+
+struct NumberSymbols;
 
 // Conversions between decimal number texts and numbers, in the locale in use
 // (numbersymbols.h). Reading throws NumberError, and has no other effect,
@@ -46,6 +49,12 @@ QString DoubleToText(double x);
 // numbers; returns its length in UTF-16 code units.
 inline constexpr int kNumberTextCapacity = 64;
 int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity]);
+
+// The same text in UTF-8 at the end of `out`, in the locale of `symbols`:
+// CurrentNumberSymbols(), looked up once by a writer of many numbers. Where
+// the locale's digits are 0-9 it is written straight as bytes, which is much
+// quicker than through UTF-16; in others (ar_EG) through DoubleToText.
+void AppendDoubleText(std::string &out, double x, const NumberSymbols &symbols);
 
 // A result as the program shows it everywhere: cut after the eleventh
 // decimal (TruncateForDisplay), then written as DoubleToText writes it.

@@ -9,7 +9,10 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 using namespace velkaris;
@@ -59,6 +62,9 @@ private slots:
     void apogeeOfTheWindow();
     void reductions_data();
     void reductions();
+    void reductionIsTheRemainder_data();
+    void reductionIsTheRemainder();
+    void reductionOverManyValues();
     void meeusExample25a();
     void modernSunAtTheEquinoxes();
     void sideBySide();
@@ -237,6 +243,83 @@ void SunTest::reductions()
     QFETCH(double, difference);
     QVERIFY2(ReduceLongitude(a) == reduced, ShownDegrees(ReduceLongitude(a)));
     QVERIFY2(LongitudeDifference(a, b) == difference, ShownDegrees(LongitudeDifference(a, b)));
+}
+
+void SunTest::reductionIsTheRemainder_data()
+{
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("0") << 0.0;
+    QTest::newRow("-0") << -0.0;
+    QTest::newRow("a turn") << 360.0;
+    QTest::newRow("minus a turn") << -360.0;
+    QTest::newRow("two turns") << 720.0;
+    QTest::newRow("minus two turns") << -720.0;
+    QTest::newRow("within the second turn") << 539.123456789;
+    QTest::newRow("within the second turn below 0") << -539.123456789;
+    QTest::newRow("beyond two turns") << 1234.5678;
+    QTest::newRow("the modern mean longitude of centuries") << 280.46646 + 36000.76983 * 7.3;
+    QTest::newRow("many turns") << 360.0 * 1234567;
+    QTest::newRow("many turns below 0") << -360.0 * 1234567;
+    QTest::newRow("just short of many turns") << 360.0 * 1234567 - 1e-7;
+    QTest::newRow("just past many turns below 0") << -360.0 * 1234567 - 1e-7;
+    QTest::newRow("2^50") << 0x1p50;
+    QTest::newRow("-2^50") << -0x1p50;
+    QTest::newRow("tiny below 0") << -1e-20;
+    QTest::newRow("the smallest subnormal below 0") << -std::numeric_limits<double>::denorm_min();
+    QTest::newRow("huge") << 1e300;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+}
+
+namespace {
+
+// Empty when ReduceLongitude(x) is fmod's remainder moved into [0, 360)
+// bit for bit, the sign of a zero included; what differed otherwise.
+QString ReductionMismatch(double x)
+{
+    double expected = std::fmod(x, 360.0);
+    if (expected < 0)
+        expected += 360.0;
+    expected = expected >= 360.0 ? 0.0 : expected;
+    const double reduced = ReduceLongitude(x);
+    if (std::bit_cast<uint64_t>(reduced) == std::bit_cast<uint64_t>(expected)
+        || (std::isnan(reduced) && std::isnan(expected)))
+        return QString();
+    return QString::number(x, 'g', 17) + QStringLiteral(" -> ") + QString::number(reduced, 'g', 17)
+        + QStringLiteral(" against ") + QString::number(expected, 'g', 17);
+}
+
+} // namespace
+
+// At each value and at its neighbours among the doubles; then over values
+// of every magnitude up to 2^60, and multiples of 360 and their neighbours.
+void SunTest::reductionIsTheRemainder()
+{
+    QFETCH(double, degrees);
+    for (double x : {std::nextafter(degrees, -INFINITY), degrees, std::nextafter(degrees, INFINITY)}) {
+        const QString mismatch = ReductionMismatch(x);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+}
+
+void SunTest::reductionOverManyValues()
+{
+    uint64_t state = 0x9E3779B97F4A7C15ULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const double sign = next() % 2 ? 1 : -1;
+        const double x = i % 2 ? sign * std::ldexp(double(next() >> 11), -int(next() % 54) + 7)
+                               : sign * 360.0 * double(next() % (uint64_t(1) << 40));
+        for (double v : {x, std::nextafter(x, -INFINITY), std::nextafter(x, INFINITY)}) {
+            const QString mismatch = ReductionMismatch(v);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
+    }
 }
 
 // 1992 October 13.0 TD: Meeus rounds his intermediate values, hence 2e-5.

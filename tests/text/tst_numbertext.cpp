@@ -12,15 +12,35 @@
 #include <QLocale>
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 using namespace velkaris;
 
 namespace {
 
+constexpr const char *kUtf8Locales[] = {"C", "ru_RU", "de_DE", "ar_EG"};
 
+// The value's text in UTF-8 by AppendDoubleText, after text already there,
+// must be DoubleToText's, and QLocale's wherever QLocale writes an exponent
+// the program can read back; returns an empty text, or what differed.
+QString Utf8Mismatch(double value, const NumberSymbols &symbols)
+{
+    std::string utf8 = "x";
+    AppendDoubleText(utf8, value, symbols);
+    const QString text = QString::fromStdString(utf8.substr(1));
+    const QString expected = DoubleToText(value);
+    QString byQLocale = QtDoubleToText(value);
+    byQLocale.replace(QLatin1Char('e'), QLatin1Char('E'));
+    const bool exponentE = QLocale().exponential().compare("e", Qt::CaseInsensitive) == 0;
+    const bool qlocaleComparable = std::isfinite(value) && (exponentE || !text.contains('E'));
+    if (utf8.front() != 'x' || text != expected || (qlocaleComparable && text != byQLocale))
+        return Exact(value) + ": " + text + " against " + expected + " (QLocale " + byQLocale + ")";
+    return QString();
+}
 
 } // namespace
 
@@ -52,6 +72,12 @@ private slots:
     void quickConversionsMatchQLocale_data();
     void quickConversionsMatchQLocale();
     void localeWithOtherDigits();
+    void utf8TextIsTheText_data();
+    void utf8TextIsTheText();
+    void utf8TextOverManyValues_data();
+    void utf8TextOverManyValues();
+    void decimalsReadAsFromChars_data();
+    void decimalsReadAsFromChars();
     void everyLocaleReadsWhatItWrites();
     void fixedLocaleKeepsItsSymbols();
     void checkedArithmetic_data();
@@ -451,6 +477,140 @@ void NumberTextTest::localeWithOtherDigits()
     // Zero is written with the locale's digit too, as the tangent's "0" is.
     QCOMPARE(DoubleToText(0.0), Int16ToText(0));
     QCOMPARE(DoubleToText(-0.0), QtDoubleToText(0.0));
+}
+
+void NumberTextTest::utf8TextIsTheText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *name;
+        double value;
+    } values[] = {
+        {"0", 0.0}, {"-0", -0.0}, {"a result", 93.14168377823}, {"negative", -0.05233595624},
+        {"short", 94.5}, {"whole", 90.0}, {"run of nines", 3.34999999999},
+        {"the smallest cut result", 1e-11}, {"just below it", std::nextafter(1e-11, 0.0)},
+        {"9.99999999999e-12", 9.99999999999e-12}, {"tiny", 1e-12}, {"-tiny", -1.5e-300},
+        {"subnormal", std::numeric_limits<double>::denorm_min()}, {"least normal", std::numeric_limits<double>::min()},
+        {"largest", std::numeric_limits<double>::max()}, {"-largest", -std::numeric_limits<double>::max()},
+        {"1e20", 1e20}, {"1e21", 1e21}, {"just below 1e21", std::nextafter(1e21, 0.0)}, {"1e22", 1e22},
+        {"0.29 cut", TruncateForDisplay(0.29)}, {"0.3", 0.3}, {"eleven decimals", 0.12345678901},
+        {"twelve decimals", 0.123456789012}, {"0.99999999999", 0.99999999999}, {"1 - 1e-12", 1 - 1e-12},
+        {"the shortest is long", 0.9859999987139917}, {"a third", 1.0 / 3},
+        {"below 65536", 65535.99999999999}, {"65536", 65536.0}, {"65536.00000000001", 65536.00000000001},
+        {"below 2^19", 524287.9999999999}, {"2^19", 524288.0}, {"2^19 and a half", 524288.5},
+        {"a Julian day", 2000000.5}, {"a Julian day in TT", 2000000.037694844}, {"ten decimals", 551362.0831018519},
+        {"below 2^23", 8388607.999999999}, {"2^23", 8388608.0}, {"below 2^26", 67108863.99999999},
+        {"2^26", 67108864.0}, {"2^31", 2147483648.0}, {"2^53 - 1", 9007199254740991.0}, {"2^53", 9007199254740992.0},
+        {"2^53 + 2", 9007199254740994.0}, {"123456789012345678", 123456789012345678.0},
+        {"2^20", 1048576.0}, {"2^-20", 0x1p-20}, {"2^-3", 0.125}, {"2^19 + 2^-33", 524288.0 + 0x1p-33},
+        {"infinite", kInfinity}, {"-infinite", -kInfinity}, {"NaN", std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const char *locale : kUtf8Locales)
+        for (const auto &v : values)
+            QTest::addRow("%s, %s", locale, v.name) << QString(locale) << v.value;
+}
+
+// The UTF-8 writer gives the very text of DoubleToText and of QLocale, at
+// each value, its neighbours among the doubles and their display cuts, in
+// a point and a comma locale and one whose digits are not 0-9.
+void NumberTextTest::utf8TextIsTheText()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+    const NumberSymbols &symbols = CurrentNumberSymbols();
+    double around[] = {std::nextafter(std::nextafter(value, -INFINITY), -INFINITY), std::nextafter(value, -INFINITY),
+                       value, std::nextafter(value, INFINITY), std::nextafter(std::nextafter(value, INFINITY), INFINITY)};
+    for (double x : around) {
+        for (double v : {x, -x, TruncateForDisplay(x)}) {
+            const QString mismatch = Utf8Mismatch(v, symbols);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
+    }
+}
+
+void NumberTextTest::utf8TextOverManyValues_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : kUtf8Locales)
+        QTest::newRow(locale) << QString(locale);
+}
+
+void NumberTextTest::utf8TextOverManyValues()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const NumberSymbols &symbols = CurrentNumberSymbols();
+    quint64 state = 0x2545F4914F6CDD1DULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 40000; ++i) {
+        double x;
+        switch (i % 4) {
+        case 0: { // any double
+            const quint64 bits = next();
+            std::memcpy(&x, &bits, sizeof x);
+            break;
+        }
+        case 1: // a whole of up to 17 digits over a power of ten, 10^0 to 10^14
+            x = double(next() % 100000000000000000ULL) / std::pow(10.0, double(next() % 15));
+            break;
+        case 2: // a magnitude from 1e-13 to 1e9, as the commands write them
+            x = std::pow(10.0, double(next() % 2200000) / 100000 - 13) * (next() % 2 ? 1 : -1);
+            break;
+        default: // a binary fraction, whose decimals can end in a tie
+            x = std::ldexp(double(next() % (quint64(1) << 53)), -int(20 + next() % 40));
+            break;
+        }
+        for (double v : {x, TruncateForDisplay(x)}) {
+            const QString mismatch = Utf8Mismatch(v, symbols);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
+    }
+}
+
+void NumberTextTest::decimalsReadAsFromChars_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : {"C", "ru_RU", "de_DE"})
+        QTest::newRow(locale) << QString(locale);
+}
+
+// Decimals of 1 to 18 digits, the point anywhere among them or none, read
+// as the very double that std::from_chars reads from them.
+void NumberTextTest::decimalsReadAsFromChars()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const QString separator = QLocale().decimalPoint();
+    quint64 state = 0x853C49E6748FEA9BULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 50000; ++i) {
+        const int digits = 1 + int(next() % 18);
+        std::string ascii = next() % 2 ? "-" : "";
+        const int point = int(next() % (digits + 1)); // digits before the point; all of them: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                ascii += '.';
+            ascii += char('0' + (d == 0 && next() % 4 == 0 ? 0 : next() % 10));
+        }
+        double expected = 0;
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+        QString text = QString::fromStdString(ascii);
+        text.replace(QLatin1Char('.'), separator);
+        QVERIFY2(SameDouble(TextToDouble(text), expected), qPrintable(text + " -> " + Exact(TextToDouble(text))));
+    }
 }
 
 void NumberTextTest::everyLocaleReadsWhatItWrites()

@@ -36,7 +36,31 @@ inline double CheckedDegrees(double radians, double pi = std::numbers::pi)
 // The longitude reduced to [0, 360): -30 -> 330, 720 -> 0.
 inline double ReduceLongitude(double degrees)
 {
-    double reduced = std::fmod(degrees, 360.0);
+    // fmod's remainder is exact, and so is x - 360 q for a whole q where
+    // |x| < 2^50: 360 q is a whole, a multiple of x's spacing, and so is the
+    // difference, which is smaller than x. Within two turns of the circle
+    // one subtraction of 360 gives it; beyond, q = trunc(x / 360), one off
+    // at worst, mended by one more subtraction. Either is the very
+    // remainder of fmod at a fraction of its cost. (fmod(-360, 360) is -0,
+    // which the subtraction would not give: 360 itself takes fmod's road.)
+    const double magnitude = std::fabs(degrees);
+    double reduced = degrees;
+    if (!(magnitude < 360.0)) {
+        if (magnitude < 720.0 && magnitude != 360.0) {
+            reduced = degrees > 0 ? degrees - 360.0 : degrees + 360.0;
+        } else if (magnitude > 720.0 && magnitude < 0x1p50) {
+            const double turn = std::copysign(360.0, degrees);
+            reduced = degrees - std::trunc(degrees / 360.0) * 360.0;
+            if (std::fabs(reduced) >= 360.0)
+                reduced -= turn;
+            else if (reduced != 0 && (reduced < 0) != (degrees < 0))
+                reduced += turn;
+            if (reduced == 0)
+                reduced = std::copysign(0.0, degrees);
+        } else {
+            reduced = std::fmod(degrees, 360.0);
+        }
+    }
     if (reduced < 0)
         reduced += 360.0;
     // A tiny negative value rounds up to 360 when 360 is added.

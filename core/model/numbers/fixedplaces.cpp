@@ -2,8 +2,10 @@
 
 #include <QtGlobal>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace velkaris {
@@ -104,21 +106,28 @@ FixedSexagesimal FixedFromDouble(double x, int places, Rounding rule)
         throw FixedError(FixedFailure::NotFinite);
     if (x == 0)
         return {0, places};
-    // |x| = mantissa * 2^shift with a whole mantissa of 53 bits at most.
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(x), &exponent);
-    const UWide mantissa = UWide(std::ldexp(fraction, 53));
-    const int shift = exponent - 53;
-    const UWide scaled = mantissa * UWide(perWhole); // below 2^83
+    // |x| = mantissa * 2^shift with a whole mantissa of 53 bits at most,
+    // read from the double's bits (a subnormal has no hidden bit).
+    const auto bits = std::bit_cast<uint64_t>(x);
+    const int biased = int((bits >> 52) & 0x7ff);
+    const uint64_t stored = bits & ((uint64_t(1) << 52) - 1);
+    const UWide mantissa = biased == 0 ? stored : stored | (uint64_t(1) << 52);
+    const int shift = (biased == 0 ? 1 : biased) - 1075;
+    const UWide scaled = mantissa * UWide(perWhole); // below 2^89
     UWide magnitude = 0;
     if (shift >= 0) {
         // The mantissa is at least 2^52: a shift of 6 overflows already, and
-        // one above 40 would overflow the wide type too.
-        if (shift > 40)
+        // one above 38 would overflow the wide type too.
+        if (shift > 38)
             throw FixedError(FixedFailure::TooLarge);
         magnitude = scaled << shift;
     } else if (-shift < 120) {
-        magnitude = RoundedQuotient(scaled, UWide(1) << -shift, rule);
+        // The quotient by 2^-shift, by shifts: rounded up from a half.
+        const int right = -shift;
+        magnitude = scaled >> right;
+        const UWide remainder = scaled & ((UWide(1) << right) - 1);
+        if (rule == Rounding::Nearest && remainder >= UWide(1) << (right - 1))
+            ++magnitude;
     } // else below 2^-37 units: 0 by either rule
     if (magnitude > UWide(kLargestUnits))
         throw FixedError(FixedFailure::TooLarge);
@@ -213,16 +222,27 @@ FixedSexagesimal FixedHypotenuse(FixedSexagesimal a, FixedSexagesimal b, Roundin
 
 FixedPlaceDigits FixedDigitsOf(FixedSexagesimal value)
 {
-    UnitsPerWhole(value.places); // checks the count of places
+    const auto perWhole = uint64_t(UnitsPerWhole(value.places)); // checks the count of places
     FixedPlaceDigits split;
     split.negative = value.units < 0;
     split.places = value.places;
-    int64_t rest = value.units < 0 ? -value.units : value.units;
+    const uint64_t units = value.units < 0 ? 0 - uint64_t(value.units) : uint64_t(value.units);
+    // One wide division by the units of a whole; the places of the rest,
+    // by narrow ones once it fits 32 bits: at once below six places.
+    split.whole = int64_t(units / perWhole);
+    uint64_t rest = units % perWhole;
     for (int i = value.places - 1; i >= 0; --i) {
+        if (rest <= UINT32_MAX) {
+            auto narrow = uint32_t(rest);
+            for (; i >= 0; --i) {
+                split.digits[std::size_t(i)] = int(narrow % 60);
+                narrow /= 60;
+            }
+            break;
+        }
         split.digits[std::size_t(i)] = int(rest % 60);
         rest /= 60;
     }
-    split.whole = rest;
     return split;
 }
 
@@ -233,7 +253,7 @@ void AppendFixedText(std::string &out, FixedSexagesimal value, TrailingZeros zer
         while (split.places > 1 && split.digits[std::size_t(split.places - 1)] == 0)
             --split.places;
     }
-    // A minus, 19 digits and five places of ",59": 35 characters at most.
+    // A minus, 19 digits and six places of ",59": 38 characters at most.
     char buffer[40];
     char *end = buffer;
     if (split.negative)
@@ -241,7 +261,16 @@ void AppendFixedText(std::string &out, FixedSexagesimal value, TrailingZeros zer
     end = std::to_chars(end, buffer + sizeof buffer, split.whole).ptr;
     for (int i = 0; i < split.places; ++i) {
         *end++ = i == 0 ? ';' : ',';
-        end = std::to_chars(end, buffer + sizeof buffer, split.digits[std::size_t(i)]).ptr;
+        // A place is below 60: one or two digits, without to_chars's search.
+        static constexpr char kPlaceDigits[] = "000102030405060708091011121314151617181920212223242526272829"
+                                               "303132333435363738394041424344454647484950515253545556575859";
+        const int place = split.digits[std::size_t(i)];
+        if (place >= 10) {
+            std::memcpy(end, kPlaceDigits + 2 * place, 2);
+            end += 2;
+        } else {
+            *end++ = char('0' + place);
+        }
     }
     out.append(buffer, end);
 }

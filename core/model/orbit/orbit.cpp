@@ -126,6 +126,7 @@ void ComputeOrbit(SeasonMode mode, OrbitValues &v, const ShowField &show)
 ShownFields ComputeOrbitFields(SeasonMode mode, OrbitValues &values)
 {
     ShownFields shown;
+    shown.order.reserve(kOrbitFieldCount); // one allocation, not one for each doubling
     for (int i = 0; i < 3; ++i)
         shown.values[std::size_t(InputFields(mode)[std::size_t(i)])] = InputSlot(mode, values.param, i);
     try {
