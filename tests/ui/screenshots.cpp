@@ -24,6 +24,8 @@
 #include "ui/programlook.h"
 #include "ui/stepswindow.h"
 #include "ui/sunwindow.h"
+
+#include <QListWidget>
 #include "ui/tableanalysiswindow.h"
 
 #include <QAbstractButton>
@@ -230,7 +232,13 @@ int main(int argc, char *argv[])
         return 1;
     }
     static_cast<QAbstractButton *>(Control(form, kCalculateButton))->click();
-    static_cast<QAbstractButton *>(Control(sun, "CurrentModel"))->click();
+    {
+        auto *theories = static_cast<QListWidget *>(Control(sun, "Theories"));
+        for (int row = 0; row < theories->count(); ++row) {
+            if (theories->item(row)->data(Qt::UserRole).toString() == QLatin1String("model"))
+                theories->item(row)->setCheckState(Qt::Checked);
+        }
+    }
     static_cast<QAbstractButton *>(Control(sun, "SameInstant"))->click();
     auto *sunTabs = static_cast<QTabWidget *>(Control(sun, "SunTabs"));
     const char *const sunPictures[] = {"sun-longitudes.png", "sun-steps.png", "sun-plot-tab.png"};

@@ -13,6 +13,7 @@
 #include "i18n/interfacelanguage.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
+#include "ui/steptablemodel.h"
 #include "ui/sunplot.h"
 #include "ui/sunwindow.h"
 
@@ -25,6 +26,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -91,13 +93,56 @@ void TypeJulianDay(QWidget *sun, const QString &text)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-// A value of the longitudes: `row` of the quantities, `column` of the
-// values (two for each model, its degrees and its notation).
-QString Cell(QWidget *sun, int row, int column)
+// A value of the longitudes: the row of the quantity's key, `column` of
+// the values (two for each theory, its degrees and its notation).
+QString Cell(QWidget *sun, const QString &quantity, int column)
 {
-    const QAbstractItemModel *model = Field<QTableView>(sun, "Longitudes")->model();
-    const QModelIndex index = model->index(row, column + 1);
-    return index.isValid() ? model->data(index).toString() : QString("<none>");
+    auto *view = Field<QTableView>(sun, "Longitudes");
+    const StepTable &table = static_cast<StepTableModel *>(view->model())->table();
+    for (const QStringList &row : table.rows) {
+        if (row[0] == quantity)
+            return column + 2 < row.size() ? row[column + 2] : QString("<none>");
+    }
+    return QString("<no %1>").arg(quantity);
+}
+
+// The machine names of the longitudes' columns of values.
+QStringList ValueKeys(QWidget *sun)
+{
+    auto *view = Field<QTableView>(sun, "Longitudes");
+    return static_cast<StepTableModel *>(view->model())->table().columns.mid(2);
+}
+
+QListWidgetItem *TheoryRow(QWidget *sun, const QString &key)
+{
+    auto *list = Field<QListWidget>(sun, "Theories");
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toString() == key)
+            return list->item(row);
+    }
+    qFatal("no theory %s in the list", qPrintable(key));
+}
+
+bool IsChecked(QWidget *sun, const QString &key)
+{
+    return TheoryRow(sun, key)->checkState() == Qt::Checked;
+}
+
+bool IsOffered(QWidget *sun, const QString &key)
+{
+    return TheoryRow(sun, key)->flags() & Qt::ItemIsEnabled;
+}
+
+// Checks or unchecks the theory as the user does: its row current, Space.
+void CheckTheory(QWidget *sun, const QString &key, bool checked)
+{
+    auto *list = Field<QListWidget>(sun, "Theories");
+    QListWidgetItem *row = TheoryRow(sun, key);
+    QVERIFY(row->flags() & Qt::ItemIsEnabled);
+    list->setCurrentItem(row);
+    if (IsChecked(sun, key) != checked)
+        QTest::keyClick(list->viewport(), Qt::Key_Space);
+    QCOMPARE(IsChecked(sun, key), checked);
 }
 
 // How many values the longitudes show: two for each model.
@@ -335,7 +380,7 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing()
         set(steps[i], steps[i + 1]);
     QCOMPARE(WhyOf(sun, whyLabel), QString());
     const QString civil = CivilLine(sun), egyptian = EgyptianLine(sun), julianDay = TextOf(sun, "JulianDay");
-    const QString truth = Cell(sun, 3, 0);
+    const QString truth = Cell(sun, "true", 0);
     const double instant = WindowInspector::julianDay(*sun);
     if (form == "jd")
         TypeJulianDay(sun, typed);
@@ -349,7 +394,7 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing()
         QCOMPARE(EgyptianLine(sun), egyptian);
     if (form != "jd")
         QCOMPARE(TextOf(sun, "JulianDay"), julianDay);
-    QCOMPARE(Cell(sun, 3, 0), truth);
+    QCOMPARE(Cell(sun, "true", 0), truth);
 
     // Another form's good date writes this one again: the reason goes.
     if (form == "egyptian")
@@ -375,7 +420,7 @@ void SunWindowTest::aFormLeftAsWrittenChangesNothing()
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
     const double instant = WindowInspector::julianDay(*sun);
-    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365855"));
+    QCOMPARE(Cell(sun, "mean", 0), QString("182,17862365855"));
     QWidget *widget = Field(sun, qPrintable(field));
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());
@@ -384,7 +429,7 @@ void SunWindowTest::aFormLeftAsWrittenChangesNothing()
     if (auto *line = qobject_cast<QLineEdit *>(widget))
         emit line->editingFinished();
     QCOMPARE(WindowInspector::julianDay(*sun), instant);
-    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365855"));
+    QCOMPARE(Cell(sun, "mean", 0), QString("182,17862365855"));
     QCOMPARE(EgyptianLine(sun), QString("0 880 2 7 2"));
 }
 
@@ -450,15 +495,17 @@ void SunWindowTest::copiesTheTableAsTsv()
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1 + 6);
+    QCOMPARE(lines.size(), 1 + 8);
     QCOMPARE(lines[0], QString("Величина\tТаблицы Птолемея, градусы\tТаблицы Птолемея, до секунд"));
-    QCOMPARE(lines[1], QString("Средняя долгота\t182,17862365855\t182;10,43"));
-    QCOMPARE(lines[4], QString("Истинная долгота\t") + Cell(sun, 3, 0) + "\t180;0,21");
+    QCOMPARE(lines[1], "Дней от эпохи\t" + Cell(sun, "days_since_era", 0) + "\t");
+    QCOMPARE(lines[2], QString("Средняя долгота\t182,17862365855\t182;10,43"));
+    QCOMPARE(lines[3], QString("Апогей\t65,5\t65;30,0"));
+    QCOMPARE(lines[6], QString("Истинная долгота\t") + Cell(sun, "true", 0) + "\t180;0,21");
     // One row selected: that row alone under the titles.
     view->clearSelection();
-    view->selectRow(3);
+    view->selectRow(5);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), lines[0] + "\n" + lines[4] + "\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines[0] + "\n" + lines[6] + "\n");
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), lines.join('\n') + "\n");
     // The steps' table on its tab, in the same way.
@@ -479,7 +526,7 @@ void SunWindowTest::savesTheTablesWithTheInstantAndTheModel()
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
     Click(form_, kCalculateButton);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2);
     Click(sun, "SameInstant");
     QTemporaryDir dir;
@@ -513,7 +560,7 @@ void SunWindowTest::keepsItsStateFromOneWindowToTheNext()
     QVERIFY(sun);
     Click(form_, kCalculateButton);
     SetEgyptian(sun, 900, 5, 9, 7.25);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(1);
     Field<QComboBox>(sun, "Places")->setCurrentIndex(2);
     Click(sun, "Truncate");
@@ -528,7 +575,7 @@ void SunWindowTest::keepsItsStateFromOneWindowToTheNext()
     QCOMPARE(WindowInspector::julianDay(*again), instant);
     QCOMPARE(EgyptianLine(again), egyptian);
     QCOMPARE(CivilLine(again), civil);
-    QVERIFY(Field<QRadioButton>(again, "CurrentModel")->isChecked());
+    QVERIFY(IsChecked(again, "model"));
     QCOMPARE(Field<QComboBox>(again, "FixingEvent")->currentIndex(), 1);
     QCOMPARE(Field<QComboBox>(again, "Places")->currentIndex(), 2);
     QVERIFY(Field<QRadioButton>(again, "Truncate")->isChecked());
@@ -551,19 +598,19 @@ void SunWindowTest::ptolemysLongitudesBesideTheModern()
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
     QCOMPARE(ValueColumns(sun), 2);
-    QVERIFY2(Cell(sun, 0, 1).startsWith("182;10,43"), qPrintable(Cell(sun, 0, 1)));
-    QVERIFY2(Cell(sun, 1, 1).startsWith("116;40,43"), qPrintable(Cell(sun, 1, 1)));
-    QVERIFY2(Cell(sun, 2, 1).startsWith("2;10,22"), qPrintable(Cell(sun, 2, 1)));
-    QVERIFY2(Cell(sun, 3, 1).startsWith("180;0,21"), qPrintable(Cell(sun, 3, 1)));
-    QVERIFY2(Cell(sun, 3, 0).startsWith(InLocale("180,0058")), qPrintable(Cell(sun, 3, 0)));
+    QVERIFY2(Cell(sun, "mean", 1).startsWith("182;10,43"), qPrintable(Cell(sun, "mean", 1)));
+    QVERIFY2(Cell(sun, "anomaly", 1).startsWith("116;40,43"), qPrintable(Cell(sun, "anomaly", 1)));
+    QVERIFY2(Cell(sun, "equation", 1).startsWith("2;10,22"), qPrintable(Cell(sun, "equation", 1)));
+    QVERIFY2(Cell(sun, "true", 1).startsWith("180;0,21"), qPrintable(Cell(sun, "true", 1)));
+    QVERIFY2(Cell(sun, "true", 0).startsWith(InLocale("180,0058")), qPrintable(Cell(sun, "true", 0)));
     // The modern Sun about 1.4 degrees further on, the difference that.
-    const double modern = QLocale().toDouble(Cell(sun, 4, 0));
-    const double difference = QLocale().toDouble(Cell(sun, 5, 0));
-    QVERIFY2(modern > 181.2 && modern < 181.6, qPrintable(Cell(sun, 4, 0)));
-    QVERIFY(std::abs(difference - (QLocale().toDouble(Cell(sun, 3, 0)) - modern)) < 1e-10);
-    QVERIFY(Field<QLabel>(sun, "ModernLine")->text().contains(Cell(sun, 4, 0)));
+    const double modern = QLocale().toDouble(Cell(sun, "modern_apparent", 0));
+    const double difference = QLocale().toDouble(Cell(sun, "minus_modern", 0));
+    QVERIFY2(modern > 181.2 && modern < 181.6, qPrintable(Cell(sun, "modern_apparent", 0)));
+    QVERIFY(std::abs(difference - (QLocale().toDouble(Cell(sun, "true", 0)) - modern)) < 1e-10);
+    QVERIFY(Field<QLabel>(sun, "ModernLine")->text().contains(Cell(sun, "modern_apparent", 0)));
     // Ptolemy's tables before any calculation; the current one is not offered, and says why.
-    QVERIFY(!Field<QRadioButton>(sun, "CurrentModel")->isEnabled());
+    QVERIFY(!IsOffered(sun, "model"));
     QVERIFY(Field<QLabel>(sun, "CurrentModelLine")->text().startsWith("Недоступен: расчёта ещё не было."));
 }
 
@@ -573,37 +620,36 @@ void SunWindowTest::theCurrentCalculationFixedByAnEquinox()
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
     Click(form_, kCalculateButton); // Hipparchus's 94.5, 92.5, 365.25 days
-    auto *current = Field<QRadioButton>(sun, "CurrentModel");
-    QVERIFY(current->isEnabled());
+    QVERIFY(IsOffered(sun, "model"));
     QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
              "Апогей " + TextOf(form_, kAlfaAField) + "°, эксцентриситет 2,4820467492 частей из 60, год 365,25 дня");
-    current->click();
+    CheckTheory(sun, "model", true);
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2); // the autumn equinox
     Click(sun, "SameInstant");
     QCOMPARE(ValueColumns(sun), 4);
-    QCOMPARE(Cell(sun, 3, 2), QString("180"));
-    QCOMPARE(Cell(sun, 3, 3), QString("180;0,0"));
-    QCOMPARE(Cell(sun, 4, 2), Cell(sun, 4, 0)); // beside the same modern Sun
+    QCOMPARE(Cell(sun, "true", 2), QString("180"));
+    QCOMPARE(Cell(sun, "true", 3), QString("180;0,0"));
+    QCOMPARE(Cell(sun, "modern_apparent", 2), Cell(sun, "modern_apparent", 0)); // beside the same modern Sun
     // The model's mean longitude puts the true Sun there.
-    QVERIFY2(Cell(sun, 0, 3).startsWith("182;"), qPrintable(Cell(sun, 0, 3)));
+    QVERIFY2(Cell(sun, "mean", 3).startsWith("182;"), qPrintable(Cell(sun, "mean", 3)));
     QCOMPARE(WindowInspector::chosenModel(*sun)->meanMotion, 360 / 365.25);
 
     // The summer solstice at that instant puts the true Sun at 90 there.
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(1);
-    QCOMPARE(Cell(sun, 3, 2), QString("90"));
+    QCOMPARE(Cell(sun, "true", 2), QString("90"));
     // A day of the event's that the reform removed is refused beside it.
     // (132 October 10 first, a good day that moves the model.)
     Field<QSpinBox>(sun, "EventDay")->setValue(10);
     Field<QSpinBox>(sun, "EventMonth")->setValue(10);
-    const QString moved = Cell(sun, 3, 2);
+    const QString moved = Cell(sun, "true", 2);
     QVERIFY(moved != "90");
     QCOMPARE(WhyOf(sun, "EventWhy"), QString());
     Field<QSpinBox>(sun, "EventYear")->setValue(1582);
     QCOMPARE(WhyOf(sun, "EventWhy"), QString("Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября."));
-    QCOMPARE(Cell(sun, 3, 2), moved);
+    QCOMPARE(Cell(sun, "true", 2), moved);
 
-    // Back to Ptolemy's tables: his column alone.
-    Click(sun, "PtolemyModel");
+    // The current calculation unchecked: Ptolemy's column alone.
+    CheckTheory(sun, "model", false);
     QCOMPARE(ValueColumns(sun), 2);
 }
 
@@ -651,7 +697,7 @@ void SunWindowTest::plotIsComputedWhenFirstShown()
 
     // With the current calculation chosen, its series beside Ptolemy's.
     Click(form_, kCalculateButton);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     QCOMPARE(plot->series().size(), std::size_t(2));
     QCOMPARE(plot->series()[1].name, QString("Текущий расчёт"));
     QCOMPARE(plot->series()[1].years.size(), std::size_t(2351));
@@ -678,7 +724,7 @@ void SunWindowTest::thePlotFollowsTheFixingEvent()
     SunWindow *sun = openSun();
     QVERIFY(sun);
     Click(form_, kCalculateButton);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2);
     ShowPlot(sun);
     SunPlot *plot = PlotOf(sun);
@@ -700,23 +746,20 @@ void SunWindowTest::aFailedCalculationFallsBackToPtolemy()
     SunWindow *sun = openSun();
     QVERIFY(sun);
     Click(form_, kCalculateButton);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     QCOMPARE(ValueColumns(sun), 4);
     SetText(form_, kSpringDaysField, "весна");
     {
         MessageBoxCloser closer;
         Click(form_, kCalculateButton);
     }
-    QVERIFY(!Field<QRadioButton>(sun, "CurrentModel")->isEnabled());
-    QVERIFY(Field<QRadioButton>(sun, "PtolemyModel")->isChecked());
+    QVERIFY(!IsOffered(sun, "model"));
+    QVERIFY(!IsChecked(sun, "model"));
+    QVERIFY(IsChecked(sun, "ptolemy"));
     QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
              QString("Недоступен: последний расчёт не дошёл до AlfaA и Eks2."));
-    QCOMPARE(ValueColumns(sun), 2);
-    QVERIFY(WindowInspector::chosenModel(*sun));
-    const EccentricSunModel ptolemy = PtolemySunModel();
-    QCOMPARE(WindowInspector::chosenModel(*sun)->apogee, ptolemy.apogee);
-    QCOMPARE(WindowInspector::chosenModel(*sun)->meanMotion, ptolemy.meanMotion);
-    QCOMPARE(WindowInspector::chosenModel(*sun)->referenceMeanLongitude, ptolemy.referenceMeanLongitude);
+    QCOMPARE(ValueKeys(sun), QStringList({"ptolemy_degrees", "ptolemy_notation"}));
+    QVERIFY(!WindowInspector::chosenModel(*sun));
     ShowPlot(sun);
     QCOMPARE(PlotOf(sun)->series().size(), std::size_t(1));
 }
