@@ -210,7 +210,24 @@ QString SourceNotation(double degrees)
     QString text = QString::fromStdString(FixedText(FixedFromDouble(degrees, 6, Rounding::Nearest)));
     while (text.endsWith(QStringLiteral(",0")))
         text.chop(2);
+    if (text.endsWith(QStringLiteral(";0")))
+        text.chop(2);
     return InProse(text);
+}
+
+// The instant in UT on the default calendar, to the second:
+// "1178-03-22 15:39:04 (юлианский)".
+QString CivilText(const Instant &instant)
+{
+    const ClockTime civil = TimeOnClock(instant, DayStart::MidnightUT);
+    const CalendarDate date = DateOfDayNumber(civil.day, Calendar::Default);
+    const int seconds = std::min(int(std::lround(civil.hours * 3600)), 24 * 3600 - 1);
+    return QStringLiteral("%1-%2-%3 %4 %5")
+        .arg(InProse(Int32ToText(date.year)))
+        .arg(date.month, 2, 10, QLatin1Char('0'))
+        .arg(date.day, 2, 10, QLatin1Char('0'))
+        .arg(QTime::fromMSecsSinceStartOfDay(seconds * 1000).toString(QStringLiteral("HH:mm:ss")),
+             civil.day < kGregorianReformDay ? SunWindow::tr("(юлианский)") : SunWindow::tr("(григорианский)"));
 }
 
 QString MotionText(const LongitudeMotion &motion)
@@ -879,8 +896,11 @@ bool SunWindow::openTheory(const QString &path)
     try {
         theory = ReadTheoryFile(path);
     } catch (const TheoryFileError &error) {
-        ShowWhy(theoryWhy_, tr("Теория из файла «%1» не прочитана: %2")
-                                .arg(file, TheoryFileFailure(error, Wording::Translated, WhyEraIsNoInstant)));
+        // A file that does not open is named once, with the system's reason.
+        const QString why = error.fault == TheoryFileFault::FileUnreadable
+                                ? error.reason
+                                : TheoryFileFailure(error, Wording::Translated, WhyEraIsNoInstant);
+        ShowWhy(theoryWhy_, tr("Теория из файла «%1» не прочитана: %2").arg(file, why));
         return false;
     }
     if (rowOf(theory.key)) {
@@ -1260,10 +1280,10 @@ QString SunWindow::lineOf(const SolarTheory &theory) const
     const bool fixedApogee = !theory.apogeeMotion.bySums && theory.apogeeMotion.perDay == 0;
     QString source = TheorySource(theory);
     source = source.isEmpty() ? QString() : QStringLiteral(", ") + source;
-    return tr("%1 (ключ %2%3): эпоха JD %4 UT%5; средняя долгота в эпоху %6°, её движение %7; апогей в эпоху "
+    return tr("%1 (ключ %2%3): эпоха %4 UT%5; средняя долгота в эпоху %6°, её движение %7; апогей в эпоху "
               "%8°, %9; уравнение %10.")
         .arg(TheoryName(theory), QString::fromStdString(theory.key), source,
-             InProse(ShownText(theory.era.julianDay)),
+             tr("%1, JD %2").arg(CivilText(theory.era), InProse(ShownText(theory.era.julianDay))),
              theory.wholeDays ? tr(", дни от эпохи считаются целыми") : QString(),
              SourceNotation(theory.meanAtEra), MotionText(theory.meanMotion), SourceNotation(theory.apogeeAtEra),
              fixedApogee ? tr("неподвижен") : tr("его движение %1").arg(MotionText(theory.apogeeMotion)))
