@@ -191,7 +191,9 @@ void SunPlot::drawSeries(QPainter &painter, const QRectF &area) const
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawPolygon(band);
-        painter.setPen(QPen(colourOf(s), 2));
+        // Each wider than those drawn over it, so that a curve that another
+        // theory repeats shows at its edges.
+        painter.setPen(QPen(colourOf(s), 2 + 1.5 * double(std::min<std::size_t>(series_.size() - 1 - s, 3))));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(mean);
     }

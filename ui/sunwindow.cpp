@@ -173,6 +173,17 @@ void FitColumns(QTableView *view)
     QHeaderView *header = view->horizontalHeader();
     for (int column = 0; column < view->model()->columnCount(); ++column)
         header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    // Where the values leave the first column less than half its width, it
+    // keeps its own and the table scrolls across; otherwise its names wrap.
+    const auto widthOf = [view, header](int column) {
+        return std::max(static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(column),
+                        header->sectionSizeHint(column));
+    };
+    int wanted = widthOf(0) / 2;
+    for (int column = 1; column < view->model()->columnCount(); ++column)
+        wanted += widthOf(column);
+    if (wanted > view->viewport()->width())
+        header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 QPushButton *NewSaveTableButton(QWidget *parent)
@@ -182,12 +193,17 @@ QPushButton *NewSaveTableButton(QWidget *parent)
     return button;
 }
 
-// The list of theories as tall as its rows, from three to six; more scroll.
+// The list of theories as tall as its rows, from three to six; more
+// scroll. On a short screen it may shrink to two.
 void FitListHeight(QListWidget *list)
 {
-    const int rows = std::clamp(list->count(), 3, 6);
     const int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height());
-    list->setFixedHeight(row * rows + 2 * list->frameWidth() + 4);
+    const int frame = 2 * list->frameWidth() + 4;
+    const int height = row * std::clamp(list->count(), 3, 6) + frame;
+    const QScreen *screen = list->screen();
+    const bool shortScreen = !screen || screen->availableGeometry().height() < 40 * list->fontMetrics().height();
+    list->setMinimumHeight(shortScreen ? row * 2 + frame : height);
+    list->setMaximumHeight(height);
 }
 
 // Why the era of a theory's file is no instant, in the window's words.
@@ -284,6 +300,7 @@ SunWindow::SunWindow()
     layout->addWidget(modelPart());
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
+    buttons->insertWidget(0, findChild<QPushButton *>(QStringLiteral("OpenTheory")));
 
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { fillPlot(false); });
@@ -425,7 +442,9 @@ QWidget *SunWindow::modelPart()
     theoryList_->setSelectionMode(QAbstractItemView::SingleSelection);
     auto *theoriesLabel = new QLabel(tr("&Теории:"), part);
     theoriesLabel->setBuddy(theoryList_);
-    auto *openTheory = new QPushButton(tr("Открыть теор&ию…"), part);
+    // Among the window's commands at its foot, where a short screen has room
+    // for it.
+    auto *openTheory = new QPushButton(tr("Открыть теор&ию…"), this);
     openTheory->setObjectName(QStringLiteral("OpenTheory"));
     openTheory->setAccessibleDescription(tr("Добавить в список теорию из файла (Ctrl+O)"));
     theoryWhy_ = NewWhyLine(part);
@@ -472,12 +491,8 @@ QWidget *SunWindow::modelPart()
     auto *grid = new QGridLayout(part);
     grid->addWidget(theoriesLabel, 0, 0, Qt::AlignTop);
     auto *choice = new QHBoxLayout;
-    choice->addWidget(theoryList_, 1);
-    auto *beside = new QVBoxLayout;
-    beside->addWidget(openTheory, 0, Qt::AlignLeft);
-    beside->addWidget(currentModelLine_);
-    beside->addStretch();
-    choice->addLayout(beside, 1);
+    choice->addWidget(theoryList_, 2);
+    choice->addWidget(currentModelLine_, 3, Qt::AlignTop);
     grid->addLayout(choice, 0, 1);
     grid->addWidget(theoryWhy_, 1, 1);
     grid->addWidget(eventLabel, 2, 0);

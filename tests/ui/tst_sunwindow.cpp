@@ -127,17 +127,19 @@ QListWidgetItem *TheoryRow(QWidget *sun, const QString &key)
         if (list->item(row)->data(Qt::UserRole).toString() == key)
             return list->item(row);
     }
-    qFatal("no theory %s in the list", qPrintable(key));
+    return nullptr;
 }
 
 bool IsChecked(QWidget *sun, const QString &key)
 {
-    return TheoryRow(sun, key)->checkState() == Qt::Checked;
+    const QListWidgetItem *row = TheoryRow(sun, key);
+    return row && row->checkState() == Qt::Checked;
 }
 
 bool IsOffered(QWidget *sun, const QString &key)
 {
-    return TheoryRow(sun, key)->flags() & Qt::ItemIsEnabled;
+    const QListWidgetItem *row = TheoryRow(sun, key);
+    return row && (row->flags() & Qt::ItemIsEnabled);
 }
 
 // Checks or unchecks the theory as the user does: its row current, Space.
@@ -145,7 +147,7 @@ void CheckTheory(QWidget *sun, const QString &key, bool checked)
 {
     auto *list = Field<QListWidget>(sun, "Theories");
     QListWidgetItem *row = TheoryRow(sun, key);
-    QVERIFY(row->flags() & Qt::ItemIsEnabled);
+    QVERIFY2(row && (row->flags() & Qt::ItemIsEnabled), qPrintable(key));
     list->setCurrentItem(row);
     if (IsChecked(sun, key) != checked)
         QTest::keyClick(list->viewport(), Qt::Key_Space);
@@ -960,6 +962,7 @@ void SunWindowTest::theListIsTheTableOfTheories()
             QCOMPARE(list->item(int(row))->text(), TheoryName(builtIn[row]));
         QCOMPARE(list->item(int(row))->toolTip(), TheorySource(builtIn[row]));
     }
+    QVERIFY(TheoryRow(sun, "ptolemy"));
     QCOMPARE(TheoryRow(sun, "ptolemy")->text(), QString("Таблицы Птолемея"));
     QCOMPARE(list->item(list->count() - 1)->data(Qt::UserRole).toString(), QString("model"));
     QCOMPARE(list->item(list->count() - 1)->text(), QString("Текущий расчёт"));
