@@ -280,6 +280,7 @@ private slots:
     void opensATheoryFromTheDialog();
     void keepsTheTheoriesFromOneWindowToTheNext();
     void savesEveryTheoryCheckedInFull();
+    void theTheoriesAreReachedByTab();
     void everyFieldHasANameAndMnemonicsAreUnique_data();
     void everyFieldHasANameAndMnemonicsAreUnique();
 
@@ -1275,6 +1276,32 @@ void SunWindowTest::savesEveryTheoryCheckedInFull()
     QVERIFY(stepsHtml.contains(QString("Маймонид, Мишне Тора (ключ maimonides").toHtmlEscaped()));
     QVERIFY(stepsHtml.contains(QString("Аномалия, округлённая до градуса").toHtmlEscaped()));
     QVERIFY(!stepsHtml.contains(QString("Таблицы Птолемея (Альмагест").toHtmlEscaped()));
+}
+
+// From the first field, Tab comes to the list, the open command and, on
+// the steps' tab, the choice of the theory; Space checks the list's row.
+void SunWindowTest::theTheoriesAreReachedByTab()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    Field<QTabWidget>(sun, "SunTabs")->setCurrentIndex(1);
+    sun->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sun));
+    Field(sun, "CivilYear")->setFocus();
+    QTRY_VERIFY(Field(sun, "CivilYear")->hasFocus());
+    QStringList reached;
+    for (int press = 0; press < 80 && !reached.contains("CivilYear"); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    for (const char *name : {"Theories", "OpenTheory", "StepsTheory"})
+        QVERIFY2(reached.contains(name), qPrintable(reached.join(' ')));
+    auto *list = Field<QListWidget>(sun, "Theories");
+    list->setFocus();
+    list->setCurrentItem(TheoryRow(sun, "maimonides"));
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(IsChecked(sun, "maimonides"));
+    QCOMPARE(Field<QComboBox>(sun, "StepsTheory")->currentData().toString(), QString("maimonides"));
 }
 
 void SunWindowTest::everyFieldHasANameAndMnemonicsAreUnique_data()
