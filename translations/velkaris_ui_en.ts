@@ -631,14 +631,6 @@
         <translation>Model</translation>
     </message>
     <message>
-        <source>Таблицы &amp;Птолемея</source>
-        <translation>&amp;Ptolemy’s tables</translation>
-    </message>
-    <message>
-        <source>&amp;Текущий расчёт</source>
-        <translation>C&amp;urrent calculation</translation>
-    </message>
-    <message>
         <source>Событие, которым закреплена модель</source>
         <translation>The event that fixes the model</translation>
     </message>
@@ -865,6 +857,138 @@
     <message>
         <source>Модель − современная теория</source>
         <translation>Model − modern theory</translation>
+    </message>
+    <message>
+        <source>нет такого египетского месяца</source>
+        <translation>no such Egyptian month</translation>
+    </message>
+    <message>
+        <source>минуты или секунды больше 59</source>
+        <translation>minutes or seconds beyond 59</translation>
+    </message>
+    <message>
+        <source>часы, минуты или юлианский день — не число</source>
+        <translation>hours, minutes or a Julian Day that are not a number</translation>
+    </message>
+    <message>
+        <source>это не момент: ни дата и время UT, ни египетская дата с часами после полудня, ни юлианский день</source>
+        <translation>no instant: neither a date and time in UT, nor an Egyptian date with its hours after noon, nor a Julian Day</translation>
+    </message>
+    <message>
+        <source>%1° в день</source>
+        <translation>%1° a day</translation>
+    </message>
+    <message>
+        <source>%1 дн. — %2°</source>
+        <translation>%1 days: %2°</translation>
+    </message>
+    <message>
+        <source>по суммам за периоды: %1</source>
+        <translation>by the period sums: %1</translation>
+    </message>
+    <message>
+        <source>Теории: отмеченные показаны в таблице, в ходе расчёта и на графике</source>
+        <translation>Theories: those checked are shown in the table, the steps and the plot</translation>
+    </message>
+    <message>
+        <source>&amp;Теории:</source>
+        <translation>T&amp;heories:</translation>
+    </message>
+    <message>
+        <source>Открыть теор&amp;ию…</source>
+        <translation>O&amp;pen theory…</translation>
+    </message>
+    <message>
+        <source>Добавить в список теорию из файла (Ctrl+O)</source>
+        <translation>Add a theory from a file to the list (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Теория, чей ход расчёта показан</source>
+        <translation>The theory whose steps are shown</translation>
+    </message>
+    <message>
+        <source>&amp;Шаги по:</source>
+        <translation>Steps &amp;by:</translation>
+    </message>
+    <message>
+        <source>Открыть теорию</source>
+        <translation>Open a theory</translation>
+    </message>
+    <message>
+        <source>Теории Солнца (*.theory);;Все файлы (*)</source>
+        <translation>Solar theories (*.theory);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Теория из файла «%1» не прочитана: %2</source>
+        <translation>The theory of the file “%1” was not read: %2</translation>
+    </message>
+    <message>
+        <source>Теория из файла «%1» не добавлена: в списке уже есть теория с ключом «%2».</source>
+        <translation>The theory of the file “%1” was not added: the list already has a theory with the key “%2”.</translation>
+    </message>
+    <message>
+        <source>%1 (файл %2)</source>
+        <translation>%1 (file %2)</translation>
+    </message>
+    <message>
+        <source>Дней от эпохи</source>
+        <translation>Days since the era</translation>
+    </message>
+    <message>
+        <source>Апогей</source>
+        <translation>Apogee</translation>
+    </message>
+    <message>
+        <source>не вычисляется</source>
+        <translation>not computable</translation>
+    </message>
+    <message>
+        <source>&amp;Ход по правилам теории</source>
+        <translation>The theory’s &amp;steps</translation>
+    </message>
+    <message>
+        <source>Шаги по правилам теории</source>
+        <translation>The theory’s steps</translation>
+    </message>
+    <message>
+        <source>Шаги по этой теории в этот момент не вычисляются.</source>
+        <translation>The steps of this theory cannot be computed at this instant.</translation>
+    </message>
+    <message>
+        <source>по таблице из %1 строк, аргумент %2</source>
+        <translation>from a table of %1 rows, its argument %2</translation>
+    </message>
+    <message>
+        <source>округляется до целого градуса</source>
+        <translation>rounded to a whole degree</translation>
+    </message>
+    <message>
+        <source>интерполируется</source>
+        <translation>interpolated</translation>
+    </message>
+    <message>
+        <source>по эксцентриситету %1 частей (радиус %2)</source>
+        <translation>by the eccentricity of %1 parts (radius %2)</translation>
+    </message>
+    <message>
+        <source>%1 (ключ %2%3): эпоха %4 UT%5; средняя долгота в эпоху %6°, её движение %7; апогей в эпоху %8°, %9; уравнение %10.</source>
+        <translation>%1 (key %2%3): era %4 UT%5; mean longitude at the era %6°, its motion %7; apogee at the era %8°, %9; equation %10.</translation>
+    </message>
+    <message>
+        <source>%1, JD %2</source>
+        <translation>%1, JD %2</translation>
+    </message>
+    <message>
+        <source>, дни от эпохи считаются целыми</source>
+        <translation>, days since the era counted whole</translation>
+    </message>
+    <message>
+        <source>неподвижен</source>
+        <translation>fixed</translation>
+    </message>
+    <message>
+        <source>его движение %1</source>
+        <translation>its motion %1</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@ QRectF SunPlot::panel() const
 {
     const auto [left, width] = panelsAcross(axis_.ticks.labels);
     const double line = QFontMetricsF(font()).height();
-    const double top = line * kLinesAbove;
+    const double top = line * (kLinesAbove + 1.1 * extraLegendLines(width));
     const double bottom = line * 2.5;
     return {left, top, width, height() - top - bottom};
 }
@@ -101,9 +101,47 @@ int SunPlot::stopNearest(double year) const
     return std::clamp(int(std::lround(year)), kFirstDriftYear, kLastDriftYear) - kFirstDriftYear;
 }
 
+// The first in the highlight colour, the others in colours that stand
+// apart from it and from each other, again from the second past the last.
 QColor SunPlot::colourOf(std::size_t series) const
 {
-    return series == 0 ? palette().color(QPalette::Highlight) : QColor(200, 90, 0);
+    static const QColor others[] = {QColor(200, 90, 0), QColor(0, 140, 70), QColor(160, 40, 150),
+                                    QColor(120, 110, 0), QColor(200, 30, 60)};
+    return series == 0 ? palette().color(QPalette::Highlight) : others[(series - 1) % std::size(others)];
+}
+
+// Where each series' entry of the legend goes: lines of entries, as many
+// as the panel's width takes side by side; the first line's top at 0.
+std::vector<QPointF> SunPlot::legendPlaces(double width) const
+{
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    std::vector<QPointF> places;
+    double x = 0, y = 0;
+    for (const SunDriftSeries &one : series_) {
+        const double entry = line * 2 + metrics.horizontalAdvance(legendText(one));
+        if (x > 0 && x + entry > width) {
+            x = 0;
+            y += line * 1.1;
+        }
+        places.emplace_back(x, y);
+        x += entry + line * 1.5;
+    }
+    return places;
+}
+
+QString SunPlot::legendText(const SunDriftSeries &series) const
+{
+    return tr("%1: среднее за год и размах").arg(series.name);
+}
+
+// The lines of the legend below the first, which push the panel down.
+int SunPlot::extraLegendLines(double width) const
+{
+    const std::vector<QPointF> places = legendPlaces(width);
+    if (places.empty())
+        return 0;
+    return int(std::lround(places.back().y() / (QFontMetricsF(font()).height() * 1.1)));
 }
 
 bool SunPlot::showsValuesAt(const QPointF &at) const
@@ -116,7 +154,7 @@ void SunPlot::drawPlot(QPainter &painter) const
     const QRectF area = panel();
     drawPanel(painter, area, axis_, kYearTick,
               {.title = tr("Модель − современная теория, градусы"),
-               .titleFrom = kLinesAbove,
+               .titleFrom = kLinesAbove + 1.1 * extraLegendLines(area.width()),
                .titleLines = 1.25,
                .solidZero = true});
     drawSeries(painter, area);
@@ -153,7 +191,9 @@ void SunPlot::drawSeries(QPainter &painter, const QRectF &area) const
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawPolygon(band);
-        painter.setPen(QPen(colourOf(s), 2));
+        // Each wider than those drawn over it, so that a curve that another
+        // theory repeats shows at its edges.
+        painter.setPen(QPen(colourOf(s), 2 + 1.5 * double(std::min<std::size_t>(series_.size() - 1 - s, 3))));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(mean);
     }
@@ -165,20 +205,21 @@ void SunPlot::drawLegend(QPainter &painter, const QRectF &area) const
 {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
-    double x = area.left();
-    const double y = area.top() - line * 1.4;
+    const std::vector<QPointF> places = legendPlaces(area.width());
+    const double top = area.top() - line * 1.4 - line * 1.1 * extraLegendLines(area.width());
     for (std::size_t s = 0; s < series_.size(); ++s) {
+        double x = area.left() + places[s].x();
+        const double y = top + places[s].y();
         QColor fill = colourOf(s);
         fill.setAlpha(70);
         painter.fillRect(QRectF(x, y + line * 0.2, line * 1.5, line * 0.6), fill);
         painter.setPen(QPen(colourOf(s), 2));
         painter.drawLine(QPointF(x, y + line / 2), QPointF(x + line * 1.5, y + line / 2));
         x += line * 2;
-        const QString text = tr("%1: среднее за год и размах").arg(series_[s].name);
+        const QString text = legendText(series_[s]);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRectF(x, y, metrics.horizontalAdvance(text) + 2, line), Qt::AlignLeft | Qt::AlignVCenter,
                          text);
-        x += metrics.horizontalAdvance(text) + line * 1.5;
     }
 }
 

@@ -32,8 +32,9 @@ class SunPlot : public YearPlot
 public:
     explicit SunPlot(QWidget *parent = nullptr);
 
-    // The series drawn, the first in the highlight colour, a second in
-    // another; the cursor keeps its year.
+    // The series drawn, each in a colour of its own, the first in the
+    // highlight colour, and named in the legend above the panel, on as many
+    // lines as it takes; the cursor keeps its year.
     void setSeries(std::vector<SunDriftSeries> series);
     const std::vector<SunDriftSeries> &series() const { return series_; }
 
@@ -60,6 +61,9 @@ private:
     void drawSeries(QPainter &painter, const QRectF &area) const;
     void drawLegend(QPainter &painter, const QRectF &area) const;
     QColor colourOf(std::size_t series) const;
+    QString legendText(const SunDriftSeries &series) const;
+    std::vector<QPointF> legendPlaces(double width) const;
+    int extraLegendLines(double width) const;
 
     std::vector<SunDriftSeries> series_;
     ValueAxis axis_{.low = -3, .high = 1, .ticks = {}}; // until the first series

@@ -7,13 +7,16 @@
 #include "core/model/time/egyptiancalendar.h"
 #include "core/model/orbit/ptolemyroute.h"
 #include "core/model/sun/ptolemysun.h"
+#include "core/model/sun/solartheories.h"
 #include "core/model/sun/sunondate.h"
 #include "core/report/steptables.h"
 #include "core/report/sunmodelfailure.h"
+#include "core/report/theoryreport.h"
 #include "core/report/workedsolution.h"
 #include "core/text/egyptiannames.h"
 #include "core/text/fieldtext.h"
 #include "core/text/instanttext.h"
+#include "core/text/theoryfile.h"
 #include "core/text/numbertext.h"
 #include "i18n/interfacelanguage.h"
 #include "ui/fitscreen.h"
@@ -21,6 +24,7 @@
 #include "ui/savefile.h"
 #include "ui/steptablemodel.h"
 #include "ui/sunplot.h"
+#include "ui/theoryinfull.h"
 #include "ui/windowkeys.h"
 
 #include <QButtonGroup>
@@ -36,9 +40,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -178,6 +182,17 @@ void FitColumns(QTableView *view)
     QHeaderView *header = view->horizontalHeader();
     for (int column = 0; column < view->model()->columnCount(); ++column)
         header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    // Where the values leave the first column less than half its width, it
+    // keeps its own and the table scrolls across; otherwise its names wrap.
+    const auto widthOf = [view, header](int column) {
+        return std::max(static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(column),
+                        header->sectionSizeHint(column));
+    };
+    int wanted = widthOf(0) / 2;
+    for (int column = 1; column < view->model()->columnCount(); ++column)
+        wanted += widthOf(column);
+    if (wanted > view->viewport()->width())
+        header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 QPushButton *NewSaveTableButton(QWidget *parent)
@@ -185,6 +200,33 @@ QPushButton *NewSaveTableButton(QWidget *parent)
     auto *button = new QPushButton(SunWindow::tr("Сохранить в &файл…"), parent);
     button->setAccessibleDescription(SunWindow::tr("Сохранить таблицу с моментом и моделью в HTML или PDF"));
     return button;
+}
+
+// The list of theories as tall as its rows, from three to six; more
+// scroll. On a short screen it may shrink to two.
+void FitListHeight(QListWidget *list)
+{
+    const int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height());
+    const int frame = 2 * list->frameWidth() + 4;
+    const int height = row * std::clamp(list->count(), 3, 6) + frame;
+    const QScreen *screen = list->screen();
+    const bool shortScreen = !screen || screen->availableGeometry().height() < 40 * list->fontMetrics().height();
+    list->setMinimumHeight(shortScreen ? row * 2 + frame : height);
+    list->setMaximumHeight(height);
+}
+
+// Why the era of a theory's file is no instant, in the window's words.
+QString WhyEraIsNoInstant(const InstantTextError &failure)
+{
+    switch (failure.fault) {
+    case InstantTextFault::NoInstant: break;
+    case InstantTextFault::UnknownMonth: return SunWindow::tr("нет такого египетского месяца");
+    case InstantTextFault::MinutesOutOfRange: return SunWindow::tr("минуты или секунды больше 59");
+    case InstantTextFault::NotANumber: return SunWindow::tr("часы, минуты или юлианский день — не число");
+    case InstantTextFault::BadDate: return ReasonOf(failure.dateFault, failure.form == InstantForm::EgyptianDate);
+    }
+    return SunWindow::tr("это не момент: ни дата и время UT, ни египетская дата с часами после полудня, ни "
+                         "юлианский день");
 }
 
 QSpinBox *NewSpin(int low, int high, const QString &name, QWidget *parent)
@@ -227,6 +269,7 @@ SunWindow::SunWindow()
     layout->addWidget(modelPart());
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
+    buttons->insertWidget(0, findChild<QPushButton *>(QStringLiteral("OpenTheory")));
 
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { fillPlot(false); });
@@ -238,6 +281,7 @@ SunWindow::SunWindow()
     });
     AddWindowKey(this, QKeySequence::Copy, [this] { copySelection(); });
     AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyWholeTable(); });
+    AddWindowKey(this, QKeySequence::Open, [this] { chooseAndOpenTheory(); });
 
     instant_ = InstantOfEgyptianDate(kFirstShownDate, kFirstShownHours);
     eventAt_ = instant_;
@@ -361,14 +405,29 @@ QWidget *SunWindow::modelPart()
 {
     auto *part = new QGroupBox(tr("Модель"), this);
     part->setObjectName(QStringLiteral("ModelPart"));
-    auto *ptolemy = new QRadioButton(tr("Таблицы &Птолемея"), part);
-    ptolemy->setObjectName(QStringLiteral("PtolemyModel"));
-    ptolemy->setChecked(true);
-    currentModel_ = new QRadioButton(tr("&Текущий расчёт"), part);
-    currentModel_->setObjectName(QStringLiteral("CurrentModel"));
-    modelChoice_ = new QButtonGroup(this);
-    modelChoice_->addButton(ptolemy, 0);
-    modelChoice_->addButton(currentModel_, 1);
+    theoryList_ = new QListWidget(part);
+    theoryList_->setObjectName(QStringLiteral("Theories"));
+    theoryList_->setAccessibleName(tr("Теории: отмеченные показаны в таблице, в ходе расчёта и на графике"));
+    theoryList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto *theoriesLabel = new QLabel(tr("&Теории:"), part);
+    theoriesLabel->setBuddy(theoryList_);
+    // Among the window's commands at its foot, where a short screen has room
+    // for it.
+    auto *openTheory = new QPushButton(tr("Открыть теор&ию…"), this);
+    openTheory->setObjectName(QStringLiteral("OpenTheory"));
+    openTheory->setAccessibleDescription(tr("Добавить в список теорию из файла (Ctrl+O)"));
+    theoryWhy_ = NewWhyLine(part);
+    theoryWhy_->setObjectName(QStringLiteral("TheoryWhy"));
+    // The built-in theories in their table's order, Ptolemy's checked, so
+    // that the window first shows his tables alone; the current
+    // calculation last, after the theories that files add.
+    for (const SolarTheory &theory : BuiltInTheories())
+        addTheoryRow(theory, theory.key == "ptolemy");
+    currentModel_ = new QListWidgetItem(tr("Текущий расчёт"), theoryList_);
+    currentModel_->setData(Qt::UserRole, QStringLiteral("model"));
+    currentModel_->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+    currentModel_->setCheckState(Qt::Unchecked);
+    theoryList_->setCurrentRow(0);
     currentModelLine_ = new QLabel(part);
     currentModelLine_->setObjectName(QStringLiteral("CurrentModelLine"));
     currentModelLine_->setWordWrap(true);
@@ -399,33 +458,33 @@ QWidget *SunWindow::modelPart()
     modelWhy_->setObjectName(QStringLiteral("ModelWhy"));
 
     auto *grid = new QGridLayout(part);
+    grid->addWidget(theoriesLabel, 0, 0, Qt::AlignTop);
     auto *choice = new QHBoxLayout;
-    choice->addWidget(ptolemy);
-    choice->addWidget(currentModel_);
-    choice->addWidget(currentModelLine_, 1);
-    grid->addLayout(choice, 0, 0, 1, 2);
-    grid->addWidget(eventLabel, 1, 0);
+    choice->addWidget(theoryList_, 2);
+    choice->addWidget(currentModelLine_, 3, Qt::AlignTop);
+    grid->addLayout(choice, 0, 1);
+    grid->addWidget(theoryWhy_, 1, 1);
+    grid->addWidget(eventLabel, 2, 0);
     auto *eventLine = new QHBoxLayout;
     eventLine->addWidget(event_);
     eventLine->addWidget(sameInstant_);
     eventLine->addStretch();
-    grid->addLayout(eventLine, 1, 1);
-    grid->addWidget(eventInstantLabel, 2, 0);
+    grid->addLayout(eventLine, 2, 1);
+    grid->addWidget(eventInstantLabel, 3, 0);
     auto *instantLine = new QHBoxLayout;
     for (QWidget *widget : std::initializer_list<QWidget *>{eventInstant_.calendar, eventInstant_.year,
                                                             eventInstant_.month, eventInstant_.day,
                                                             eventInstant_.time, eventInstant_.calendarInUse})
         instantLine->addWidget(widget);
     instantLine->addStretch();
-    grid->addLayout(instantLine, 2, 1);
-    grid->addWidget(eventInstant_.why, 3, 1);
-    grid->addWidget(modelWhy_, 4, 0, 1, 2);
+    grid->addLayout(instantLine, 3, 1);
+    grid->addWidget(eventInstant_.why, 4, 1);
+    grid->addWidget(modelWhy_, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    FitListHeight(theoryList_);
 
-    connect(modelChoice_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            modelEdited();
-    });
+    connect(theoryList_, &QListWidget::itemChanged, this, &SunWindow::theoryChecked);
+    connect(openTheory, &QPushButton::clicked, this, &SunWindow::chooseAndOpenTheory);
     connect(event_, &QComboBox::currentIndexChanged, this, &SunWindow::modelEdited);
     // The event's instant is that of its fields once they are edited; "Тот
     // же момент" takes the instant above as it is, not to the second.
@@ -499,6 +558,16 @@ QWidget *SunWindow::stepsPage()
                                       tr("&округлять до ближайшего"), tr("отсек&ать")});
     placesChoice_ = choices.places;
     roundingChoice_ = choices.rounding;
+    stepsChoice_ = new QComboBox(page);
+    stepsChoice_->setObjectName(QStringLiteral("StepsTheory"));
+    stepsChoice_->setAccessibleName(tr("Теория, чей ход расчёта показан"));
+    stepsChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto *stepsChoiceLabel = new QLabel(tr("&Шаги по:"), page);
+    stepsChoiceLabel->setBuddy(stepsChoice_);
+    auto *stepsChoiceRow = new QHBoxLayout;
+    stepsChoiceRow->addWidget(stepsChoiceLabel);
+    stepsChoiceRow->addWidget(stepsChoice_);
+    stepsChoiceRow->addStretch();
     stepsView_ = NewTableView(steps_, QStringLiteral("SunSteps"), tr("Шаги по Птолемею"), page);
     stepsFailure_ = NewWhyLine(page);
     auto *save = NewSaveTableButton(page);
@@ -506,11 +575,16 @@ QWidget *SunWindow::stepsPage()
     connect(save, &QPushButton::clicked, this, &SunWindow::chooseFileAndSaveTable);
 
     auto *layout = new QVBoxLayout(page);
+    layout->addLayout(stepsChoiceRow);
     layout->addLayout(choices.row);
     layout->addWidget(stepsView_, 1);
     layout->addWidget(stepsFailure_);
     layout->addWidget(save, 0, Qt::AlignRight);
 
+    connect(stepsChoice_, &QComboBox::currentIndexChanged, this, [this] {
+        stepsKey_ = stepsChoice_->currentData().toString().toStdString();
+        fillSteps();
+    });
     connect(placesChoice_, &QComboBox::currentIndexChanged, this, &SunWindow::fillSteps);
     connect(roundingChoice_, &QButtonGroup::idClicked, this, &SunWindow::fillSteps);
     return page;
@@ -710,14 +784,14 @@ void SunWindow::follow(const std::optional<CalculationRecord> &calculation)
         currentModelLine_->setText(tr("Недоступен: расчёта ещё не было. Нажмите «Рассчитать параметры для» в "
                                       "главном окне."));
     }
-    currentModel_->setEnabled(usable);
-    if (!usable && currentModel_->isChecked())
-        modelChoice_->button(0)->setChecked(true);
-    if (usable && wantCurrentModel_) {
-        writing_ = true;
-        currentModel_->setChecked(true);
-        writing_ = false;
-    }
+    writing_ = true;
+    currentModel_->setFlags(usable ? Qt::ItemIsUserCheckable | Qt::ItemIsSelectable | Qt::ItemIsEnabled
+                                   : Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+    if (!usable)
+        currentModel_->setCheckState(Qt::Unchecked);
+    if (usable && wantCurrentModel_)
+        currentModel_->setCheckState(Qt::Checked);
+    writing_ = false;
     wantCurrentModel_ = false;
     for (QWidget *widget : std::initializer_list<QWidget *>{event_, eventInstant_.calendar, eventInstant_.year,
                                                             eventInstant_.month, eventInstant_.day,
@@ -732,9 +806,7 @@ void SunWindow::modelEdited()
         return;
     ShowWhy(modelWhy_, {});
     chosenModel_.reset();
-    if (!currentModel_->isChecked()) {
-        chosenModel_ = PtolemySunModel();
-    } else {
+    if (currentModel_->checkState() == Qt::Checked && (currentModel_->flags() & Qt::ItemIsEnabled)) {
         const auto value = [this](OrbitField field) { return *calculation_->values[std::size_t(field)]; };
         const ApogeeAndEccentricity figures = ApogeeAndEccentricityOf(value(OrbitField::AlfaA), value(OrbitField::Eks2));
         try {
@@ -747,25 +819,161 @@ void SunWindow::modelEdited()
     fillResults();
 }
 
+void SunWindow::addTheoryRow(const SolarTheory &theory, bool checked)
+{
+    auto *row = new QListWidgetItem(nameOf(theory));
+    row->setData(Qt::UserRole, QString::fromStdString(theory.key));
+    row->setData(Qt::UserRole + 1, checked); // the check as last seen
+    row->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    row->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    row->setToolTip(TheorySource(theory));
+    if (currentModel_)
+        theoryList_->insertItem(theoryList_->row(currentModel_), row);
+    else
+        theoryList_->addItem(row);
+}
+
+// A theory checked is the one whose steps are shown; changes of a row's
+// other data are no check.
+void SunWindow::theoryChecked(QListWidgetItem *item)
+{
+    const bool checked = item->checkState() == Qt::Checked;
+    if (item->data(Qt::UserRole + 1).toBool() == checked)
+        return;
+    item->setData(Qt::UserRole + 1, checked);
+    if (writing_)
+        return;
+    if (checked)
+        stepsKey_ = item->data(Qt::UserRole).toString().toStdString();
+    if (item == currentModel_)
+        modelEdited();
+    else
+        fillResults();
+}
+
+QListWidgetItem *SunWindow::rowOf(const std::string &key) const
+{
+    const QString wanted = QString::fromStdString(key);
+    for (int row = 0; row < theoryList_->count(); ++row) {
+        if (theoryList_->item(row)->data(Qt::UserRole).toString() == wanted)
+            return theoryList_->item(row);
+    }
+    return nullptr;
+}
+
+void SunWindow::chooseAndOpenTheory()
+{
+    static QString folder = QDir::homePath(); // the last file's, for the rest of the run
+    const QString path = QFileDialog::getOpenFileName(this, tr("Открыть теорию"), folder,
+                                                      tr("Теории Солнца (*.theory);;Все файлы (*)"));
+    if (path.isEmpty())
+        return;
+    folder = QFileInfo(path).absolutePath();
+    openTheory(path);
+}
+
+bool SunWindow::openTheory(const QString &path)
+{
+    ShowWhy(theoryWhy_, {});
+    const QString file = QDir::toNativeSeparators(path);
+    SolarTheory theory;
+    try {
+        theory = ReadTheoryFile(path);
+    } catch (const TheoryFileError &error) {
+        // A file that does not open is named once, with the system's reason.
+        const QString why = error.fault == TheoryFileFault::FileUnreadable
+                                ? error.reason
+                                : TheoryFileFailure(error, Wording::Translated, [](const InstantTextError &era) {
+                                      return QStringLiteral(": ") + WhyEraIsNoInstant(era);
+                                  });
+        ShowWhy(theoryWhy_, tr("Теория из файла «%1» не прочитана: %2").arg(file, why));
+        return false;
+    }
+    if (rowOf(theory.key)) {
+        ShowWhy(theoryWhy_, tr("Теория из файла «%1» не добавлена: в списке уже есть теория с ключом «%2».")
+                                .arg(file, QString::fromStdString(theory.key)));
+        return false;
+    }
+    opened_.push_back(theory);
+    addTheoryRow(theory, true);
+    theoryList_->item(theoryList_->row(currentModel_) - 1)->setToolTip(
+        TheorySource(theory).isEmpty() ? file : tr("%1 (файл %2)").arg(TheorySource(theory), file));
+    FitListHeight(theoryList_);
+    stepsKey_ = theory.key;
+    fillResults();
+    return true;
+}
+
+std::vector<SolarTheory> SunWindow::checkedTheories() const
+{
+    std::vector<SolarTheory> theories;
+    for (int row = 0; row < theoryList_->count(); ++row) {
+        const QListWidgetItem *item = theoryList_->item(row);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        const std::string key = item->data(Qt::UserRole).toString().toStdString();
+        if (item == currentModel_) {
+            if (chosenModel_)
+                theories.push_back(TheoryOfFixedModel(*chosenModel_, key, tr("Текущий расчёт").toStdString()));
+        } else if (const SolarTheory *builtIn = FindBuiltInTheory(key)) {
+            theories.push_back(*builtIn);
+        } else {
+            const auto file = std::find_if(opened_.begin(), opened_.end(),
+                                           [&key](const SolarTheory &theory) { return theory.key == key; });
+            if (file != opened_.end())
+                theories.push_back(*file);
+        }
+    }
+    return theories;
+}
+
+std::optional<SolarTheory> SunWindow::stepsTheory() const
+{
+    const std::string key = stepsChoice_->currentData().toString().toStdString();
+    for (const SolarTheory &theory : checkedTheories()) {
+        if (theory.key == key)
+            return theory;
+    }
+    return std::nullopt;
+}
+
+QString SunWindow::nameOf(const SolarTheory &theory) const
+{
+    if (theory.builtIn && theory.key == "ptolemy")
+        return tr("Таблицы Птолемея");
+    if (theory.fixedModel)
+        return tr("Текущий расчёт");
+    return TheoryName(theory);
+}
+
+// The checked theories to choose the steps of; the one wanted where it is
+// checked, or else the first.
+void SunWindow::fillStepsChoice()
+{
+    const QSignalBlocker quiet(stepsChoice_);
+    stepsChoice_->clear();
+    for (const SolarTheory &theory : checkedTheories())
+        stepsChoice_->addItem(nameOf(theory), QString::fromStdString(theory.key));
+    stepsChoice_->setCurrentIndex(std::max(0, stepsChoice_->findData(QString::fromStdString(stepsKey_))));
+    stepsChoice_->setEnabled(stepsChoice_->count() > 0);
+}
+
 void SunWindow::fillResults()
 {
     if (!longitudes_)
         return;
+    fillStepsChoice();
     fillLongitudes();
     fillSteps();
     fillPlot(false);
 }
 
-// A column for each model, Ptolemy's first: the degrees, then the notation.
+// A column for each theory checked, in the list's order: the degrees, then
+// the notation.
 void SunWindow::fillLongitudes()
 {
-    std::vector<EccentricSunModel> models{PtolemySunModel()};
-    QStringList names{tr("Таблицы Птолемея")};
-    if (currentModel_->isChecked() && chosenModel_) {
-        models.push_back(*chosenModel_);
-        names << tr("Текущий расчёт");
-    }
-    const SunsOnDate suns = SunsOn(instant_, models);
+    const std::vector<SolarTheory> theories = checkedTheories();
+    const SunsOnDate suns = SunsOn(instant_, std::span<const SolarTheory>{});
     modernLine_->setText(tr("Современная теория (Ж. Меес): видимая долгота %1° (%2), ΔT %3 с, JDE %4.")
                              .arg(InProse(DegreesText(suns.modern.apparentLongitude)),
                                   InProse(NotationText(suns.modern.apparentLongitude)),
@@ -774,23 +982,51 @@ void SunWindow::fillLongitudes()
     StepTable table;
     table.columns = QStringList{QStringLiteral("key"), QStringLiteral("quantity")};
     table.titles = QStringList{QString(), tr("Величина")};
-    const char *const prefixes[] = {"ptolemy", "model"};
-    for (std::size_t m = 0; m < std::size_t(names.size()); ++m) {
-        table.columns << QString::fromLatin1(prefixes[m]) + QStringLiteral("_degrees")
-                      << QString::fromLatin1(prefixes[m]) + QStringLiteral("_notation");
-        table.titles << tr("%1, градусы").arg(names[qsizetype(m)]) << tr("%1, до секунд").arg(names[qsizetype(m)]);
+    // Each theory apart, so that one whose arithmetic fails leaves the others.
+    std::vector<std::optional<ModelBesideModern>> places;
+    for (const SolarTheory &theory : theories) {
+        const QString name = nameOf(theory);
+        table.columns << QString::fromStdString(theory.key) + QStringLiteral("_degrees")
+                      << QString::fromStdString(theory.key) + QStringLiteral("_notation");
+        table.titles << tr("%1, градусы").arg(name) << tr("%1, до секунд").arg(name);
+        try {
+            places.push_back(SunsOn(instant_, std::span<const SolarTheory>(&theory, 1)).models.front());
+        } catch (const NumberError &) {
+            places.push_back(std::nullopt);
+        }
     }
-    const std::pair<const char *, QString> quantities[] = {
-        {"mean", tr("Средняя долгота")}, {"anomaly", tr("Средняя аномалия")}, {"equation", tr("Уравнение аномалии")},
-        {"true", tr("Истинная долгота")}, {"modern_apparent", tr("Современная видимая долгота")},
-        {"minus_modern", tr("Модель − современная теория")}};
-    for (std::size_t row = 0; row < std::size(quantities); ++row) {
-        QStringList cells{QString::fromLatin1(quantities[row].first), quantities[row].second};
-        for (const ModelBesideModern &model : suns.models) {
-            const std::array<double, 6> values{model.place.meanLongitude, model.place.meanAnomaly,
-                                               model.place.equation,      model.place.trueLongitude,
-                                               suns.modern.apparentLongitude, model.difference};
-            cells << DegreesText(values[row]) << NotationText(values[row]);
+    enum class Shown { Days, Degrees };
+    struct Quantity {
+        const char *key;
+        QString name;
+        Shown shown;
+        double (*value)(const ModelBesideModern &model, double modern);
+    };
+    const Quantity quantities[] = {
+        {"days_since_era", tr("Дней от эпохи"), Shown::Days,
+         [](const ModelBesideModern &m, double) { return m.daysSinceEra; }},
+        {"mean", tr("Средняя долгота"), Shown::Degrees,
+         [](const ModelBesideModern &m, double) { return m.place.meanLongitude; }},
+        {"apogee", tr("Апогей"), Shown::Degrees, [](const ModelBesideModern &m, double) { return m.apogee; }},
+        {"anomaly", tr("Средняя аномалия"), Shown::Degrees,
+         [](const ModelBesideModern &m, double) { return m.place.meanAnomaly; }},
+        {"equation", tr("Уравнение аномалии"), Shown::Degrees,
+         [](const ModelBesideModern &m, double) { return m.place.equation; }},
+        {"true", tr("Истинная долгота"), Shown::Degrees,
+         [](const ModelBesideModern &m, double) { return m.place.trueLongitude; }},
+        {"modern_apparent", tr("Современная видимая долгота"), Shown::Degrees,
+         [](const ModelBesideModern &, double modern) { return modern; }},
+        {"minus_modern", tr("Модель − современная теория"), Shown::Degrees,
+         [](const ModelBesideModern &m, double) { return m.difference; }}};
+    for (const Quantity &quantity : quantities) {
+        QStringList cells{QString::fromLatin1(quantity.key), quantity.name};
+        for (const std::optional<ModelBesideModern> &model : places) {
+            if (!model) {
+                cells << tr("не вычисляется") << QString();
+                continue;
+            }
+            const double value = quantity.value(*model, suns.modern.apparentLongitude);
+            cells << DegreesText(value) << (quantity.shown == Shown::Days ? QString() : NotationText(value));
         }
         table.rows.push_back(cells);
     }
@@ -798,31 +1034,55 @@ void SunWindow::fillLongitudes()
     FitColumns(longitudes_);
 }
 
+// The chosen theory's steps; the tab is "Ход по Птолемею" where they are
+// his arithmetic, as for any simple eccentric.
 void SunWindow::fillSteps()
 {
-    if (!chosenModel_) {
+    const std::optional<SolarTheory> theory = stepsTheory();
+    const int tab = tabs_->indexOf(stepsView_->parentWidget());
+    const bool ptolemys = !theory || EccentricModelOf(*theory);
+    tabs_->setTabText(tab, ptolemys ? tr("&Ход по Птолемею") : tr("&Ход по правилам теории"));
+    stepsView_->setAccessibleName(ptolemys ? tr("Шаги по Птолемею") : tr("Шаги по правилам теории"));
+    if (!theory) {
         steps_->setTable({});
         ShowWhy(stepsFailure_, {});
         return;
     }
-    const StepTable table = SunStepTable(instant_, *chosenModel_, placesChoice_->currentData().toInt(),
-                                         Rounding(roundingChoice_->checkedId()));
+    StepTable table;
+    try {
+        table = TheorySolution(instant_, *theory, QString(), nameOf(*theory), placesChoice_->currentData().toInt(),
+                               Rounding(roundingChoice_->checkedId()))
+                    .table;
+    } catch (const NumberError &) {
+        steps_->setTable({});
+        ShowWhy(stepsFailure_, tr("Шаги по этой теории в этот момент не вычисляются."));
+        return;
+    }
     steps_->setTable(table);
     ShowWhy(stepsFailure_, FailureLine(table));
     FitColumns(stepsView_);
 }
 
 // Only while the plot is in front, or for its picture: its series take a
-// moment, computed once for each model.
+// moment, computed once for each theory.
 void SunWindow::fillPlot(bool hidden)
 {
     if (!hidden && !tabs_->currentWidget()->isAncestorOf(plot_))
         return;
-    if (!ptolemyDrift_)
-        ptolemyDrift_ = DriftByYear(PtolemySunModel(), kFirstDriftYear, kLastDriftYear);
-    std::vector<SunDriftSeries> series{{tr("Таблицы Птолемея"), *ptolemyDrift_}};
-    if (currentModel_->isChecked() && chosenModel_) {
-        const EccentricSunModel &model = *chosenModel_;
+    std::vector<SunDriftSeries> series;
+    for (const SolarTheory &theory : checkedTheories()) {
+        try {
+            if (!theory.fixedModel) {
+                auto drift = theoryDrift_.find(theory.key);
+                if (drift == theoryDrift_.end())
+                    drift = theoryDrift_.emplace(theory.key, DriftByYear(theory, kFirstDriftYear, kLastDriftYear)).first;
+                series.push_back({nameOf(theory), drift->second});
+                continue;
+            }
+        } catch (const NumberError &) {
+            continue;
+        }
+        const EccentricSunModel &model = *theory.fixedModel;
         const bool same = driftModel_ && driftModel_->apogee == model.apogee
                           && driftModel_->eccentricity == model.eccentricity
                           && driftModel_->meanMotion == model.meanMotion
@@ -832,7 +1092,7 @@ void SunWindow::fillPlot(bool hidden)
             modelDrift_ = DriftByYear(model, kFirstDriftYear, kLastDriftYear);
             driftModel_ = model;
         }
-        series.push_back({tr("Текущий расчёт"), modelDrift_});
+        series.push_back({nameOf(theory), modelDrift_});
     }
     plot_->setSeries(std::move(series));
 }
@@ -843,7 +1103,7 @@ bool SunWindow::saveTo(const QString &path)
     const QPixmap plot = plot_->picture();
     // Above the plot what it shows: its title, the models and the instant.
     QStringList heading{tr("Модель минус современная теория, по годам")};
-    heading << modelLines(true) << instantLines();
+    heading << modelLines() << instantLines();
     const qreal ratio = plot.devicePixelRatio();
     const int width = int(plot.width() / ratio);
     const QFontMetrics metrics(font());
@@ -956,53 +1216,64 @@ QStringList SunWindow::instantLines() const
             tr("Юлианский день, UT: %1").arg(InProse(ShownText(instant_.julianDay)))};
 }
 
-// Each model as its figures give it: Ptolemy's from the Almagest, the
-// current calculation's with the event and the instant that fix it.
-QStringList SunWindow::modelLines(bool withCurrent) const
+// Each theory checked as its figures give it: Ptolemy's from the Almagest,
+// the current calculation's with the event and the instant that fix it,
+// the others' from their rows or files.
+QStringList SunWindow::modelLines() const
+{
+    QStringList lines;
+    for (const SolarTheory &theory : checkedTheories())
+        lines << lineOf(theory);
+    return lines;
+}
+
+QString SunWindow::lineOf(const SolarTheory &theory) const
 {
     const auto sexagesimal = [](double value, int places) {
         return InProse(QString::fromStdString(FixedText(FixedFromDouble(value, places, Rounding::Nearest))));
     };
-    QStringList lines{tr("Таблицы Птолемея (Альмагест III.1–III.7): апогей %1°, эксцентриситет %2 частей (радиус "
-                         "60), среднее движение %3° в день, средняя долгота %4° в полдень 1 тота 1 года Набонассара.")
-                          .arg(sexagesimal(kPtolemyApogee, 1), sexagesimal(kPtolemyEccentricity, 1),
-                               sexagesimal(kPtolemyMeanMotion, 6), sexagesimal(kPtolemyEpochMeanLongitude, 1))};
-    if (withCurrent && currentModel_->isChecked() && chosenModel_ && calculation_) {
-        const EccentricSunModel &model = *chosenModel_;
+    if (theory.builtIn && theory.key == "ptolemy") {
+        return tr("Таблицы Птолемея (Альмагест III.1–III.7): апогей %1°, эксцентриситет %2 частей (радиус "
+                  "60), среднее движение %3° в день, средняя долгота %4° в полдень 1 тота 1 года Набонассара.")
+            .arg(sexagesimal(kPtolemyApogee, 1), sexagesimal(kPtolemyEccentricity, 1),
+                 sexagesimal(kPtolemyMeanMotion, 6), sexagesimal(kPtolemyEpochMeanLongitude, 1));
+    }
+    if (theory.fixedModel && calculation_) {
+        const EccentricSunModel &model = *theory.fixedModel;
         const double year = calculation_->values[std::size_t(OrbitField::YearDays)].value_or(0);
         const ClockTime at = TimeOnClock(eventAt_, DayStart::MidnightUT);
         const CalendarDate date = DateOfDayNumber(at.day, Calendar(eventInstant_.calendar->currentData().toInt()));
         const int seconds = std::min(int(std::lround(at.hours * 3600)), 24 * 3600 - 1);
-        lines << tr("Текущий расчёт: апогей %1°, эксцентриситет %2 частей (радиус 60), год %3 дня; модель "
-                    "закреплена событием «%4» в %5-%6-%7 %8 UT %9, JD %10.")
-                     .arg(InProse(DegreesText(model.apogee)), ShownText(model.eccentricity),
-                          ShownText(year), InSentence(event_->currentText()),
-                          InProse(Int32ToText(date.year)), QStringLiteral("%1").arg(date.month, 2, 10, QLatin1Char('0')),
-                          QStringLiteral("%1").arg(date.day, 2, 10, QLatin1Char('0')),
-                          QTime::fromMSecsSinceStartOfDay(seconds * 1000).toString(QStringLiteral("HH:mm:ss")),
-                          eventInstant_.calendarInUse->text())
-                     .arg(InProse(ShownText(eventAt_.julianDay)));
+        return tr("Текущий расчёт: апогей %1°, эксцентриситет %2 частей (радиус 60), год %3 дня; модель "
+                  "закреплена событием «%4» в %5-%6-%7 %8 UT %9, JD %10.")
+            .arg(InProse(DegreesText(model.apogee)), ShownText(model.eccentricity),
+                 ShownText(year), InSentence(event_->currentText()),
+                 InProse(Int32ToText(date.year)), QStringLiteral("%1").arg(date.month, 2, 10, QLatin1Char('0')),
+                 QStringLiteral("%1").arg(date.day, 2, 10, QLatin1Char('0')),
+                 QTime::fromMSecsSinceStartOfDay(seconds * 1000).toString(QStringLiteral("HH:mm:ss")),
+                 eventInstant_.calendarInUse->text())
+            .arg(InProse(ShownText(eventAt_.julianDay)));
     }
-    return lines;
+    return TheoryInFull(theory);
 }
 
 WorkedSolution SunWindow::tableSolution() const
 {
     if (viewInFront() == longitudes_) {
         WorkedSolution solution{tr("Солнце на дату: долготы"), instantLines(), longitudeRows_->table()};
-        solution.lines << modelLines(true) << modernLine_->text();
+        solution.lines << modelLines() << modernLine_->text();
         return solution;
     }
-    // The steps that the tab shows: none while the chosen model is none.
-    if (!chosenModel_)
+    // The steps that the tab shows: none while no theory is checked.
+    const std::optional<SolarTheory> theory = stepsTheory();
+    if (!theory)
         return {tr("Солнце на дату: ход по Птолемею"), instantLines() << modelWhy_->text(), {}};
-    const bool current = currentModel_->isChecked();
-    const QStringList models = modelLines(current);
-    WorkedSolution solution =
-        SunSolution(instant_, chosenModel_.value_or(PtolemySunModel()), instantLines().join(QStringLiteral("; ")),
-                    current ? models.back() : models.front(), placesChoice_->currentData().toInt(),
-                    Rounding(roundingChoice_->checkedId()));
-    return solution;
+    try {
+        return TheorySolution(instant_, *theory, instantLines().join(QStringLiteral("; ")), lineOf(*theory),
+                              placesChoice_->currentData().toInt(), Rounding(roundingChoice_->checkedId()));
+    } catch (const NumberError &) {
+        return {tr("Солнце на дату: ход по Птолемею"), instantLines() << stepsFailure_->text(), {}};
+    }
 }
 
 bool SunWindow::saveTableTo(const QString &path)
@@ -1036,7 +1307,19 @@ SunWindowState SunWindow::state() const
             placesChoice_->currentIndex(),
             roundingChoice_->checkedId(),
             tabs_->currentIndex(),
-            currentModel_->isChecked()};
+            opened_,
+            checkedKeys(),
+            stepsKey_};
+}
+
+std::vector<std::string> SunWindow::checkedKeys() const
+{
+    std::vector<std::string> keys;
+    for (int row = 0; row < theoryList_->count(); ++row) {
+        if (theoryList_->item(row)->checkState() == Qt::Checked)
+            keys.push_back(theoryList_->item(row)->data(Qt::UserRole).toString().toStdString());
+    }
+    return keys;
 }
 
 void SunWindow::restoreState(const SunWindowState &state)
@@ -1053,8 +1336,24 @@ void SunWindow::restoreState(const SunWindowState &state)
         rule->setChecked(true);
     tabs_->setCurrentIndex(state.tab);
     ShowCivil(eventInstant_, eventAt_);
+    const auto checked = [&state](const std::string &key) {
+        return std::find(state.checked.begin(), state.checked.end(), key) != state.checked.end();
+    };
+    for (const SolarTheory &theory : state.opened) {
+        if (rowOf(theory.key))
+            continue;
+        opened_.push_back(theory);
+        addTheoryRow(theory, false);
+    }
+    FitListHeight(theoryList_);
+    for (int row = 0; row < theoryList_->count(); ++row) {
+        QListWidgetItem *item = theoryList_->item(row);
+        if (item != currentModel_)
+            item->setCheckState(checked(item->data(Qt::UserRole).toString().toStdString()) ? Qt::Checked : Qt::Unchecked);
+    }
+    stepsKey_ = state.stepsTheory;
     writing_ = false;
-    wantCurrentModel_ = state.currentModel;
+    wantCurrentModel_ = checked("model");
     showInstant(nullptr);
 }
 

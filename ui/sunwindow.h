@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/sun/eccentricsun.h"
+#include "core/model/sun/solartheory.h"
 #include "core/model/time/instant.h"
 #include "core/model/sun/sundrift.h"
 #include "core/report/workedsolution.h"
@@ -11,7 +12,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QButtonGroup;
@@ -19,8 +22,9 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
@@ -31,10 +35,11 @@ namespace velkaris {
 class StepTableModel;
 class SunPlot;
 
-// "Солнце на дату": the Sun at one instant by Ptolemy's tables, and by the
-// main window's last calculation fixed by an equinox or solstice, beside
-// the modern Sun; Ptolemy's arithmetic step by step; and a plot of each
-// model less the modern Sun across the years -750 to 1600.
+// "Солнце на дату": the Sun at one instant by the solar theories checked in
+// a list (those built in, those opened from files, and the main window's
+// last calculation fixed by an equinox or solstice) beside the modern Sun;
+// one theory's arithmetic step by step; and a plot of each theory less the
+// modern Sun across the years -750 to 1600.
 //
 // The instant is shown three ways, kept in step: a civil date and time in
 // UT, an Egyptian date with the hours after noon at Alexandria, and a
@@ -42,7 +47,7 @@ class SunPlot;
 // makes no instant says why beside it and changes nothing; a form left as
 // the window wrote it is not read again, so that the instant never drifts
 // by the rounding of a field. The plot's series are computed when the plot
-// is first shown, once for each model. Ctrl+A selects a table's rows,
+// is first shown, once for each theory. Ctrl+O opens a theory's file, Ctrl+A selects a table's rows,
 // Ctrl+C copies them as tab-separated text under their titles, and
 // Ctrl+Shift+C the whole table.
 // A top-level window without an owner; it follows the user's font, fits
@@ -65,7 +70,11 @@ public:
     // расчёт" is made from it, and is not offered without one.
     void follow(const std::optional<CalculationRecord> &calculation) override;
 
-
+    // Reads the theory's file and adds it to the list, checked, as
+    // "Открыть теорию…" does once a file is chosen. A file that does not
+    // read, or a theory whose key the list already has, is said why beside
+    // the list, and false returned.
+    bool openTheory(const QString &path);
 
     // Saves the plot as a PNG picture at `path`, as "Сохранить PNG…" does
     // once a file is chosen, headed by its title, the models and the
@@ -116,6 +125,21 @@ private:
     void showInstant(const QWidget *except);
     void showEgyptian(const Instant &instant);
     void modelEdited();
+    void theoryChecked(QListWidgetItem *item);
+    void chooseAndOpenTheory();
+    void addTheoryRow(const SolarTheory &theory, bool checked);
+    // The theories checked, in the list's order; the current calculation's
+    // where its model is fixed.
+    std::vector<SolarTheory> checkedTheories() const;
+    // The theory whose steps are shown, among the checked ones; none where
+    // none is checked.
+    std::optional<SolarTheory> stepsTheory() const;
+    void fillStepsChoice();
+    // The name of a theory in the window: Ptolemy's tables and the current
+    // calculation under their own, the others' as the theory gives them.
+    QString nameOf(const SolarTheory &theory) const;
+    // A theory shown in full, as the saved tables head it.
+    QString lineOf(const SolarTheory &theory) const;
     void fillResults();
     void fillLongitudes();
     void fillSteps();
@@ -126,10 +150,12 @@ private:
     // The table of the tab in front, and its view; none on the plot's tab.
     QTableView *viewInFront() const;
     int widthOfTwoModels() const;
-    // The instant in its three forms, and each model shown in full, as the
+    QListWidgetItem *rowOf(const std::string &key) const;
+    // The instant in its three forms, and each theory checked shown in full, as the
     // saved tables and the plot's picture head them.
     QStringList instantLines() const;
-    QStringList modelLines(bool withCurrent) const;
+    QStringList modelLines() const;
+    std::vector<std::string> checkedKeys() const;
     // The table in front as a worked solution, as it is saved.
     WorkedSolution tableSolution() const;
     void copySelection();
@@ -141,6 +167,8 @@ private:
     std::optional<EccentricSunModel> chosenModel_;
     bool writing_ = false; // the window writes its fields: their signals are not edits
     bool wantCurrentModel_ = false; // restoreState() chose the current calculation
+    std::vector<SolarTheory> opened_; // from files, in the order they were opened
+    std::string stepsKey_ = "ptolemy"; // the theory whose steps are wanted, where it is checked
 
     CivilFields civil_;
     QComboBox *era_ = nullptr;
@@ -152,8 +180,9 @@ private:
     QLineEdit *julianDayField_ = nullptr;
     QLabel *julianDayWhy_ = nullptr;
 
-    QButtonGroup *modelChoice_ = nullptr;
-    QRadioButton *currentModel_ = nullptr;
+    QListWidget *theoryList_ = nullptr;
+    QListWidgetItem *currentModel_ = nullptr; // the current calculation's row
+    QLabel *theoryWhy_ = nullptr;
     QLabel *currentModelLine_ = nullptr;
     QComboBox *event_ = nullptr;
     CivilFields eventInstant_;
@@ -164,6 +193,7 @@ private:
     QLabel *modernLine_ = nullptr;
     StepTableModel *longitudeRows_ = nullptr;
     QTableView *longitudes_ = nullptr;
+    QComboBox *stepsChoice_ = nullptr;
     QComboBox *placesChoice_ = nullptr;
     QButtonGroup *roundingChoice_ = nullptr;
     StepTableModel *steps_ = nullptr;
@@ -173,8 +203,9 @@ private:
     QLabel *cursorLine_ = nullptr;
     QPushButton *saveButton_ = nullptr;
 
-    // The plot's series, computed once: Ptolemy's, and the last model's.
-    std::optional<std::vector<YearDrift>> ptolemyDrift_;
+    // The plot's series, computed once: each theory's by its key, and the
+    // last model of the current calculation's.
+    std::map<std::string, std::vector<YearDrift>> theoryDrift_;
     std::optional<EccentricSunModel> driftModel_;
     std::vector<YearDrift> modelDrift_;
 };

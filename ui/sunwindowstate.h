@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/model/sun/solartheory.h"
 #include "core/model/time/instant.h"
+
+#include <string>
+#include <vector>
 
 namespace velkaris {
 
@@ -16,7 +20,12 @@ struct SunWindowState {
     int places = 0;
     int rounding = 0;
     int tab = 0;
-    bool currentModel = false; // the current calculation, where there is one
+    // The theories opened from files, in the order they were opened, and
+    // the keys of those checked in the list ("model": the current
+    // calculation, where there is one) and of the one whose steps are shown.
+    std::vector<SolarTheory> opened;
+    std::vector<std::string> checked;
+    std::string stepsTheory;
 };
 
 } // namespace velkaris

@@ -7,7 +7,9 @@
 // sets open, the dialog of the modern seasons (as it opens, and refusing
 // a year out of its range), the route's tab where AlfaA and the apogee lie
 // at the two ends of the line of apsides, the model across the epochs, and
-// "Солнце на дату" with each of its tabs and its plot, and "Анализ таблицы"
+// "Солнце на дату" with each of its tabs and its plot, again with three
+// theories checked (Ptolemy's tables, Maimonides' and Ptolemy's typed as a
+// file) at Maimonides' example, and "Анализ таблицы"
 // empty, with its example and with a miscopied table on each tab. The windows speak
 // the language that the program would (LANGUAGE=en for English), with
 // numbers in the locale.
@@ -34,6 +36,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMenu>
@@ -230,7 +237,13 @@ int main(int argc, char *argv[])
         return 1;
     }
     static_cast<QAbstractButton *>(Control(form, kCalculateButton))->click();
-    static_cast<QAbstractButton *>(Control(sun, "CurrentModel"))->click();
+    {
+        auto *theories = static_cast<QListWidget *>(Control(sun, "Theories"));
+        for (int row = 0; row < theories->count(); ++row) {
+            if (theories->item(row)->data(Qt::UserRole).toString() == QLatin1String("model"))
+                theories->item(row)->setCheckState(Qt::Checked);
+        }
+    }
     static_cast<QAbstractButton *>(Control(sun, "SameInstant"))->click();
     auto *sunTabs = static_cast<QTabWidget *>(Control(sun, "SunTabs"));
     const char *const sunPictures[] = {"sun-longitudes.png", "sun-steps.png", "sun-plot-tab.png"};
@@ -240,6 +253,32 @@ int main(int argc, char *argv[])
         saved = save(sun, sunPictures[tab]) && saved;
     }
     saved = sun->saveTo(dir.filePath(QStringLiteral("sun-plot.png"))) && saved;
+    {
+        auto *theories = static_cast<QListWidget *>(Control(sun, "Theories"));
+        for (int row = 0; row < theories->count(); ++row) {
+            const QString key = theories->item(row)->data(Qt::UserRole).toString();
+            theories->item(row)->setCheckState(key == QLatin1String("model") ? Qt::Unchecked : Qt::Checked);
+        }
+        sun->openTheory(QStringLiteral(VELKARIS_DATA_FOLDER "/ptolemy.theory"));
+        // Maimonides' example: 1178 June 30 (Julian), 100 days after his era.
+        static_cast<QComboBox *>(Control(sun, "CivilCalendar"))->setCurrentIndex(1);
+        static_cast<QSpinBox *>(Control(sun, "CivilYear"))->setValue(1178);
+        static_cast<QSpinBox *>(Control(sun, "CivilMonth"))->setValue(6);
+        static_cast<QSpinBox *>(Control(sun, "CivilDay"))->setValue(30);
+        static_cast<QTimeEdit *>(Control(sun, "CivilTime"))->setTime(QTime(16, 0));
+        auto *steps = static_cast<QComboBox *>(Control(sun, "StepsTheory"));
+        steps->setCurrentIndex(steps->findData(QStringLiteral("maimonides")));
+    }
+    const char *const theoryPictures[] = {"sun-theories-longitudes.png", "sun-theories-steps.png",
+                                          "sun-theories-plot-tab.png"};
+    // Enlarged as a user would, for the columns of three theories.
+    sun->resize(QSize(1500, 900).boundedTo(sun->screen()->availableGeometry().size()));
+    for (int tab = 0; tab < sunTabs->count(); ++tab) {
+        sunTabs->setCurrentIndex(tab);
+        QTest::qWait(100); // the layouts, nested, settle in turn
+        saved = save(sun, theoryPictures[tab]) && saved;
+    }
+    saved = sun->saveTo(dir.filePath(QStringLiteral("sun-theories-plot.png"))) && saved;
     delete sun;
 
     // "Анализ таблицы" with the shipped example, then a table with three

@@ -8,11 +8,16 @@
 
 #include "core/model/time/egyptiancalendar.h"
 #include "core/model/sun/ptolemysun.h"
+#include "core/model/sun/solartheories.h"
 #include "core/model/sun/sundrift.h"
+#include "core/model/time/calendar.h"
+#include "core/model/numbers/fixedplaces.h"
+#include "core/report/theoryreport.h"
 #include "core/text/numbertext.h"
 #include "i18n/interfacelanguage.h"
 #include "ui/form1.h"
 #include "ui/programlook.h"
+#include "ui/steptablemodel.h"
 #include "ui/sunplot.h"
 #include "ui/sunwindow.h"
 
@@ -25,6 +30,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -32,6 +38,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QFileDialog>
+#include <QTimer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimeEdit>
 
@@ -92,13 +101,58 @@ void TypeJulianDay(QWidget *sun, const QString &text)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-// A value of the longitudes: `row` of the quantities, `column` of the
-// values (two for each model, its degrees and its notation).
-QString Cell(QWidget *sun, int row, int column)
+// A value of the longitudes: the row of the quantity's key, `column` of
+// the values (two for each theory, its degrees and its notation).
+QString Cell(QWidget *sun, const QString &quantity, int column)
 {
-    const QAbstractItemModel *model = Field<QTableView>(sun, "Longitudes")->model();
-    const QModelIndex index = model->index(row, column + 1);
-    return index.isValid() ? model->data(index).toString() : QString("<none>");
+    auto *view = Field<QTableView>(sun, "Longitudes");
+    const StepTable &table = static_cast<StepTableModel *>(view->model())->table();
+    for (const QStringList &row : table.rows) {
+        if (row[0] == quantity)
+            return column + 2 < row.size() ? row[column + 2] : QString("<none>");
+    }
+    return QString("<no %1>").arg(quantity);
+}
+
+// The machine names of the longitudes' columns of values.
+QStringList ValueKeys(QWidget *sun)
+{
+    auto *view = Field<QTableView>(sun, "Longitudes");
+    return static_cast<StepTableModel *>(view->model())->table().columns.mid(2);
+}
+
+QListWidgetItem *TheoryRow(QWidget *sun, const QString &key)
+{
+    auto *list = Field<QListWidget>(sun, "Theories");
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toString() == key)
+            return list->item(row);
+    }
+    return nullptr;
+}
+
+bool IsChecked(QWidget *sun, const QString &key)
+{
+    const QListWidgetItem *row = TheoryRow(sun, key);
+    return row && row->checkState() == Qt::Checked;
+}
+
+bool IsOffered(QWidget *sun, const QString &key)
+{
+    const QListWidgetItem *row = TheoryRow(sun, key);
+    return row && (row->flags() & Qt::ItemIsEnabled);
+}
+
+// Checks or unchecks the theory as the user does: its row current, Space.
+void CheckTheory(QWidget *sun, const QString &key, bool checked)
+{
+    auto *list = Field<QListWidget>(sun, "Theories");
+    QListWidgetItem *row = TheoryRow(sun, key);
+    QVERIFY2(row && (row->flags() & Qt::ItemIsEnabled), qPrintable(key));
+    list->setCurrentItem(row);
+    if (IsChecked(sun, key) != checked)
+        QTest::keyClick(list->viewport(), Qt::Key_Space);
+    QCOMPARE(IsChecked(sun, key), checked);
 }
 
 // How many values the longitudes show: two for each model.
@@ -125,6 +179,60 @@ void ShowPlot(QWidget *sun)
         if (tabs->widget(i)->isAncestorOf(PlotOf(sun)))
             tabs->setCurrentIndex(i);
     }
+}
+
+// Ptolemy's tables typed as a theory file, under the key "ptolemy_file".
+const QString kPtolemysFile = VELKARIS_DATA_FOLDER "/ptolemy.theory";
+
+// A longitude to seconds of arc, as the window writes the notation.
+QString ToSeconds(double degrees)
+{
+    return QString::fromStdString(FixedText(FixedFromDouble(degrees, 2, Rounding::Nearest)));
+}
+
+// The keys of the steps shown, in order.
+QStringList StepKeys(QWidget *sun)
+{
+    QStringList keys;
+    const StepTable &table = static_cast<StepTableModel *>(Field<QTableView>(sun, "SunSteps")->model())->table();
+    for (const QStringList &row : table.rows)
+        keys << row[0];
+    return keys;
+}
+
+QString StepValue(QWidget *sun, const QString &key)
+{
+    const StepTable &table = static_cast<StepTableModel *>(Field<QTableView>(sun, "SunSteps")->model())->table();
+    for (const QStringList &row : table.rows) {
+        if (row[0] == key)
+            return row[2];
+    }
+    return QString("<no %1>").arg(key);
+}
+
+void ChooseSteps(QWidget *sun, const QString &key)
+{
+    auto *choice = Field<QComboBox>(sun, "StepsTheory");
+    const int at = choice->findData(key);
+    QVERIFY2(at >= 0, qPrintable(key));
+    choice->setCurrentIndex(at);
+}
+
+void SetCivil(QWidget *sun, int calendar, int year, int month, int day, QTime time)
+{
+    Field<QComboBox>(sun, "CivilCalendar")->setCurrentIndex(calendar);
+    Field<QSpinBox>(sun, "CivilYear")->setValue(year);
+    Field<QSpinBox>(sun, "CivilMonth")->setValue(month);
+    Field<QSpinBox>(sun, "CivilDay")->setValue(day);
+    Field<QTimeEdit>(sun, "CivilTime")->setTime(time);
+}
+
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
 }
 
 } // namespace
@@ -163,6 +271,18 @@ private slots:
     void plotCursorNamesTheYear();
     void savesThePlotAsPng();
     void failedSaveSaysSo();
+    void theListIsTheTableOfTheories();
+    void threeTheoriesSideBySide_data();
+    void threeTheoriesSideBySide();
+    void theStepsOfTheChosenTheory();
+    void aCurveForEachTheory();
+    void aBadTheoryFileSaysWhy_data();
+    void aBadTheoryFileSaysWhy();
+    void opensATheoryFromTheDialog_data();
+    void opensATheoryFromTheDialog();
+    void keepsTheTheoriesFromOneWindowToTheNext();
+    void savesEveryTheoryCheckedInFull();
+    void theTheoriesAreReachedByTab();
     void everyFieldHasANameAndMnemonicsAreUnique_data();
     void everyFieldHasANameAndMnemonicsAreUnique();
 
@@ -337,7 +457,7 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing()
         set(steps[i], steps[i + 1]);
     QCOMPARE(WhyOf(sun, whyLabel), QString());
     const QString civil = CivilLine(sun), egyptian = EgyptianLine(sun), julianDay = TextOf(sun, "JulianDay");
-    const QString truth = Cell(sun, 3, 0);
+    const QString truth = Cell(sun, "true", 0);
     const double instant = WindowInspector::julianDay(*sun);
     if (form == "jd")
         TypeJulianDay(sun, typed);
@@ -351,7 +471,7 @@ void SunWindowTest::aBadFormSaysWhyAndChangesNothing()
         QCOMPARE(EgyptianLine(sun), egyptian);
     if (form != "jd")
         QCOMPARE(TextOf(sun, "JulianDay"), julianDay);
-    QCOMPARE(Cell(sun, 3, 0), truth);
+    QCOMPARE(Cell(sun, "true", 0), truth);
 
     // Another form's good date writes this one again: the reason goes.
     if (form == "egyptian")
@@ -377,7 +497,7 @@ void SunWindowTest::aFormLeftAsWrittenChangesNothing()
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
     const double instant = WindowInspector::julianDay(*sun);
-    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365855"));
+    QCOMPARE(Cell(sun, "mean", 0), QString("182,17862365855"));
     QWidget *widget = Field(sun, qPrintable(field));
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());
@@ -386,7 +506,7 @@ void SunWindowTest::aFormLeftAsWrittenChangesNothing()
     if (auto *line = qobject_cast<QLineEdit *>(widget))
         emit line->editingFinished();
     QCOMPARE(WindowInspector::julianDay(*sun), instant);
-    QCOMPARE(Cell(sun, 0, 0), QString("182,17862365855"));
+    QCOMPARE(Cell(sun, "mean", 0), QString("182,17862365855"));
     QCOMPARE(EgyptianLine(sun), QString("0 880 2 7 2"));
 }
 
@@ -452,15 +572,17 @@ void SunWindowTest::copiesTheTableAsTsv()
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1 + 6);
+    QCOMPARE(lines.size(), 1 + 8);
     QCOMPARE(lines[0], QString("Величина\tТаблицы Птолемея, градусы\tТаблицы Птолемея, до секунд"));
-    QCOMPARE(lines[1], QString("Средняя долгота\t182,17862365855\t182;10,43"));
-    QCOMPARE(lines[4], QString("Истинная долгота\t") + Cell(sun, 3, 0) + "\t180;0,21");
+    QCOMPARE(lines[1], "Дней от эпохи\t" + Cell(sun, "days_since_era", 0) + "\t");
+    QCOMPARE(lines[2], QString("Средняя долгота\t182,17862365855\t182;10,43"));
+    QCOMPARE(lines[3], QString("Апогей\t65,5\t65;30,0"));
+    QCOMPARE(lines[6], QString("Истинная долгота\t") + Cell(sun, "true", 0) + "\t180;0,21");
     // One row selected: that row alone under the titles.
     view->clearSelection();
-    view->selectRow(3);
+    view->selectRow(5);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), lines[0] + "\n" + lines[4] + "\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines[0] + "\n" + lines[6] + "\n");
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), lines.join('\n') + "\n");
     // The steps' table on its tab, in the same way.
@@ -481,7 +603,7 @@ void SunWindowTest::savesTheTablesWithTheInstantAndTheModel()
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
     Click(form_, kCalculateButton);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2);
     Click(sun, "SameInstant");
     QTemporaryDir dir;
@@ -534,7 +656,7 @@ void SunWindowTest::keepsItsStateFromOneWindowToTheNext()
     QVERIFY(sun);
     Click(form_, kCalculateButton);
     SetEgyptian(sun, 900, 5, 9, 7.25);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(1);
     Field<QComboBox>(sun, "Places")->setCurrentIndex(2);
     Click(sun, "Truncate");
@@ -549,7 +671,7 @@ void SunWindowTest::keepsItsStateFromOneWindowToTheNext()
     QCOMPARE(WindowInspector::julianDay(*again), instant);
     QCOMPARE(EgyptianLine(again), egyptian);
     QCOMPARE(CivilLine(again), civil);
-    QVERIFY(Field<QRadioButton>(again, "CurrentModel")->isChecked());
+    QVERIFY(IsChecked(again, "model"));
     QCOMPARE(Field<QComboBox>(again, "FixingEvent")->currentIndex(), 1);
     QCOMPARE(Field<QComboBox>(again, "Places")->currentIndex(), 2);
     QVERIFY(Field<QRadioButton>(again, "Truncate")->isChecked());
@@ -572,19 +694,19 @@ void SunWindowTest::ptolemysLongitudesBesideTheModern()
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
     QCOMPARE(ValueColumns(sun), 2);
-    QVERIFY2(Cell(sun, 0, 1).startsWith("182;10,43"), qPrintable(Cell(sun, 0, 1)));
-    QVERIFY2(Cell(sun, 1, 1).startsWith("116;40,43"), qPrintable(Cell(sun, 1, 1)));
-    QVERIFY2(Cell(sun, 2, 1).startsWith("2;10,22"), qPrintable(Cell(sun, 2, 1)));
-    QVERIFY2(Cell(sun, 3, 1).startsWith("180;0,21"), qPrintable(Cell(sun, 3, 1)));
-    QVERIFY2(Cell(sun, 3, 0).startsWith(InLocale("180,0058")), qPrintable(Cell(sun, 3, 0)));
+    QVERIFY2(Cell(sun, "mean", 1).startsWith("182;10,43"), qPrintable(Cell(sun, "mean", 1)));
+    QVERIFY2(Cell(sun, "anomaly", 1).startsWith("116;40,43"), qPrintable(Cell(sun, "anomaly", 1)));
+    QVERIFY2(Cell(sun, "equation", 1).startsWith("2;10,22"), qPrintable(Cell(sun, "equation", 1)));
+    QVERIFY2(Cell(sun, "true", 1).startsWith("180;0,21"), qPrintable(Cell(sun, "true", 1)));
+    QVERIFY2(Cell(sun, "true", 0).startsWith(InLocale("180,0058")), qPrintable(Cell(sun, "true", 0)));
     // The modern Sun about 1.4 degrees further on, the difference that.
-    const double modern = QLocale().toDouble(Cell(sun, 4, 0));
-    const double difference = QLocale().toDouble(Cell(sun, 5, 0));
-    QVERIFY2(modern > 181.2 && modern < 181.6, qPrintable(Cell(sun, 4, 0)));
-    QVERIFY(std::abs(difference - (QLocale().toDouble(Cell(sun, 3, 0)) - modern)) < 1e-10);
-    QVERIFY(Field<QLabel>(sun, "ModernLine")->text().contains(Cell(sun, 4, 0)));
+    const double modern = QLocale().toDouble(Cell(sun, "modern_apparent", 0));
+    const double difference = QLocale().toDouble(Cell(sun, "minus_modern", 0));
+    QVERIFY2(modern > 181.2 && modern < 181.6, qPrintable(Cell(sun, "modern_apparent", 0)));
+    QVERIFY(std::abs(difference - (QLocale().toDouble(Cell(sun, "true", 0)) - modern)) < 1e-10);
+    QVERIFY(Field<QLabel>(sun, "ModernLine")->text().contains(Cell(sun, "modern_apparent", 0)));
     // Ptolemy's tables before any calculation; the current one is not offered, and says why.
-    QVERIFY(!Field<QRadioButton>(sun, "CurrentModel")->isEnabled());
+    QVERIFY(!IsOffered(sun, "model"));
     QVERIFY(Field<QLabel>(sun, "CurrentModelLine")->text().startsWith("Недоступен: расчёта ещё не было."));
 }
 
@@ -594,37 +716,36 @@ void SunWindowTest::theCurrentCalculationFixedByAnEquinox()
     QVERIFY(sun);
     SetEgyptian(sun, 880, 2, 7, 2);
     Click(form_, kCalculateButton); // Hipparchus's 94.5, 92.5, 365.25 days
-    auto *current = Field<QRadioButton>(sun, "CurrentModel");
-    QVERIFY(current->isEnabled());
+    QVERIFY(IsOffered(sun, "model"));
     QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
              "Апогей " + TextOf(form_, kAlfaAField) + "°, эксцентриситет 2;28,55 частей (радиус 60), год 365,25 дня");
-    current->click();
+    CheckTheory(sun, "model", true);
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2); // the autumn equinox
     Click(sun, "SameInstant");
     QCOMPARE(ValueColumns(sun), 4);
-    QCOMPARE(Cell(sun, 3, 2), QString("180"));
-    QCOMPARE(Cell(sun, 3, 3), QString("180;0,0"));
-    QCOMPARE(Cell(sun, 4, 2), Cell(sun, 4, 0)); // beside the same modern Sun
+    QCOMPARE(Cell(sun, "true", 2), QString("180"));
+    QCOMPARE(Cell(sun, "true", 3), QString("180;0,0"));
+    QCOMPARE(Cell(sun, "modern_apparent", 2), Cell(sun, "modern_apparent", 0)); // beside the same modern Sun
     // The model's mean longitude puts the true Sun there.
-    QVERIFY2(Cell(sun, 0, 3).startsWith("182;"), qPrintable(Cell(sun, 0, 3)));
+    QVERIFY2(Cell(sun, "mean", 3).startsWith("182;"), qPrintable(Cell(sun, "mean", 3)));
     QCOMPARE(WindowInspector::chosenModel(*sun)->meanMotion, 360 / 365.25);
 
     // The summer solstice at that instant puts the true Sun at 90 there.
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(1);
-    QCOMPARE(Cell(sun, 3, 2), QString("90"));
+    QCOMPARE(Cell(sun, "true", 2), QString("90"));
     // A day of the event's that the reform removed is refused beside it.
     // (132 October 10 first, a good day that moves the model.)
     Field<QSpinBox>(sun, "EventDay")->setValue(10);
     Field<QSpinBox>(sun, "EventMonth")->setValue(10);
-    const QString moved = Cell(sun, 3, 2);
+    const QString moved = Cell(sun, "true", 2);
     QVERIFY(moved != "90");
     QCOMPARE(WhyOf(sun, "EventWhy"), QString());
     Field<QSpinBox>(sun, "EventYear")->setValue(1582);
     QCOMPARE(WhyOf(sun, "EventWhy"), QString("Этого дня нет: после 4 октября 1582 года сразу идёт 15 октября."));
-    QCOMPARE(Cell(sun, 3, 2), moved);
+    QCOMPARE(Cell(sun, "true", 2), moved);
 
-    // Back to Ptolemy's tables: his column alone.
-    Click(sun, "PtolemyModel");
+    // The current calculation unchecked: Ptolemy's column alone.
+    CheckTheory(sun, "model", false);
     QCOMPARE(ValueColumns(sun), 2);
 }
 
@@ -672,7 +793,7 @@ void SunWindowTest::plotIsComputedWhenFirstShown()
 
     // With the current calculation chosen, its series beside Ptolemy's.
     Click(form_, kCalculateButton);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     QCOMPARE(plot->series().size(), std::size_t(2));
     QCOMPARE(plot->series()[1].name, QString("Текущий расчёт"));
     QCOMPARE(plot->series()[1].years.size(), std::size_t(2351));
@@ -699,7 +820,7 @@ void SunWindowTest::thePlotFollowsTheFixingEvent()
     SunWindow *sun = openSun();
     QVERIFY(sun);
     Click(form_, kCalculateButton);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     Field<QComboBox>(sun, "FixingEvent")->setCurrentIndex(2);
     ShowPlot(sun);
     SunPlot *plot = PlotOf(sun);
@@ -721,23 +842,20 @@ void SunWindowTest::aFailedCalculationFallsBackToPtolemy()
     SunWindow *sun = openSun();
     QVERIFY(sun);
     Click(form_, kCalculateButton);
-    Click(sun, "CurrentModel");
+    CheckTheory(sun, "model", true);
     QCOMPARE(ValueColumns(sun), 4);
     SetText(form_, kSpringDaysField, "весна");
     {
         MessageBoxCloser closer;
         Click(form_, kCalculateButton);
     }
-    QVERIFY(!Field<QRadioButton>(sun, "CurrentModel")->isEnabled());
-    QVERIFY(Field<QRadioButton>(sun, "PtolemyModel")->isChecked());
+    QVERIFY(!IsOffered(sun, "model"));
+    QVERIFY(!IsChecked(sun, "model"));
+    QVERIFY(IsChecked(sun, "ptolemy"));
     QCOMPARE(Field<QLabel>(sun, "CurrentModelLine")->text(),
              QString("Недоступен: последний расчёт не дошёл до AlfaA и Eks2."));
-    QCOMPARE(ValueColumns(sun), 2);
-    QVERIFY(WindowInspector::chosenModel(*sun));
-    const EccentricSunModel ptolemy = PtolemySunModel();
-    QCOMPARE(WindowInspector::chosenModel(*sun)->apogee, ptolemy.apogee);
-    QCOMPARE(WindowInspector::chosenModel(*sun)->meanMotion, ptolemy.meanMotion);
-    QCOMPARE(WindowInspector::chosenModel(*sun)->referenceMeanLongitude, ptolemy.referenceMeanLongitude);
+    QCOMPARE(ValueKeys(sun), QStringList({"ptolemy_degrees", "ptolemy_notation"}));
+    QVERIFY(!WindowInspector::chosenModel(*sun));
     ShowPlot(sun);
     QCOMPARE(PlotOf(sun)->series().size(), std::size_t(1));
 }
@@ -846,6 +964,365 @@ void SunWindowTest::failedSaveSaysSo()
     // The same words as every window's failed save, with the system's reason.
     QCOMPARE(closer.seen()[0].text,
              "Не удалось сохранить файл «" + QDir::toNativeSeparators(path) + "»: " + qt_error_string(ENOENT));
+}
+
+// The list holds the built-in theories in their table's order, Ptolemy's
+// checked, and the current calculation last, offered once there is one.
+void SunWindowTest::theListIsTheTableOfTheories()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    auto *list = Field<QListWidget>(sun, "Theories");
+    const std::span<const SolarTheory> builtIn = BuiltInTheories();
+    QCOMPARE(list->count(), qsizetype(builtIn.size()) + 1);
+    for (std::size_t row = 0; row < builtIn.size(); ++row) {
+        const QString key = QString::fromStdString(builtIn[row].key);
+        QCOMPARE(list->item(int(row))->data(Qt::UserRole).toString(), key);
+        QCOMPARE(IsChecked(sun, key), key == "ptolemy");
+        QVERIFY(IsOffered(sun, key));
+        if (key != "ptolemy")
+            QCOMPARE(list->item(int(row))->text(), TheoryName(builtIn[row]));
+        QCOMPARE(list->item(int(row))->toolTip(), TheorySource(builtIn[row]));
+    }
+    QVERIFY(TheoryRow(sun, "ptolemy"));
+    QCOMPARE(TheoryRow(sun, "ptolemy")->text(), QString("Таблицы Птолемея"));
+    QCOMPARE(list->item(list->count() - 1)->data(Qt::UserRole).toString(), QString("model"));
+    QCOMPARE(list->item(list->count() - 1)->text(), QString("Текущий расчёт"));
+    QVERIFY(!IsOffered(sun, "model"));
+    Click(form_, kCalculateButton);
+    QVERIFY(IsOffered(sun, "model"));
+    QVERIFY(!IsChecked(sun, "model"));
+    // Ptolemy's tables alone, as the window has always begun.
+    QCOMPARE(ValueKeys(sun), QStringList({"ptolemy_degrees", "ptolemy_notation"}));
+    QCOMPARE(Field<QComboBox>(sun, "StepsTheory")->count(), 1);
+}
+
+void SunWindowTest::threeTheoriesSideBySide_data()
+{
+    AddLocaleRows();
+}
+
+// Ptolemy's tables, Maimonides' and Ptolemy's typed as a file, a column
+// each in the list's order; each at its own check figure, as TheoryPlaceAt
+// gives it.
+void SunWindowTest::threeTheoriesSideBySide()
+{
+    QFETCH(QString, locale);
+    QVERIFY(OpenMainWindow(form_, locale, WindowWait::Active));
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    CheckTheory(sun, "maimonides", true);
+    QVERIFY(sun->openTheory(kPtolemysFile));
+    QVERIFY(IsChecked(sun, "ptolemy_file"));
+    QCOMPARE(ValueKeys(sun), QStringList({"ptolemy_degrees", "ptolemy_notation", "maimonides_degrees",
+                                          "maimonides_notation", "ptolemy_file_degrees", "ptolemy_file_notation"}));
+    const QStringList titles =
+        static_cast<StepTableModel *>(Field<QTableView>(sun, "Longitudes")->model())->table().titles;
+    QCOMPARE(titles.mid(2), QStringList({"Таблицы Птолемея, градусы", "Таблицы Птолемея, до секунд",
+                                         "Маймонид, Мишне Тора, градусы", "Маймонид, Мишне Тора, до секунд",
+                                         "Ptolemy, Almagest (typed), градусы", "Ptolemy, Almagest (typed), до секунд"}));
+
+    // Maimonides' example: 100 days after his era, the eve of the Sabbath,
+    // 14 Tammuz 4938 (1178 June 30, Julian).
+    SetCivil(sun, 1, 1178, 6, 30, QTime(16, 0));
+    const TheoryPlace maimonides =
+        TheoryPlaceAt(*FindBuiltInTheory("maimonides"), InstantOfCalendarDate({1178, 6, 30}, 16, Calendar::Julian));
+    QCOMPARE(Cell(sun, "days_since_era", 2), QString("100"));
+    QCOMPARE(Cell(sun, "mean", 3), QString("105;37,25"));
+    QCOMPARE(Cell(sun, "apogee", 3), QString("86;45,23"));
+    QCOMPARE(Cell(sun, "anomaly", 3), QString("18;52,2"));
+    QCOMPARE(Cell(sun, "equation", 3), QString("0;38,0"));
+    QCOMPARE(Cell(sun, "true", 3), QString("104;59,25"));
+    QVERIFY2(Cell(sun, "true", 2).startsWith(InLocale("104,99027")), qPrintable(Cell(sun, "true", 2)));
+    QCOMPARE(Cell(sun, "true", 2), ShownText(maimonides.place.trueLongitude));
+    QCOMPARE(Cell(sun, "true", 3), ToSeconds(maimonides.place.trueLongitude));
+    QCOMPARE(Cell(sun, "apogee", 2), ShownText(maimonides.apogee));
+
+    // Ptolemy's autumn equinox of 132, by his tables and by his file alike.
+    SetEgyptian(sun, 880, 2, 7, 2);
+    const TheoryPlace ptolemy =
+        TheoryPlaceAt(*FindBuiltInTheory("ptolemy"), InstantOfEgyptianDate({EgyptianEra::Nabonassar, 880, 2, 7}, 2));
+    QCOMPARE(Cell(sun, "true", 1), QString("180;0,21"));
+    QCOMPARE(Cell(sun, "true", 0), ShownText(ptolemy.place.trueLongitude));
+    QCOMPARE(Cell(sun, "days_since_era", 0), ShownText(ptolemy.daysSinceEra));
+    for (const char *quantity : {"days_since_era", "mean", "apogee", "anomaly", "equation", "true", "modern_apparent",
+                                 "minus_modern"}) {
+        QCOMPARE(Cell(sun, quantity, 4), Cell(sun, quantity, 0));
+        QCOMPARE(Cell(sun, quantity, 5), Cell(sun, quantity, 1));
+    }
+    // Maimonides' beside them, before the first Tammuz of his era by days.
+    QCOMPARE(Cell(sun, "modern_apparent", 2), Cell(sun, "modern_apparent", 0));
+    QVERIFY2(QLocale().toDouble(Cell(sun, "days_since_era", 2)) < -380000, qPrintable(Cell(sun, "days_since_era", 2)));
+
+    // Ptolemy's tables unchecked: his column goes, the others stay in order.
+    CheckTheory(sun, "ptolemy", false);
+    QCOMPARE(ValueKeys(sun), QStringList({"maimonides_degrees", "maimonides_notation", "ptolemy_file_degrees",
+                                          "ptolemy_file_notation"}));
+    QCOMPARE(Cell(sun, "true", 3), QString("180;0,21"));
+}
+
+// The steps of the theory chosen among those checked: Maimonides' in his
+// own order, the period sums, the course and its rounding, the table.
+void SunWindowTest::theStepsOfTheChosenTheory()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    auto *tabs = Field<QTabWidget>(sun, "SunTabs");
+    tabs->setCurrentIndex(1);
+    SetCivil(sun, 1, 1178, 6, 30, QTime(16, 0));
+    Field<QComboBox>(sun, "Places")->setCurrentIndex(1);
+    QCOMPARE(tabs->tabText(1), QString("&Ход по Птолемею"));
+    QCOMPARE(StepKeys(sun).first(), QString("days"));
+    const QStringList ptolemys = StepKeys(sun);
+
+    // A theory checked is the one shown.
+    CheckTheory(sun, "maimonides", true);
+    auto *choice = Field<QComboBox>(sun, "StepsTheory");
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->currentData().toString(), QString("maimonides"));
+    QCOMPARE(tabs->tabText(1), QString("&Ход по правилам теории"));
+    QCOMPARE(StepKeys(sun), QStringList({"days_since_era", "mean_sum_100", "mean_motion", "mean_at_era",
+                                         "mean_longitude", "apogee_sum_100", "apogee_motion", "apogee_at_era",
+                                         "apogee", "anomaly", "anomaly_taken", "table_low", "table_high", "equation",
+                                         "true_longitude"}));
+    QCOMPARE(StepValue(sun, "mean_sum_100"), QString("98;33,53"));
+    QCOMPARE(StepValue(sun, "mean_longitude"), QString("105;37,25"));
+    QCOMPARE(StepValue(sun, "apogee"), QString("86;45,23"));
+    QCOMPARE(StepValue(sun, "anomaly"), QString("18;52,2"));
+    QCOMPARE(StepValue(sun, "anomaly_taken"), QString("19;0,0"));
+    QCOMPARE(StepValue(sun, "equation"), QString("0;38,0"));
+    QCOMPARE(StepValue(sun, "true_longitude"), QString("104;59,25"));
+    // At minutes, and back to Ptolemy's, whose steps are as they were.
+    Field<QComboBox>(sun, "Places")->setCurrentIndex(0);
+    QCOMPARE(StepValue(sun, "true_longitude"), QString("104;59"));
+    ChooseSteps(sun, "ptolemy");
+    QCOMPARE(tabs->tabText(1), QString("&Ход по Птолемею"));
+    Field<QComboBox>(sun, "Places")->setCurrentIndex(1);
+    QCOMPARE(StepKeys(sun), ptolemys);
+    // Unchecked, Ptolemy's steps give way to the first theory checked.
+    CheckTheory(sun, "ptolemy", false);
+    QCOMPARE(choice->count(), 1);
+    QCOMPARE(StepValue(sun, "true_longitude"), QString("104;59,25"));
+    CheckTheory(sun, "maimonides", false);
+    QCOMPARE(choice->count(), 0);
+    QVERIFY(StepKeys(sun).isEmpty());
+    QCOMPARE(ValueColumns(sun), 0);
+}
+
+// A curve for each theory checked, named in the legend and at the cursor.
+void SunWindowTest::aCurveForEachTheory()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    CheckTheory(sun, "maimonides", true);
+    QVERIFY(sun->openTheory(kPtolemysFile));
+    SunPlot *plot = PlotOf(sun);
+    QVERIFY(plot->series().empty());
+    ShowPlot(sun);
+    QCOMPARE(plot->series().size(), std::size_t(3));
+    QCOMPARE(plot->series()[0].name, QString("Таблицы Птолемея"));
+    QCOMPARE(plot->series()[1].name, QString("Маймонид, Мишне Тора"));
+    QCOMPARE(plot->series()[2].name, QString("Ptolemy, Almagest (typed)"));
+    // Ptolemy's file drifts as his tables do; Maimonides' stands apart.
+    const std::vector<YearDrift> ptolemy = DriftByYear(*FindBuiltInTheory("ptolemy"), kFirstDriftYear, kLastDriftYear);
+    for (std::size_t s : {std::size_t(0), std::size_t(2)}) {
+        QCOMPARE(plot->series()[s].years.size(), ptolemy.size());
+        for (std::size_t year : {std::size_t(0), std::size_t(887), std::size_t(2350)})
+            QCOMPARE(plot->series()[s].years[year].mean, ptolemy[year].mean);
+    }
+    const std::vector<YearDrift> maimonides =
+        DriftByYear(*FindBuiltInTheory("maimonides"), kFirstDriftYear, kLastDriftYear);
+    QCOMPARE(plot->series()[1].years[1928].mean, maimonides[1928].mean);
+    QVERIFY(plot->series()[1].years[1928].mean != ptolemy[1928].mean);
+    for (const SunDriftSeries &series : plot->series())
+        QVERIFY2(plot->cursorText().contains(series.name + " — среднее"), qPrintable(plot->cursorText()));
+    // Ptolemy's tables unchecked: two curves.
+    CheckTheory(sun, "ptolemy", false);
+    QCOMPARE(plot->series().size(), std::size_t(2));
+    QCOMPARE(plot->series()[0].name, QString("Маймонид, Мишне Тора"));
+    QVERIFY(!plot->cursorText().contains("Таблицы Птолемея"));
+}
+
+void SunWindowTest::aBadTheoryFileSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("text"); // the file's; none: no file
+    QTest::addColumn<QString>("why");     // after the file's name
+    QTest::newRow("no file") << QByteArray() << "не прочитана: REASON";
+    QTest::newRow("unknown key") << QByteArray("key = typo\nmean_motoin = 1\n")
+                                 << "не прочитана: строка 2: неизвестный ключ «mean_motoin»";
+    QTest::newRow("an era that is no date")
+        << QByteArray("key = bad_era\nera = 1178-02-30 12:00\nmean_at_era = 0\nmean_motion = 1\neccentricity = 2\n")
+        << "не прочитана: строка 2: era \"1178-02-30 12:00\": В этом месяце нет такого дня.";
+    QTest::newRow("a key the list has") << QByteArray("key = maimonides\nera = JD 2151000\nmean_at_era = 0\n"
+                                                      "mean_motion = 1\neccentricity = 2\n")
+                                        << "не добавлена: в списке уже есть теория с ключом «maimonides».";
+}
+
+// Said beside the list, with no box to close; the list and the table stay
+// as they were, and a file that reads clears it.
+void SunWindowTest::aBadTheoryFileSaysWhy()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, why);
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    QTemporaryDir dir;
+    const QString path = text.isEmpty() ? dir.filePath("none.theory") : WriteFile(dir, "bad.theory", text);
+    const int rows = Field<QListWidget>(sun, "Theories")->count();
+    QVERIFY(!sun->openTheory(path));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(WhyOf(sun, "TheoryWhy"),
+             "Теория из файла «" + QDir::toNativeSeparators(path) + "» " + QString(why).replace("REASON", qt_error_string(ENOENT)));
+    QCOMPARE(Field<QListWidget>(sun, "Theories")->count(), rows);
+    QCOMPARE(ValueKeys(sun), QStringList({"ptolemy_degrees", "ptolemy_notation"}));
+    QVERIFY(sun->openTheory(kPtolemysFile));
+    QCOMPARE(WhyOf(sun, "TheoryWhy"), QString());
+    // The same file again: its key is taken.
+    QVERIFY(!sun->openTheory(kPtolemysFile));
+    QCOMPARE(WhyOf(sun, "TheoryWhy"), "Теория из файла «" + QDir::toNativeSeparators(kPtolemysFile)
+                                          + "» не добавлена: в списке уже есть теория с ключом «ptolemy_file».");
+    QCOMPARE(Field<QListWidget>(sun, "Theories")->count(), rows + 1);
+}
+
+void SunWindowTest::opensATheoryFromTheDialog_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("the button") << false;
+    QTest::newRow("Ctrl+O") << true;
+}
+
+// "Открыть теорию…" and Ctrl+O ask for the file; the file chosen is added,
+// checked, before the current calculation.
+void SunWindowTest::opensATheoryFromTheDialog()
+{
+    QFETCH(bool, byKey);
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    bool asked = false;
+    QTimer chooser;
+    chooser.setInterval(20);
+    connect(&chooser, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || asked)
+            return;
+        asked = true;
+        // Typed as the user types a file's name, the whole path.
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(kPtolemysFile);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    chooser.start();
+    // A dialog left open fails the test, not hangs it.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    giveUp.start(5000);
+    ++ExpectedBoxScopes();
+    if (byKey) {
+        sun->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sun));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    } else {
+        Click(sun, "OpenTheory");
+    }
+    --ExpectedBoxScopes();
+    QVERIFY(asked);
+    QVERIFY(IsChecked(sun, "ptolemy_file"));
+    auto *list = Field<QListWidget>(sun, "Theories");
+    QCOMPARE(list->item(list->count() - 2)->data(Qt::UserRole).toString(), QString("ptolemy_file"));
+    QCOMPARE(list->item(list->count() - 2)->text(), QString("Ptolemy, Almagest (typed)"));
+}
+
+// The theories opened and those checked, and the one whose steps are
+// shown, go on to the next window of the run.
+void SunWindowTest::keepsTheTheoriesFromOneWindowToTheNext()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    QVERIFY(sun->openTheory(kPtolemysFile));
+    CheckTheory(sun, "maimonides", true);
+    CheckTheory(sun, "ptolemy", false);
+    const QStringList keys = ValueKeys(sun);
+    QCOMPARE(Field<QComboBox>(sun, "StepsTheory")->currentData().toString(), QString("maimonides"));
+    QPointer<SunWindow> closed = sun;
+    sun->close();
+    QTRY_VERIFY(!closed);
+    SunWindow *again = openSun();
+    QVERIFY(again);
+    QVERIFY(!IsChecked(again, "ptolemy"));
+    QVERIFY(IsChecked(again, "maimonides"));
+    QVERIFY(IsChecked(again, "ptolemy_file"));
+    QCOMPARE(ValueKeys(again), keys);
+    QCOMPARE(Field<QComboBox>(again, "StepsTheory")->currentData().toString(), QString("maimonides"));
+}
+
+// The saved longitudes name every theory checked in full.
+void SunWindowTest::savesEveryTheoryCheckedInFull()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    CheckTheory(sun, "maimonides", true);
+    QVERIFY(sun->openTheory(kPtolemysFile));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sun.html");
+    QVERIFY(sun->saveTableTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    for (const QString &part :
+         {QString("Таблицы Птолемея (Альмагест III.1–III.7): апогей 65;30°"),
+          QString("Маймонид, Мишне Тора (ключ maimonides, Маймонид, Мишне Тора, Законы освящения месяца 12–13): "
+                  "эпоха 1178-03-22 15:39:04 (юлианский), JD 2151403,15212"),
+          QString("дни от эпохи считаются целыми; средняя долгота в эпоху 7;3,32°, её движение по суммам за периоды: "
+                  "1 дн. — 0;59,8°, 10 дн. — 9;51,23°, 100 дн. — 98;33,53°, 1000 дн. — 265;38,50°, 10000 дн. — "
+                  "136;28,20°; апогей в эпоху 86;45,8°, его движение по суммам за периоды: 10 дн. — 0;0,1,30°"),
+          QString("уравнение по таблице из"),
+          QString("аргумент округляется до целого градуса."),
+          QString("Ptolemy, Almagest (typed) (ключ ptolemy_file, Almagest III.1-III.7): эпоха −746-02-26 "
+                  "10:00:20 (юлианский), JD 1448637,91689"),
+          QString("средняя долгота в эпоху 330;45°, её движение 0;59,8,17,13,12,31° в день; апогей в эпоху 65;30°, "
+                  "неподвижен; уравнение по эксцентриситету 2;30 частей (радиус 60).")})
+        QVERIFY2(html.contains(part.toHtmlEscaped()), qPrintable(part + "\n" + html));
+    // The steps saved are those of the theory chosen, headed by it in full.
+    Field<QTabWidget>(sun, "SunTabs")->setCurrentIndex(1);
+    ChooseSteps(sun, "maimonides");
+    QVERIFY(sun->saveTableTo(path));
+    QFile steps(path);
+    QVERIFY(steps.open(QIODevice::ReadOnly));
+    const QString stepsHtml = QString::fromUtf8(steps.readAll());
+    QVERIFY(stepsHtml.contains(QString("Маймонид, Мишне Тора (ключ maimonides").toHtmlEscaped()));
+    QVERIFY(stepsHtml.contains(QString("Аномалия, округлённая до градуса").toHtmlEscaped()));
+    QVERIFY(!stepsHtml.contains(QString("Таблицы Птолемея (Альмагест").toHtmlEscaped()));
+}
+
+// From the first field, Tab comes to the list, the open command and, on
+// the steps' tab, the choice of the theory; Space checks the list's row.
+void SunWindowTest::theTheoriesAreReachedByTab()
+{
+    SunWindow *sun = openSun();
+    QVERIFY(sun);
+    Field<QTabWidget>(sun, "SunTabs")->setCurrentIndex(1);
+    sun->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sun));
+    Field(sun, "CivilYear")->setFocus();
+    QTRY_VERIFY(Field(sun, "CivilYear")->hasFocus());
+    QStringList reached;
+    for (int press = 0; press < 80 && !reached.contains("CivilYear"); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    for (const char *name : {"Theories", "OpenTheory", "StepsTheory"})
+        QVERIFY2(reached.contains(name), qPrintable(reached.join(' ')));
+    auto *list = Field<QListWidget>(sun, "Theories");
+    list->setFocus();
+    list->setCurrentItem(TheoryRow(sun, "maimonides"));
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(IsChecked(sun, "maimonides"));
+    QCOMPARE(Field<QComboBox>(sun, "StepsTheory")->currentData().toString(), QString("maimonides"));
 }
 
 void SunWindowTest::everyFieldHasANameAndMnemonicsAreUnique_data()
