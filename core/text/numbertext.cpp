@@ -103,7 +103,7 @@ bool ReadShortDecimal(const Ascii &ascii, double &value)
     }
     if (digits == 0 || decimals == 0)
         return false;
-    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double magnitude = double(whole) / kPowers[decimals < 0 ? 0 : decimals];
     value = negative ? -magnitude : magnitude;
     return true;
@@ -111,7 +111,7 @@ bool ReadShortDecimal(const Ascii &ascii, double &value)
 
 bool IsAsciiBlank(char16_t c)
 {
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
+    return c <= u' ' && (c == u' ' || (c >= u'\t' && c <= u'\r')); // one comparison for most
 }
 
 // The value of a text of ASCII alone, blanks, an optional sign, at most 15
@@ -121,8 +121,7 @@ bool IsAsciiBlank(char16_t c)
 // whole reader then reads or refuses.
 bool ReadPlainDecimal(QStringView text, const NumberSymbols &s, double &value)
 {
-    if (s.zeroUnit != u'0' || s.minusUnit == 0 || s.minusUnit >= 0x80 || s.plusUnit == 0 || s.plusUnit >= 0x80
-        || s.decimalUnit == 0 || s.decimalUnit >= 0x80)
+    if (!s.asciiSymbols)
         return false;
     const char16_t *c = text.utf16();
     const char16_t *end = c + text.size();
@@ -137,23 +136,23 @@ bool ReadPlainDecimal(QStringView text, const NumberSymbols &s, double &value)
     } else if (c != end && (*c == s.plusUnit || *c == u'+')) {
         ++c;
     }
+    // The digits before the separator and after it, each run in a loop of
+    // its own; a whole of more than 15 digits, which has wrapped, is refused.
     uint64_t whole = 0;
-    int digits = 0, decimals = -1;
-    for (; c != end; ++c) {
-        if (*c >= u'0' && *c <= u'9') {
-            if (++digits > 15)
-                return false;
+    const char16_t *const first = c;
+    for (; c != end && unsigned(*c - u'0') < 10u; ++c)
+        whole = whole * 10 + uint64_t(*c - u'0');
+    int digits = int(c - first), decimals = -1;
+    if (c != end && (*c == s.decimalUnit || (s.pointAsDecimal && *c == u'.'))) {
+        const char16_t *const fraction = ++c;
+        for (; c != end && unsigned(*c - u'0') < 10u; ++c)
             whole = whole * 10 + uint64_t(*c - u'0');
-            decimals += decimals >= 0 ? 1 : 0;
-        } else if (decimals < 0 && (*c == s.decimalUnit || (s.pointAsDecimal && *c == u'.'))) {
-            decimals = 0;
-        } else {
-            return false;
-        }
+        decimals = int(c - fraction);
+        digits += decimals;
     }
-    if (digits == 0 || decimals == 0)
+    if (c != end || digits == 0 || digits > 15 || decimals == 0)
         return false;
-    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double magnitude = double(whole) / kPowers[decimals < 0 ? 0 : decimals];
     value = negative ? -magnitude : magnitude;
     return true;
@@ -488,6 +487,31 @@ char *PutSymbol(char *at, const std::string &symbol)
     return std::copy(symbol.begin(), symbol.end(), at);
 }
 
+// Writes w / 1e11, w below 2^16 x 1e11, at `end`: the whole part, and the
+// separator and the fraction without its trailing zeros where there is
+// one; returns the end.
+[[gnu::always_inline]] inline char *PutElevenDecimals(char *end, uint64_t w, const std::string &decimal)
+{
+    const auto integer = uint32_t(w / 100000000000);
+    const uint64_t fraction = w - uint64_t(integer) * 100000000000;
+    const int integerDigits = integer < 10 ? 1 : integer < 100 ? 2 : integer < 1000 ? 3 : integer < 10000 ? 4 : 5;
+    PutLowDigits(end + integerDigits, integer, integerDigits);
+    end += integerDigits;
+    if (fraction != 0) {
+        end = PutSymbol(end, decimal);
+        const auto high = uint32_t(fraction / 1000); // eight places, then three
+        const auto low = uint32_t(fraction - uint64_t(high) * 1000);
+        PutFour(end, high / 10000);
+        PutFour(end + 4, high % 10000);
+        PutPair(end + 8, low / 10);
+        end[10] = char('0' + low % 10);
+        end += 11;
+        while (end[-1] == '0')
+            --end;
+    }
+    return end;
+}
+
 // Writes the whole w over 10^decimals: digits, the separator and the
 // fraction without its trailing zeros, at `end`.
 void PutWholeOverPower(uint64_t w, int decimals, const std::string &decimal, char *&end)
@@ -608,6 +632,14 @@ char *PutDoubleText(char *at, double x, const NumberSymbols &s)
         if (x < 0)
             end = PutSymbol(end, s.minusUtf8);
         const double magnitude = std::fabs(x);
+        // The display cut's values below 2^16 first, by the whole of 1e-11
+        // units that gives them back (kScaledDecimals), however it rounds:
+        // no other whole does.
+        if (magnitude >= 1e-11 && magnitude < 65536) {
+            const auto w = static_cast<uint64_t>(magnitude * 1e11 + 0.5);
+            if (double(w) / 1e11 == magnitude)
+                return PutElevenDecimals(end, w, s.decimalUtf8);
+        }
         if (magnitude >= 1e-11 && PutScaled(magnitude, s.decimalUtf8, end))
             return end;
         if (magnitude >= 1e-11 && magnitude < 0x1p53) {
@@ -650,24 +682,7 @@ char *PutShownText(char *at, double x, const NumberSymbols &s)
     if (cut < 0)
         end = PutSymbol(end, s.minusUtf8);
     const uint64_t w = cut < 0 ? uint64_t(-cut) : uint64_t(cut);
-    const auto integer = uint32_t(w / 100000000000);
-    const uint64_t fraction = w - uint64_t(integer) * 100000000000;
-    const int integerDigits = integer < 10 ? 1 : integer < 100 ? 2 : integer < 1000 ? 3 : integer < 10000 ? 4 : 5;
-    PutLowDigits(end + integerDigits, integer, integerDigits);
-    end += integerDigits;
-    if (fraction != 0) {
-        end = PutSymbol(end, s.decimalUtf8);
-        const auto high = uint32_t(fraction / 1000); // eight places, then three
-        const auto low = uint32_t(fraction - uint64_t(high) * 1000);
-        PutFour(end, high / 10000);
-        PutFour(end + 4, high % 10000);
-        PutPair(end + 8, low / 10);
-        end[10] = char('0' + low % 10);
-        end += 11;
-        while (end[-1] == '0')
-            --end;
-    }
-    return end;
+    return PutElevenDecimals(end, w, s.decimalUtf8);
 }
 
 void AppendShownText(std::string &out, double x, const NumberSymbols &s)
