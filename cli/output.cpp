@@ -45,12 +45,14 @@ std::string Utf8Text(double x)
 
 void AppendValue(std::string &out, double value, bool notation, const NumberSymbols &symbols)
 {
+    if (!notation) {
+        AppendShownText(out, value, symbols);
+        return;
+    }
     const double shown = TruncateForDisplay(value);
     AppendDoubleText(out, shown, symbols);
-    if (notation) {
-        out += '\t';
-        AppendSexagesimalNotation(out, shown, symbols);
-    }
+    out += '\t';
+    AppendSexagesimalNotation(out, shown, symbols);
 }
 
 void AppendCell(std::string &out, double value, bool notation, const NumberSymbols &symbols)

@@ -78,11 +78,15 @@ int RunSuns(const CommandLine &line)
         if (angle && notation)
             columns.push_back({keys.back().c_str(), true});
     };
+    std::size_t modernAfter = 0; // the modern Sun's column follows the first theory's true longitude
     for (std::size_t i = 0; i < theories->size(); ++i) {
-        for (const TheoryValue &value : TheoryValues((*theories)[i], ModelBesideModern{})) {
-            addColumn((*theories)[i].theory.key + value.suffix, value.angle);
-            if (i == 0 && std::string_view(value.suffix) == "_true")
+        const TheoryValueList values = TheoryValues((*theories)[i], ModelBesideModern{});
+        for (std::size_t v = 0; v < values.count; ++v) {
+            addColumn((*theories)[i].theory.key + values.values[v].suffix, values.values[v].angle);
+            if (i == 0 && std::string_view(values.values[v].suffix) == "_true") {
                 addColumn("modern_apparent", true);
+                modernAfter = v;
+            }
         }
     }
     std::string out;
@@ -90,6 +94,8 @@ int RunSuns(const CommandLine &line)
     if (WriteStandardOutput(out))
         return kFailure;
     const NumberSymbols &symbols = CurrentNumberSymbols();
+    SunsOnDate suns;
+    std::string row(columns.size() * (std::size_t(kNumberTextBytes) + 1) + 1, '\0');
     // Counted from FROM, so that no error gathers over many steps, each
     // instant on FROM's own clock: whole days keep its hours as typed.
     for (long long i = 0;; ++i) {
@@ -102,26 +108,50 @@ int RunSuns(const CommandLine &line)
         if (at.julianDay > last)
             break;
         out.clear();
-        SunsOnDate suns;
         try {
-            suns = SunsOn(at, models);
+            SunsOn(at, models, suns);
         } catch (const NumberError &) {
             return ReportFailure(QStringLiteral("the Sun at JD ") + QString::fromStdString(Utf8Text(at.julianDay))
                                  + QStringLiteral(" gives no finite numbers"));
         }
-        AppendValue(out, suns.julianDay, false, symbols);
-        AppendCell(out, suns.deltaT, false, symbols);
-        AppendCell(out, suns.julianEphemerisDay, false, symbols);
-        AppendCell(out, suns.daysSinceEpoch, false, symbols);
+        if (notation) {
+            AppendValue(out, suns.julianDay, false, symbols);
+            AppendCell(out, suns.deltaT, false, symbols);
+            AppendCell(out, suns.julianEphemerisDay, false, symbols);
+            AppendCell(out, suns.daysSinceEpoch, false, symbols);
+            for (std::size_t m = 0; m < theories->size(); ++m) {
+                for (const TheoryValue &value : TheoryValues((*theories)[m], suns.models[m])) {
+                    AppendCell(out, value.value, value.angle, symbols);
+                    if (m == 0 && std::string_view(value.suffix) == "_true")
+                        AppendCell(out, suns.modern.apparentLongitude, true, symbols);
+                }
+            }
+            out += '\n';
+            if (WriteStandardOutput(out))
+                return kFailure;
+            continue;
+        }
+        // Without the notation, the row is laid out in place, a number at a
+        // time, with no copy of each.
+        char *end = row.data();
+        const auto cell = [&](double value) {
+            *end++ = '\t';
+            end = PutShownText(end, value, symbols);
+        };
+        end = PutShownText(end, suns.julianDay, symbols);
+        cell(suns.deltaT);
+        cell(suns.julianEphemerisDay);
+        cell(suns.daysSinceEpoch);
         for (std::size_t m = 0; m < theories->size(); ++m) {
-            for (const TheoryValue &value : TheoryValues((*theories)[m], suns.models[m])) {
-                AppendCell(out, value.value, value.angle && notation, symbols);
-                if (m == 0 && std::string_view(value.suffix) == "_true")
-                    AppendCell(out, suns.modern.apparentLongitude, notation, symbols);
+            const TheoryValueList values = TheoryValues((*theories)[m], suns.models[m]);
+            for (std::size_t v = 0; v < values.count; ++v) {
+                cell(values.values[v].value);
+                if (m == 0 && v == modernAfter)
+                    cell(suns.modern.apparentLongitude);
             }
         }
-        out += '\n';
-        if (WriteStandardOutput(out))
+        *end++ = '\n';
+        if (WriteStandardOutput(std::string_view(row.data(), std::size_t(end - row.data()))))
             return kFailure;
     }
     return kSuccess;

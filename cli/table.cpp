@@ -4,6 +4,7 @@
 #include "core/text/tableinput.h"
 #include "core/text/notation.h"
 #include "core/text/numbersymbols.h"
+#include "core/text/numbertext.h"
 
 #include <QFile>
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -112,9 +114,18 @@ public:
 
     void appendTo(std::string &line) const
     {
+        std::size_t at = line.size();
+        std::size_t size = at;
+        for (const std::string &cell : cells_)
+            size += cell.size() + 1;
+        line.resize(size);
+        char *const bytes = line.data();
         for (const std::string &cell : cells_) {
-            line += cell;
-            line += '\t';
+            if (!cell.empty()) {
+                std::memcpy(bytes + at, cell.data(), cell.size());
+                at += cell.size();
+            }
+            bytes[at++] = '\t';
         }
         line.back() = '\n';
     }
@@ -143,7 +154,7 @@ std::string &ErrorOfLine(Row &row, std::size_t number)
 void CopyCell(std::string &out, std::string_view given, const QString &text, bool printableAscii)
 {
     if (printableAscii)
-        out = given;
+        out.append(given); // to the cell cleared for the row
     else
         AppendUtf8(out, Printable(text));
 }
@@ -169,7 +180,7 @@ void ComputeRow(const TableCells &cells, std::size_t number, const ReportOptions
                    QStringLiteral("MODE ") + Quoted(given) + QStringLiteral(" is neither days nor angles"));
         return;
     }
-    row.mode() = cells[0];
+    row.mode().append(cells[0]);
 
     const QString *texts[3];
     bool printable[3];
@@ -186,7 +197,7 @@ void ComputeRow(const TableCells &cells, std::size_t number, const ReportOptions
             AppendSexagesimalNotation(row.notation(key), *report.inputs[i], symbols);
     }
     for (const ReportField &field : report.fields) {
-        AppendNumberText(row.value(field.key), field.value, symbols);
+        AppendDoubleText(row.value(field.key), field.value, symbols);
         if (options.notation)
             AppendSexagesimalNotation(row.notation(field.key), field.value, symbols);
     }

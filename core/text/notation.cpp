@@ -155,11 +155,14 @@ std::optional<NotationNumber> ReadNotation(QStringView text)
 {
     bool semicolon = false, degrees = false;
     for (const QChar unit : text) {
-        // Most texts are ASCII, where only three characters mark a notation.
+        // Most texts are ASCII, where only three characters mark a notation,
+        // and most of their characters are digits, which are passed by.
         const char16_t c = unit.unicode();
+        if (c - u'0' < 10u)
+            continue;
         if (c < 0x80) {
-            semicolon = semicolon || c == u';';
-            degrees = degrees || c == u'\'' || c == u'"';
+            semicolon |= c == u';';
+            degrees |= c == u'\'' || c == u'"';
         } else if (c == kDegree || c == kPrime || c == kDoublePrime) {
             degrees = true;
         }

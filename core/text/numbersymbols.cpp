@@ -6,6 +6,9 @@ namespace {
 
 // How many FixedNumberLocale live in this thread.
 thread_local int fixedLocaleScopes = 0;
+// The symbols kept while a FixedNumberLocale lives: a plain pointer, which a
+// thread reads without the guard of a thread_local object's construction.
+thread_local const NumberSymbols *fixedSymbols = nullptr;
 
 NumberSymbols SymbolsOf(const QLocale &current)
 {
@@ -32,6 +35,8 @@ NumberSymbols SymbolsOf(const QLocale &current)
     s.minusUnit = unitOf(s.minus);
     s.plusUnit = unitOf(s.plus);
     s.decimalUnit = unitOf(s.decimal);
+    s.asciiSymbols = s.zeroUnit == u'0' && s.minusUnit != 0 && s.minusUnit < 0x80 && s.plusUnit != 0
+        && s.plusUnit < 0x80 && s.decimalUnit != 0 && s.decimalUnit < 0x80;
     return s;
 }
 
@@ -39,6 +44,8 @@ NumberSymbols SymbolsOf(const QLocale &current)
 
 const NumberSymbols &CurrentNumberSymbols()
 {
+    if (fixedSymbols)
+        return *fixedSymbols;
     thread_local NumberSymbols symbols;
     thread_local bool known = false;
     if (known && fixedLocaleScopes > 0)
@@ -57,13 +64,15 @@ const NumberSymbols &CurrentNumberSymbols()
 
 FixedNumberLocale::FixedNumberLocale()
 {
-    CurrentNumberSymbols(); // the default as it is now
-    ++fixedLocaleScopes;
+    const NumberSymbols &symbols = CurrentNumberSymbols(); // the default as it is now
+    if (fixedLocaleScopes++ == 0)
+        fixedSymbols = &symbols;
 }
 
 FixedNumberLocale::~FixedNumberLocale()
 {
-    --fixedLocaleScopes;
+    if (--fixedLocaleScopes == 0)
+        fixedSymbols = nullptr;
 }
 
 } // namespace velkaris

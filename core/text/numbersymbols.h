@@ -35,6 +35,8 @@ struct NumberSymbols {
     // The signs and the separator as one UTF-16 unit each, where they are
     // one (0 where not), for the readers' quick comparisons.
     char16_t minusUnit = 0, plusUnit = 0, decimalUnit = 0;
+    // Whether those three are ASCII and the digits 0-9, for the quick reader.
+    bool asciiSymbols = false;
 
     // The value of the digit at text[i], 0-9 or the locale's own, or -1;
     // `length` gets its length in UTF-16 units (two for a surrogate pair).

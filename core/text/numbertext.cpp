@@ -103,7 +103,7 @@ bool ReadShortDecimal(const Ascii &ascii, double &value)
     }
     if (digits == 0 || decimals == 0)
         return false;
-    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double magnitude = double(whole) / kPowers[decimals < 0 ? 0 : decimals];
     value = negative ? -magnitude : magnitude;
     return true;
@@ -111,7 +111,7 @@ bool ReadShortDecimal(const Ascii &ascii, double &value)
 
 bool IsAsciiBlank(char16_t c)
 {
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
+    return c <= u' ' && (c == u' ' || (c >= u'\t' && c <= u'\r')); // one comparison for most
 }
 
 // The value of a text of ASCII alone, blanks, an optional sign, at most 15
@@ -121,8 +121,7 @@ bool IsAsciiBlank(char16_t c)
 // whole reader then reads or refuses.
 bool ReadPlainDecimal(QStringView text, const NumberSymbols &s, double &value)
 {
-    if (s.zeroUnit != u'0' || s.minusUnit == 0 || s.minusUnit >= 0x80 || s.plusUnit == 0 || s.plusUnit >= 0x80
-        || s.decimalUnit == 0 || s.decimalUnit >= 0x80)
+    if (!s.asciiSymbols)
         return false;
     const char16_t *c = text.utf16();
     const char16_t *end = c + text.size();
@@ -137,23 +136,23 @@ bool ReadPlainDecimal(QStringView text, const NumberSymbols &s, double &value)
     } else if (c != end && (*c == s.plusUnit || *c == u'+')) {
         ++c;
     }
+    // The digits before the separator and after it, each run in a loop of
+    // its own; a whole of more than 15 digits, which has wrapped, is refused.
     uint64_t whole = 0;
-    int digits = 0, decimals = -1;
-    for (; c != end; ++c) {
-        if (*c >= u'0' && *c <= u'9') {
-            if (++digits > 15)
-                return false;
+    const char16_t *const first = c;
+    for (; c != end && unsigned(*c - u'0') < 10u; ++c)
+        whole = whole * 10 + uint64_t(*c - u'0');
+    int digits = int(c - first), decimals = -1;
+    if (c != end && (*c == s.decimalUnit || (s.pointAsDecimal && *c == u'.'))) {
+        const char16_t *const fraction = ++c;
+        for (; c != end && unsigned(*c - u'0') < 10u; ++c)
             whole = whole * 10 + uint64_t(*c - u'0');
-            decimals += decimals >= 0 ? 1 : 0;
-        } else if (decimals < 0 && (*c == s.decimalUnit || (s.pointAsDecimal && *c == u'.'))) {
-            decimals = 0;
-        } else {
-            return false;
-        }
+        decimals = int(c - fraction);
+        digits += decimals;
     }
-    if (digits == 0 || decimals == 0)
+    if (c != end || digits == 0 || digits > 15 || decimals == 0)
         return false;
-    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double magnitude = double(whole) / kPowers[decimals < 0 ? 0 : decimals];
     value = negative ? -magnitude : magnitude;
     return true;
@@ -478,6 +477,41 @@ bool ShortestScaled(double m, int from, uint64_t &w, int &decimals)
     return false;
 }
 
+// Copies a symbol of the locale to `at`, a one-byte one without a call.
+char *PutSymbol(char *at, const std::string &symbol)
+{
+    if (symbol.size() == 1) {
+        *at = symbol[0];
+        return at + 1;
+    }
+    return std::copy(symbol.begin(), symbol.end(), at);
+}
+
+// Writes w / 1e11, w below 2^16 x 1e11, at `end`: the whole part, and the
+// separator and the fraction without its trailing zeros where there is
+// one; returns the end.
+[[gnu::always_inline]] inline char *PutElevenDecimals(char *end, uint64_t w, const std::string &decimal)
+{
+    const auto integer = uint32_t(w / 100000000000);
+    const uint64_t fraction = w - uint64_t(integer) * 100000000000;
+    const int integerDigits = integer < 10 ? 1 : integer < 100 ? 2 : integer < 1000 ? 3 : integer < 10000 ? 4 : 5;
+    PutLowDigits(end + integerDigits, integer, integerDigits);
+    end += integerDigits;
+    if (fraction != 0) {
+        end = PutSymbol(end, decimal);
+        const auto high = uint32_t(fraction / 1000); // eight places, then three
+        const auto low = uint32_t(fraction - uint64_t(high) * 1000);
+        PutFour(end, high / 10000);
+        PutFour(end + 4, high % 10000);
+        PutPair(end + 8, low / 10);
+        end[10] = char('0' + low % 10);
+        end += 11;
+        while (end[-1] == '0')
+            --end;
+    }
+    return end;
+}
+
 // Writes the whole w over 10^decimals: digits, the separator and the
 // fraction without its trailing zeros, at `end`.
 void PutWholeOverPower(uint64_t w, int decimals, const std::string &decimal, char *&end)
@@ -489,7 +523,7 @@ void PutWholeOverPower(uint64_t w, int decimals, const std::string &decimal, cha
     PutLowDigits(end + integerDigits, integer, integerDigits);
     end += integerDigits;
     if (fraction != 0) {
-        char *const places = std::copy(decimal.begin(), decimal.end(), end);
+        char *const places = PutSymbol(end, decimal);
         PutLowDigits(places + decimals, fraction, decimals);
         end = places + decimals;
         while (end[-1] == '0')
@@ -527,7 +561,7 @@ void PutShortestInFull(double m, const std::string &decimal, char *&end)
     const char *point = std::find(static_cast<const char *>(buffer), written, '.');
     end = std::copy(static_cast<const char *>(buffer), point, end);
     if (point != written) {
-        end = std::copy(decimal.begin(), decimal.end(), end);
+        end = PutSymbol(end, decimal);
         end = std::copy(point + 1, written, end);
     }
 }
@@ -589,32 +623,72 @@ int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity])
     return size;
 }
 
-void AppendDoubleText(std::string &out, double x, const NumberSymbols &s)
+char *PutDoubleText(char *at, double x, const NumberSymbols &s)
 {
     if (s.asciiDigits && std::isfinite(x) && x != 0) {
         // The two common cases by roads of their own, at a fraction of the
         // general layout's cost.
-        char bytes[Utf8Writer::kCapacity];
-        char *end = bytes;
+        char *end = at;
         if (x < 0)
-            end = std::copy(s.minusUtf8.begin(), s.minusUtf8.end(), end);
+            end = PutSymbol(end, s.minusUtf8);
         const double magnitude = std::fabs(x);
-        if (magnitude >= 1e-11 && PutScaled(magnitude, s.decimalUtf8, end)) {
-            out.append(bytes, std::size_t(end - bytes));
-        } else if (magnitude >= 1e-11 && magnitude < 0x1p53) {
-            PutShortestInFull(magnitude, s.decimalUtf8, end);
-            out.append(bytes, std::size_t(end - bytes));
-        } else {
-            Utf8Writer writer(s);
-            LayOut(x, writer);
-            out += writer.text();
+        // The display cut's values below 2^16 first, by the whole of 1e-11
+        // units that gives them back (kScaledDecimals), however it rounds:
+        // no other whole does.
+        if (magnitude >= 1e-11 && magnitude < 65536) {
+            const auto w = static_cast<uint64_t>(magnitude * 1e11 + 0.5);
+            if (double(w) / 1e11 == magnitude)
+                return PutElevenDecimals(end, w, s.decimalUtf8);
         }
-    } else if (s.asciiDigits && x == 0) {
-        out += '0';
-    } else {
-        const QByteArray utf8 = DoubleToText(x).toUtf8();
-        out.append(utf8.constData(), std::size_t(utf8.size()));
+        if (magnitude >= 1e-11 && PutScaled(magnitude, s.decimalUtf8, end))
+            return end;
+        if (magnitude >= 1e-11 && magnitude < 0x1p53) {
+            PutShortestInFull(magnitude, s.decimalUtf8, end);
+            return end;
+        }
+        Utf8Writer writer(s);
+        LayOut(x, writer);
+        const std::string_view text = writer.text();
+        return std::copy(text.begin(), text.end(), at);
     }
+    if (s.asciiDigits && x == 0) {
+        *at = '0';
+        return at + 1;
+    }
+    const QByteArray utf8 = DoubleToText(x).toUtf8();
+    return std::copy_n(utf8.constData(), std::min(utf8.size(), qsizetype(kNumberTextBytes)), at);
+}
+
+void AppendDoubleText(std::string &out, double x, const NumberSymbols &s)
+{
+    char bytes[kNumberTextBytes];
+    out.append(bytes, std::size_t(PutDoubleText(bytes, x, s) - bytes));
+}
+
+char *PutShownText(char *at, double x, const NumberSymbols &s)
+{
+    // Below 2^16 the doubles lie less than 1e-11 apart, so that of the
+    // numbers of eleven decimals or fewer only w / 1e11 reads back as the cut
+    // value: its digits are the shortest, those of w without trailing zeros.
+    const double product = x * kDisplayScale;
+    if (!(s.asciiDigits && std::fabs(product) < 65536 * kDisplayScale))
+        return PutDoubleText(at, TruncateForDisplay(x), s);
+    const auto cut = static_cast<int64_t>(product); // toward zero, as the cut
+    char *end = at;
+    if (cut == 0) {
+        *end = '0';
+        return end + 1;
+    }
+    if (cut < 0)
+        end = PutSymbol(end, s.minusUtf8);
+    const uint64_t w = cut < 0 ? uint64_t(-cut) : uint64_t(cut);
+    return PutElevenDecimals(end, w, s.decimalUtf8);
+}
+
+void AppendShownText(std::string &out, double x, const NumberSymbols &s)
+{
+    char bytes[kNumberTextBytes];
+    out.append(bytes, std::size_t(PutShownText(bytes, x, s) - bytes));
 }
 
 QString DoubleToText(double x)

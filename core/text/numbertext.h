@@ -56,9 +56,20 @@ int DoubleToText(double x, char16_t (&buffer)[kNumberTextCapacity]);
 // quicker than through UTF-16; in others (ar_EG) through DoubleToText.
 void AppendDoubleText(std::string &out, double x, const NumberSymbols &symbols);
 
+// The same text at `at`, which has room for kNumberTextBytes bytes; returns
+// its end. For writers that lay out a whole line themselves.
+inline constexpr int kNumberTextBytes = 4 * kNumberTextCapacity;
+char *PutDoubleText(char *at, double x, const NumberSymbols &symbols);
+
 // A result as the program shows it everywhere: cut after the eleventh
 // decimal (TruncateForDisplay), then written as DoubleToText writes it.
 QString ShownText(double x);
+
+// ShownText(x) in UTF-8 at the end of `out`: AppendDoubleText of the cut
+// value. Below 2^16, where the cut's whole of 1e-11 units is the text's
+// digits, in one road from that whole.
+void AppendShownText(std::string &out, double x, const NumberSymbols &symbols);
+char *PutShownText(char *at, double x, const NumberSymbols &symbols);
 
 // Whole numbers, without group separators: 2147483647 -> "2147483647".
 QString Int16ToText(int16_t x);

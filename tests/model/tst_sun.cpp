@@ -6,6 +6,7 @@
 #include "core/model/sun/ptolemysun.h"
 #include "core/model/numbers/truncation.h"
 #include "core/model/sun/sunondate.h"
+#include "core/model/sun/solartheories.h"
 
 #include <QTest>
 
@@ -68,6 +69,8 @@ private slots:
     void meeusExample25a();
     void modernSunAtTheEquinoxes();
     void sideBySide();
+    void keptSunsAreTheSuns_data();
+    void keptSunsAreTheSuns();
 };
 
 // 879 Egyptian years, 66 days and 2 hours after the epoch: Neugebauer's and
@@ -373,6 +376,59 @@ void SunTest::sideBySide()
     // A Sun at 0 beside one at 181.4: the difference is taken the short way round.
     QVERIFY2(std::fabs(suns.models[2].difference - (360 - 181.39755678028138)) < 1e-8,
              ShownDegrees(suns.models[2].difference));
+}
+
+void SunTest::keptSunsAreTheSuns_data()
+{
+    QTest::addColumn<double>("julianDay");
+    QTest::addColumn<int>("step");
+    QTest::newRow("Ptolemy's day, a day apart") << 1769539.00023148 << 1;
+    QTest::newRow("about 1200, a year apart") << 2159000.25 << 365;
+    QTest::newRow("before the Nabonassar era, by months") << 1400000.75 << 29;
+    QTest::newRow("J2000, by decades") << 2451545.0 << 3652;
+}
+
+namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+} // namespace
+
+// SunsOn into a SunsOnDate kept from one instant to the next, over lists of
+// theories that grow and shrink, gives the very doubles of each theory's
+// place and of the modern Sun alone.
+void SunTest::keptSunsAreTheSuns()
+{
+    QFETCH(double, julianDay);
+    QFETCH(int, step);
+    const std::span<const SolarTheory> all = BuiltInTheories();
+    QVERIFY(all.size() >= 2);
+    SunsOnDate kept;
+    for (std::size_t i = 0; i < 3 * all.size(); ++i) {
+        const std::size_t count = 1 + (i * 7 + 3) % all.size();
+        const std::span<const SolarTheory> theories = all.subspan(i % 2 ? all.size() - count : 0, count);
+        const Instant at = InstantAtJulianDay(julianDay + double(i) * step);
+        SunsOn(at, theories, kept);
+        const SunsOnDate modern = SunsOn(at, std::span<const EccentricSunModel>());
+        QVERIFY(SameBits(kept.julianDay, modern.julianDay) && SameBits(kept.deltaT, modern.deltaT)
+                && SameBits(kept.julianEphemerisDay, modern.julianEphemerisDay)
+                && SameBits(kept.daysSinceEpoch, modern.daysSinceEpoch)
+                && SameBits(kept.modern.apparentLongitude, modern.modern.apparentLongitude));
+        QCOMPARE(kept.models.size(), count);
+        for (std::size_t m = 0; m < count; ++m) {
+            const ModelBesideModern &a = kept.models[m];
+            const TheoryPlace b = TheoryPlaceAt(theories[m], at);
+            const double difference = LongitudeDifference(b.place.trueLongitude, modern.modern.apparentLongitude);
+            QVERIFY2(SameBits(a.place.meanLongitude, b.place.meanLongitude) && SameBits(a.place.meanAnomaly, b.place.meanAnomaly)
+                         && SameBits(a.place.equation, b.place.equation) && SameBits(a.place.trueLongitude, b.place.trueLongitude)
+                         && SameBits(a.apogee, b.apogee) && SameBits(a.daysSinceEra, b.daysSinceEra)
+                         && SameBits(a.difference, difference),
+                     theories[m].key.c_str());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(SunTest)

@@ -42,6 +42,19 @@ QString Utf8Mismatch(double value, const NumberSymbols &symbols)
     return QString();
 }
 
+// The display cut's text written in one road (AppendShownText) against the
+// cut and then the writer of the value (ShownText).
+QString ShownMismatch(double value, const NumberSymbols &symbols)
+{
+    std::string utf8 = "x";
+    AppendShownText(utf8, value, symbols);
+    const QString text = QString::fromStdString(utf8.substr(1));
+    const QString expected = ShownText(value);
+    if (utf8.front() != 'x' || text != expected)
+        return Exact(value) + ": " + text + " against " + expected;
+    return QString();
+}
+
 } // namespace
 
 class NumberTextTest : public QObject
@@ -76,6 +89,10 @@ private slots:
     void utf8TextIsTheText();
     void utf8TextOverManyValues_data();
     void utf8TextOverManyValues();
+    void shownTextIsTheCutText_data();
+    void shownTextIsTheCutText();
+    void shownTextOverManyValues_data() { utf8TextOverManyValues_data(); }
+    void shownTextOverManyValues();
     void decimalsReadAsFromChars_data();
     void decimalsReadAsFromChars();
     void everyLocaleReadsWhatItWrites();
@@ -572,6 +589,66 @@ void NumberTextTest::utf8TextOverManyValues()
             const QString mismatch = Utf8Mismatch(v, symbols);
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
+    }
+}
+
+void NumberTextTest::shownTextIsTheCutText_data()
+{
+    utf8TextIsTheText_data();
+    const double values[] = {65535.999999999995, 65535.99999999999, 65536 - 0x1p-37, -65535.99999999999,
+                             65536 * (1 - 0x1p-53), 90071.99254740991, 1e-11 * (1 + 0x1p-52), -1e-11,
+                             4.99999999999e-12, 10000.00000000001, 99999.99999999999, 0.00000000009};
+    for (const char *locale : kUtf8Locales)
+        for (double value : values)
+            QTest::addRow("%s, %.17g", locale, value) << QString(locale) << value;
+}
+
+// The display cut's text of each value and of its neighbours among the
+// doubles, by the one road, is that of the cut value.
+void NumberTextTest::shownTextIsTheCutText()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+    const NumberSymbols &symbols = CurrentNumberSymbols();
+    double x = value;
+    for (int i = 0; i < 2; ++i)
+        x = std::nextafter(x, -INFINITY);
+    for (int i = 0; i < 5; ++i, x = std::nextafter(x, INFINITY)) {
+        for (double v : {x, -x}) {
+            const QString mismatch = ShownMismatch(v, symbols);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
+    }
+}
+
+void NumberTextTest::shownTextOverManyValues()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const NumberSymbols &symbols = CurrentNumberSymbols();
+    quint64 state = 0x9E3779B97F4A7C15ULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 40000; ++i) {
+        double x;
+        switch (i % 3) {
+        case 0: // a magnitude from 1e-13 to 1e7, as the commands write them
+            x = std::pow(10.0, double(next() % 2000000) / 100000 - 13) * (next() % 2 ? 1 : -1);
+            break;
+        case 1: // a whole of eleven decimals and its neighbours
+            x = std::nextafter(double(next() % 6553600000000000ULL) / 1e11, (next() % 3) * 1e6 - 1e6);
+            break;
+        default: // the band's end, 65536
+            x = 65536 + (double(next() % 2000001) - 1000000) * 0x1p-37;
+            break;
+        }
+        const QString mismatch = ShownMismatch(x, symbols);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 }
 

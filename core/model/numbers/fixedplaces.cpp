@@ -91,12 +91,9 @@ FixedSexagesimal RoundedRoot(UWide r, int places, Rounding rule)
 
 } // namespace
 
-int64_t UnitsPerWhole(int places)
+void FailUnkeptPlaces(int places)
 {
-    static constexpr int64_t kUnits[] = {60, 3600, 216000, 12960000, 777600000, 46656000000};
-    if (places < kFixedMinPlaces || places > kFixedMaxPlaces)
-        qFatal("FixedSexagesimal values of %d places are not kept", places);
-    return kUnits[places - 1];
+    qFatal("FixedSexagesimal values of %d places are not kept", places);
 }
 
 FixedSexagesimal FixedFromDouble(double x, int places, Rounding rule)

@@ -53,7 +53,15 @@ public:
 
 // The units of a whole (a degree, a part, a day) at `places`: 60, 3600, ..., 777600000. A count of
 // places outside 1..5 is a fault of the caller and ends the program.
-int64_t UnitsPerWhole(int places);
+// Inline: every sexagesimal value written asks for it.
+[[noreturn]] void FailUnkeptPlaces(int places);
+inline int64_t UnitsPerWhole(int places)
+{
+    static constexpr int64_t kUnits[] = {60, 3600, 216000, 12960000, 777600000, 46656000000};
+    if (places < kFixedMinPlaces || places > kFixedMaxPlaces)
+        FailUnkeptPlaces(places);
+    return kUnits[places - 1];
+}
 
 // x exactly, rounded once to `places` by `rule`; no product x * 60^places
 // is formed in doubles:

@@ -6,14 +6,19 @@ namespace velkaris {
 
 namespace {
 
-SunsOnDate ModernSunOn(const Instant &instant)
+void FillModernSun(const Instant &instant, SunsOnDate &suns)
 {
-    SunsOnDate suns;
     suns.julianDay = instant.julianDay;
     suns.deltaT = DeltaTAt(instant.julianDay);
     suns.julianEphemerisDay = instant.julianDay + suns.deltaT / 86400;
     suns.daysSinceEpoch = DaysSincePtolemyEpoch(instant);
     suns.modern = ModernSunAtJde(suns.julianEphemerisDay);
+}
+
+SunsOnDate ModernSunOn(const Instant &instant)
+{
+    SunsOnDate suns;
+    FillModernSun(instant, suns);
     return suns;
 }
 
@@ -36,14 +41,21 @@ SunsOnDate SunsOn(const Instant &instant, std::span<const EccentricSunModel> mod
 
 SunsOnDate SunsOn(const Instant &instant, std::span<const SolarTheory> theories)
 {
-    SunsOnDate suns = ModernSunOn(instant);
-    for (const SolarTheory &theory : theories) {
-        const TheoryPlace at = TheoryPlaceAt(theory, instant);
-        ModelBesideModern beside{at.place, at.apogee, at.daysSinceEra, 0};
-        beside.difference = LongitudeDifference(at.place.trueLongitude, suns.modern.apparentLongitude);
-        suns.models.push_back(beside);
-    }
+    SunsOnDate suns;
+    SunsOn(instant, theories, suns);
     return suns;
+}
+
+void SunsOn(const Instant &instant, std::span<const SolarTheory> theories, SunsOnDate &suns)
+{
+    FillModernSun(instant, suns);
+    suns.models.resize(theories.size());
+    for (std::size_t i = 0; i < theories.size(); ++i) {
+        const TheoryPlace at = TheoryPlaceAt(theories[i], instant);
+        ModelBesideModern &beside = suns.models[i];
+        beside = {at.place, at.apogee, at.daysSinceEra, 0};
+        beside.difference = LongitudeDifference(at.place.trueLongitude, suns.modern.apparentLongitude);
+    }
 }
 
 } // namespace velkaris

@@ -37,4 +37,8 @@ SunsOnDate SunsOn(const Instant &instant, std::span<const EccentricSunModel> mod
 // gives what its model gives above.
 SunsOnDate SunsOn(const Instant &instant, std::span<const SolarTheory> theories);
 
+// The same into `suns`, whose list of models keeps its room from one call
+// to the next: a writer of many instants allocates nothing for each.
+void SunsOn(const Instant &instant, std::span<const SolarTheory> theories, SunsOnDate &suns);
+
 } // namespace velkaris
