@@ -805,6 +805,18 @@
         <source>mean_motion %1 — не от 0,036 до 360° в сутки, не год от 1 до 10000 дней</source>
         <translation>mean_motion %1 is not from 0.036 to 360 degrees a day, a year of 1 to 10000 days</translation>
     </message>
+    <message>
+        <source>%1 %2 — не меньше 1000000° по величине</source>
+        <translation>%1 %2 is not below 1000000 degrees in size</translation>
+    </message>
+    <message>
+        <source>%1 задана без %2: суммы идут от 10000 дней вниз без пропусков</source>
+        <translation>%1 is given without %2: the sums run from the 10000 days&apos; down with no gap</translation>
+    </message>
+    <message>
+        <source>в equation_table %1 две записи при аргументе %2</source>
+        <translation>equation_table %1 has two entries at the argument %2</translation>
+    </message>
 </context>
 <context>
     <name>WorkedSolution</name>

@@ -161,8 +161,20 @@ QString TheoryFileFailure(const TheoryFileError &error, Wording wording,
     case F::FileUnreadable:
         return english ? QStringLiteral("%1 cannot be opened: %2").arg(text, error.reason)
                        : Text::tr("%1 не открывается: %2").arg(text, error.reason);
-    case F::TooLarge:
+    case F::FileTooLarge:
         return english ? QStringLiteral("the file is longer than 1 MiB") : Text::tr("файл длиннее 1 МиБ");
+    case F::TooLarge:
+        return line + (english ? QStringLiteral("%1 %2 is not below 1000000 degrees in size")
+                               : Text::tr("%1 %2 — не меньше 1000000° по величине"))
+                          .arg(key, text);
+    case F::SumMissing:
+        return line + (english ? QStringLiteral("%1 is given without %2: the sums run from the 10000 days' down with no gap")
+                               : Text::tr("%1 задана без %2: суммы идут от 10000 дней вниз без пропусков"))
+                          .arg(key, error.text);
+    case F::ArgumentTwice:
+        return line + (english ? QStringLiteral("equation_table %1 has two entries at the argument %2")
+                               : Text::tr("в equation_table %1 две записи при аргументе %2"))
+                          .arg(text, error.reason);
     case F::NotUtf8:
         return line + (english ? QStringLiteral("not UTF-8 text") : Text::tr("текст не в UTF-8"));
     case F::NoEquals:

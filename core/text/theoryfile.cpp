@@ -11,12 +11,17 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 
 namespace velkaris {
 
 namespace {
+
+// No exact sixths: the value was given otherwise than in the semicolon
+// notation to six places.
+constexpr int64_t kNoSixths = INT64_MIN;
 
 constexpr std::array<const char *, kPeriodCount> kPeriodSuffixes = {"1", "10", "100", "1000", "10000"};
 
@@ -105,9 +110,15 @@ public:
         theory.source = has("source") ? text("source").toStdString() : std::string();
         theory.era = era();
         theory.wholeDays = wholeDays();
-        theory.meanAtEra = number("mean_at_era", true);
+        int64_t sixths = kNoSixths;
+        theory.meanAtEra = longitude("mean_at_era", true, sixths);
+        if (sixths != kNoSixths)
+            theory.meanAtEraSixths = sixths;
         theory.meanMotion = motion("mean_motion", true);
-        theory.apogeeAtEra = has("apogee_at_era") ? number("apogee_at_era", false) : 0;
+        sixths = 0;
+        theory.apogeeAtEra = has("apogee_at_era") ? longitude("apogee_at_era", false, sixths) : 0;
+        if (sixths != kNoSixths)
+            theory.apogeeAtEraSixths = sixths;
         theory.apogeeMotion = motion("apogee_motion", false);
         theory.equation = equation();
         return theory;
@@ -173,9 +184,13 @@ private:
         } catch (const NumberError &) {
             return std::nullopt;
         }
-        bool ok = false;
-        const double decimal = QLocale::c().toDouble(value.trimmed(), &ok);
-        if (!ok || !std::isfinite(decimal))
+        // A decimal with a point and nothing else: no group separators,
+        // which would read 330,750 as 330750.
+        const QByteArray ascii = value.trimmed().toLatin1();
+        double decimal = 0;
+        const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), decimal);
+        if (error != std::errc() || end != ascii.data() + ascii.size() || ascii.isEmpty() || !std::isfinite(decimal)
+            || value.trimmed().size() != ascii.size())
             return std::nullopt;
         return decimal;
     }
@@ -189,6 +204,19 @@ private:
         return *value;
     }
 
+    // A longitude at the era: below kLargestApogee in size, so that its
+    // reduction to [0, 360) keeps its places, exact in sixths where written so.
+    double longitude(const char *key, bool required, int64_t &sixths) const
+    {
+        if (required)
+            require(key);
+        sixths = kNoSixths;
+        const double value = numberAt(QLatin1String(key), &sixths);
+        if (!(std::fabs(value) < kLargestApogee))
+            fail(TheoryFileFault::TooLarge, key, text(key));
+        return value;
+    }
+
     double number(const char *key, bool required) const
     {
         if (required)
@@ -199,6 +227,8 @@ private:
     LongitudeMotion motion(const char *name, bool required) const
     {
         LongitudeMotion motion;
+        std::array<int64_t, kPeriodCount> sixths;
+        sixths.fill(kNoSixths);
         const QString rate = QLatin1String(name);
         const bool hasRate = entries_.count(rate) != 0;
         std::optional<QString> firstSum;
@@ -207,11 +237,38 @@ private:
             if (entries_.count(key) == 0)
                 continue;
             if (hasRate) {
-                const Entry &sum = entries_.at(key);
-                throw TheoryFileError(TheoryFileFault::MotionTwice, std::max(sum.line, entries_.at(rate).line), key);
+                const Entry &sum = entries_.at(key), &daily = entries_.at(rate);
+                const bool sumLater = sum.line > daily.line;
+                throw TheoryFileError(TheoryFileFault::MotionTwice, sumLater ? sum.line : daily.line,
+                                      sumLater ? key : rate);
             }
             motion.bySums = true;
-            motion.sums[i] = numberAt(key);
+            motion.sums[i] = numberAt(key, &sixths[i]);
+        }
+        // The sums stand for the digits of a count of days, largest first:
+        // they run from the 10000 days' down with no gap, and only the
+        // smallest periods may be left out (Maimonides gives no day's for
+        // the apogee).
+        if (motion.bySums) {
+            for (int i = kPeriodCount - 2; i >= 0; --i) {
+                if (!motion.sums[std::size_t(i)])
+                    continue;
+                for (int longer = i + 1; longer < kPeriodCount; ++longer) {
+                    if (!motion.sums[std::size_t(longer)]) {
+                        const QString key = rate + u'_' + QLatin1String(kPeriodSuffixes[std::size_t(i)]);
+                        throw TheoryFileError(TheoryFileFault::SumMissing, entries_.at(key).line, key,
+                                              rate + u'_' + QLatin1String(kPeriodSuffixes[std::size_t(longer)]));
+                    }
+                }
+            }
+            motion.exactSums = true;
+            for (std::size_t i = 0; i < kPeriodCount; ++i) {
+                if (!motion.sums[i])
+                    continue;
+                motion.sumSixths[i] = sixths[i];
+                if (sixths[i] == kNoSixths)
+                    motion.exactSums = false;
+            }
         }
         if (hasRate) {
             int64_t sixths = 0;
@@ -283,11 +340,13 @@ private:
         }
         if (entries.empty())
             fail(TheoryFileFault::EmptyTable, "equation_table", at.value);
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const TableEntry &a, const TableEntry &b) { return a.argument < b.argument; });
         for (std::size_t i = 1; i < entries.size(); ++i) {
-            if (!(entries[i].argument > entries[i - 1].argument)) {
-                std::sort(entries.begin(), entries.end(),
-                          [](const TableEntry &a, const TableEntry &b) { return a.argument < b.argument; });
-                break;
+            if (entries[i].argument == entries[i - 1].argument) {
+                TheoryFileError error(TheoryFileFault::ArgumentTwice, at.line, QStringLiteral("equation_table"), at.value);
+                error.reason = QString::number(entries[i].argument);
+                throw error;
             }
         }
         return entries;
@@ -302,7 +361,7 @@ private:
 SolarTheory ReadTheoryText(const QByteArray &bytes, const QString &folder)
 {
     if (bytes.size() > kLongestTheoryFile)
-        throw TheoryFileError(TheoryFileFault::TooLarge, 0);
+        throw TheoryFileError(TheoryFileFault::FileTooLarge, 0);
     std::map<QString, Entry> entries;
     const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -37,7 +37,7 @@ namespace velkaris {
 
 enum class TheoryFileFault {
     FileUnreadable,    // the file `text` cannot be opened: `reason`
-    TooLarge,          // the file is longer than kLongestTheoryFile
+    FileTooLarge,      // the file is longer than kLongestTheoryFile
     NotUtf8,           // line: not UTF-8
     NoEquals,          // line: no "KEY = VALUE"
     UnknownKey,        // line: `key`
@@ -50,6 +50,8 @@ enum class TheoryFileFault {
     NoInstant,         // line: era; `instant` says why
     MotionTwice,       // line: `key` where the rate and the sums of one motion are both given
     MotionOutOfRange,  // line: mean_motion `text` is no year of kShortestModelYear to kLongestModelYear days
+    SumMissing,        // line: `key` is given, and the sum of a longer period, `text`, is not
+    TooLarge,          // line: `key` `text` is not below kLargestApogee in size
     EccentricityOutOfRange, // line: not 0 <= e < radius
     RadiusNotPositive, // line
     TwoEquations,      // line: eccentricity and equation_table both given
@@ -57,6 +59,7 @@ enum class TheoryFileFault {
     TableUnreadable,   // line: equation_table `text` cannot be opened: `reason`
     BadTable,          // line: equation_table `text`: `table` says why
     EmptyTable,        // line: equation_table `text` has no entries
+    ArgumentTwice,     // line: equation_table `text` has two entries at one argument, `reason`
     Missing,           // the file lacks `key`
 };
 

@@ -78,6 +78,7 @@ private slots:
     void theoriesInTheirOrder();
     void sunsHasAColumnPerValue();
     void maimonidesStepsInHisOrder();
+    void sunAndStepsAgreeFromAnyEra();
     void equinoxesByEachTheory();
     void compareEveryTheory();
     void refusals_data();
@@ -238,6 +239,27 @@ void TheoryCommandTest::maimonidesStepsInHisOrder()
     QCOMPARE(sums.value("mean_sum_1"), QString("Среднее Солнце: за 1 дн. × 5\t4;55,40"));
     QCOMPARE(sums.value("mean_motion").section(u'\t', 1), QString("287;48,51"));
     QCOMPARE(sums.value("mean_longitude").section(u'\t', 1), QString("294;52,23"));
+}
+
+// A simple eccentric from an era of its own gives the same places in sun
+// and in its steps, to the last digit: both count from its era.
+void TheoryCommandTest::sunAndStepsAgreeFromAnyEra()
+{
+    QTemporaryDir folder;
+    const QString file =
+        Written(folder, "battani.theory", QByteArray(kBattani).replace("901-08-03 12:00", "1000-03-01 05:17"));
+    for (const QString &instant : {QStringLiteral("1000-03-01 05:17"), QStringLiteral("1200-07-15 03:00"),
+                                   QStringLiteral("JD 2400000,25")}) {
+        const QMap<QString, QStringList> sun = LinesOf(Calc({"--theory", file, "sun", instant}).out);
+        const CalcRun steps = Calc({"--theory", file, "steps", "sun", instant});
+        QCOMPARE(steps.status, 0);
+        QMap<QString, QString> exact;
+        for (const QString &line : steps.out.split(u'\n', Qt::SkipEmptyParts))
+            exact.insert(line.section(u'\t', 0, 0), line.section(u'\t', 3, 3));
+        QCOMPARE(exact.value("mean_longitude"), sun.value("battani_mean").value(0));
+        QCOMPARE(exact.value("anomaly"), sun.value("battani_anomaly").value(0));
+        QCOMPARE(exact.value("true_longitude"), sun.value("battani_true").value(0));
+    }
 }
 
 void TheoryCommandTest::equinoxesByEachTheory()

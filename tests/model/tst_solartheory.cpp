@@ -48,6 +48,7 @@ class SolarTheoryTest : public QObject
 
 private slots:
     void maimonidesExample();
+    void aCourseOfExactlyHalfADegree();
     void maimonidesDaysAreWhole_data();
     void maimonidesDaysAreWhole();
     void periodSums_data();
@@ -72,6 +73,18 @@ void SolarTheoryTest::maimonidesExample()
     QCOMPARE(at.tableArgument, 19.0);
     QVERIFY(std::fabs(at.place.equation - Arc(0, 38)) < kToTheThird);
     QVERIFY(std::fabs(at.place.trueLongitude - Arc(104, 59, 25)) < kToTheThird);
+}
+
+// 7281 days after the era the course is exactly 256;30 (the sums are exact
+// in seconds): it is taken as 257, as his rule says, not as 256 from a
+// double a hair below.
+void SolarTheoryTest::aCourseOfExactlyHalfADegree()
+{
+    const TheoryPlace at = TheoryPlaceAt(Theory("maimonides"), AfterMaimonidesEra(7281, 16));
+    QCOMPARE(at.daysSinceEra, 7281.0);
+    QCOMPARE(at.place.meanAnomaly, Arc(256, 30));
+    QCOMPARE(at.tableArgument, 257.0);
+    QVERIFY(std::fabs(at.place.trueLongitude - Arc(345, 29, 50)) < kToTheThird);
 }
 
 // The count is of whole days since 15:39 UT, 18:00 at Jerusalem.

@@ -161,6 +161,12 @@ void TheoryFileTest::badLines_data()
     QTest::newRow("rate and sums") << QByteArray("eccentricity = 2;4,45") << QByteArray("eccentricity = 2;4,45\nmean_motion_10 = 9;51") << F::MotionTwice << 8 << "mean_motion_10";
     QTest::newRow("a mean motion of no year") << QByteArray("0.9856473") << QByteArray("361") << F::MotionOutOfRange << 5 << "mean_motion";
     QTest::newRow("a mean motion backward") << QByteArray("0.9856473") << QByteArray("-0.9856473") << F::MotionOutOfRange << 5 << "mean_motion";
+    QTest::newRow("a comma is no point") << QByteArray("136;10") << QByteArray("136,500") << F::NotANumber << 4 << "mean_at_era";
+    QTest::newRow("a mean too large") << QByteArray("136;10") << QByteArray("1e300") << F::TooLarge << 4 << "mean_at_era";
+    QTest::newRow("an apogee too large") << QByteArray("82;17") << QByteArray("-1000000") << F::TooLarge << 6 << "apogee_at_era";
+    QTest::newRow("sums with a gap") << QByteArray("mean_motion = 0.9856473") << QByteArray("mean_motion_10000 = 136;28,20\nmean_motion_100 = 98;33,53\nmean_motion_1 = 0;59,8") << F::SumMissing << 6 << "mean_motion_100";
+    QTest::newRow("sums without the largest") << QByteArray("mean_motion = 0.9856473") << QByteArray("mean_motion_1 = 0;59,8") << F::SumMissing << 5 << "mean_motion_1";
+    QTest::newRow("the rate after a sum") << QByteArray("mean_motion = 0.9856473") << QByteArray("mean_motion_10000 = 136;28,20\nmean_motion = 1") << F::MotionTwice << 6 << "mean_motion";
     QTest::newRow("eccentricity of 60") << QByteArray("2;4,45") << QByteArray("60") << F::EccentricityOutOfRange << 7 << "eccentricity";
     QTest::newRow("eccentricity below 0") << QByteArray("2;4,45") << QByteArray("-1") << F::EccentricityOutOfRange << 7 << "eccentricity";
     QTest::newRow("radius of 0") << QByteArray("eccentricity = 2;4,45") << QByteArray("eccentricity = 2;4,45\nradius = 0") << F::RadiusNotPositive << 8 << "radius";
@@ -218,6 +224,7 @@ void TheoryFileTest::tableFaults()
     QCOMPARE(faultOf("10\t0;20\n20\t0;40\n"), std::nullopt);
     QCOMPARE(faultOf("10\tfast\n"), TheoryFileFault::BadTable);
     QCOMPARE(faultOf("# nothing\n"), TheoryFileFault::EmptyTable);
+    QCOMPARE(faultOf("10\t0;20\n20\t0;40\n10\t0;21\n"), TheoryFileFault::ArgumentTwice);
     QVERIFY(QFile::remove(folder.filePath("table.tsv")));
     try {
         ReadTheoryText(text, folder.path());

@@ -45,9 +45,6 @@ bool ExactOverWholeDays(const EccentricSunModel &model)
     return model.meanMotionSixths != 0 && model.referenceDay == 0;
 }
 
-// A circle in sixths of a degree.
-constexpr int64_t kSixthsPerCircle = int64_t(360) * 60 * 60 * 60 * 60 * 60 * 60;
-constexpr double kSixthsPerDegree = 60.0 * 60 * 60 * 60 * 60 * 60;
 
 } // namespace
 
@@ -62,7 +59,7 @@ double WholeDaysOfSixths(int64_t sixthsPerDay, int64_t days)
     __int128 whole = __int128(sixthsPerDay) * days % kSixthsPerCircle;
     if (whole < 0)
         whole += kSixthsPerCircle;
-    return double(int64_t(whole)) / kSixthsPerDegree;
+    return double(int64_t(whole)) / double(kSixthsPerDegree);
 }
 
 SunPlace SunPlaceOf(const EccentricSunModel &model, double days)

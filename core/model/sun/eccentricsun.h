@@ -81,6 +81,11 @@ double MeanMotionOver(const EccentricSunModel &model, PtolemyTime time);
 //   2.5, 60, 116;40,43 -> 2;10,22
 double EquationOfEccentricity(double eccentricity, double radius, double anomaly);
 
+// Sixths (60^-6 degrees), in which a source's figures of up to six places
+// are exact.
+inline constexpr int64_t kSixthsPerDegree = int64_t(60) * 60 * 60 * 60 * 60 * 60;
+inline constexpr int64_t kSixthsPerCircle = 360 * kSixthsPerDegree;
+
 // The motion over whole days at a rate in sixths (60^-6 degrees) a day,
 // exactly, less whole circles, in degrees [0, 360).
 double WholeDaysOfSixths(int64_t sixthsPerDay, int64_t days);

@@ -22,9 +22,23 @@ LongitudeMotion PerDay(double degrees, int64_t sixths = 0)
     return {degrees, sixths, false, {}};
 }
 
-LongitudeMotion BySums(std::array<std::optional<double>, kPeriodCount> sums)
+// A figure of degrees and sexagesimal places, exact in sixths.
+struct Figure {
+    int degrees = 0, minutes = 0, seconds = 0, thirds = 0;
+    double value() const { return Sexagesimal(degrees, minutes, seconds, thirds); }
+    int64_t sixths() const { return (((int64_t(degrees) * 60 + minutes) * 60 + seconds) * 60 + thirds) * 60 * 60 * 60; }
+};
+
+LongitudeMotion BySums(std::array<std::optional<Figure>, kPeriodCount> sums)
 {
-    return {0, 0, true, sums};
+    LongitudeMotion motion{0, 0, true, {}, {}, true};
+    for (std::size_t i = 0; i < kPeriodCount; ++i) {
+        if (sums[i]) {
+            motion.sums[i] = sums[i]->value();
+            motion.sumSixths[i] = sums[i]->sixths();
+        }
+    }
+    return motion;
 }
 
 TheoryEquation ByEccentricity(double eccentricity)
@@ -85,7 +99,7 @@ std::vector<SolarTheory> MakeTheories()
          QT_TRANSLATE_NOOP("SolarTheories", "Птолемей, Альмагест III.1–III.7"), true,
          AlexandrianEra({EgyptianEra::Nabonassar, 1, 0, 1}), false,
          kPtolemyEpochMeanLongitude, PerDay(kPtolemyMeanMotion, kPtolemyMeanMotionSixths),
-         kPtolemyApogee, {}, ByEccentricity(kPtolemyEccentricity), std::nullopt},
+         kPtolemyApogee, {}, ByEccentricity(kPtolemyEccentricity), std::nullopt, std::nullopt, std::nullopt},
         // Mishneh Torah, Hilkhot Kiddush ha-Hodesh 12-13: the era the
         // beginning of the night of Thursday 3 Nisan 4938, 18:00 at
         // Jerusalem (35;14 east), days counted whole; the mean Sun and the
@@ -95,13 +109,12 @@ std::vector<SolarTheory> MakeTheories()
         {"maimonides", QT_TRANSLATE_NOOP("SolarTheories", "Маймонид, Мишне Тора"),
          QT_TRANSLATE_NOOP("SolarTheories", "Маймонид, Мишне Тора, Законы освящения месяца 12–13"), true,
          CivilEra({1178, 3, 22}, Calendar::Julian, 18, Sexagesimal(35, 14)), true,
-         Sexagesimal(7, 3, 32),
-         BySums({Sexagesimal(0, 59, 8), Sexagesimal(9, 51, 23), Sexagesimal(98, 33, 53), Sexagesimal(265, 38, 50),
-                 Sexagesimal(136, 28, 20)}),
-         Sexagesimal(86, 45, 8),
-         BySums({std::nullopt, Sexagesimal(0, 0, 1, 30), Sexagesimal(0, 0, 15), Sexagesimal(0, 2, 30),
-                 Sexagesimal(0, 25)}),
-         ByTable(":/data/maimonides-sun-equation.tsv", EquationArgument::WholeDegree), std::nullopt},
+         Figure{7, 3, 32}.value(),
+         BySums({Figure{0, 59, 8}, Figure{9, 51, 23}, Figure{98, 33, 53}, Figure{265, 38, 50}, Figure{136, 28, 20}}),
+         Figure{86, 45, 8}.value(),
+         BySums({std::nullopt, Figure{0, 0, 1, 30}, Figure{0, 0, 15}, Figure{0, 2, 30}, Figure{0, 25}}),
+         ByTable(":/data/maimonides-sun-equation.tsv", EquationArgument::WholeDegree), Figure{7, 3, 32}.sixths(),
+         Figure{86, 45, 8}.sixths(), std::nullopt},
     };
 }
 

@@ -31,6 +31,42 @@ std::vector<TableEntry> PointsOf(const std::vector<TableEntry> &table, double en
     return points;
 }
 
+// The circle's sixths of a count of sixths: [0, kSixthsPerCircle).
+int64_t OnCircle(__int128 sixths)
+{
+    __int128 reduced = sixths % kSixthsPerCircle;
+    if (reduced < 0)
+        reduced += kSixthsPerCircle;
+    return int64_t(reduced);
+}
+
+// The motion over whole days exactly in sixths, where it is exact.
+std::optional<int64_t> ExactMotionOver(const LongitudeMotion &motion, int64_t days)
+{
+    if (!motion.bySums) {
+        if (motion.perDaySixths != 0)
+            return OnCircle(__int128(motion.perDaySixths) * days);
+        return motion.perDay == 0 ? std::optional<int64_t>(0) : std::nullopt;
+    }
+    if (!motion.exactSums)
+        return std::nullopt;
+    const bool backward = days < 0;
+    uint64_t left = backward ? uint64_t(0) - uint64_t(days) : uint64_t(days);
+    __int128 total = 0;
+    for (int i = kPeriodCount - 1; i >= 0; --i) {
+        const uint64_t period = uint64_t(kPeriodDays[std::size_t(i)]);
+        if (motion.sums[std::size_t(i)])
+            total += __int128(motion.sumSixths[std::size_t(i)]) * __int128(left / period);
+        left %= period;
+    }
+    return OnCircle(backward ? -total : total);
+}
+
+double DegreesOfSixths(int64_t sixths)
+{
+    return double(sixths) / double(kSixthsPerDegree);
+}
+
 } // namespace
 
 double MotionOver(const LongitudeMotion &motion, int64_t days, double hours)
@@ -134,10 +170,22 @@ TheoryPlace TheoryPlaceAt(const SolarTheory &theory, const Instant &instant)
         return at;
     }
     SunPlace &place = at.place;
-    place.meanLongitude = Finite(ReduceLongitude(theory.meanAtEra + MotionOver(theory.meanMotion, time.days, time.hours)));
-    at.apogee = Finite(ReduceLongitude(theory.apogeeAtEra + MotionOver(theory.apogeeMotion, time.days, time.hours)));
-    place.meanAnomaly = ReduceLongitude(place.meanLongitude - at.apogee);
     const TheoryEquation &equation = theory.equation;
+    const std::optional<int64_t> meanSixths = ExactMotionOver(theory.meanMotion, time.days);
+    const std::optional<int64_t> apogeeSixths = ExactMotionOver(theory.apogeeMotion, time.days);
+    if (equation.byTable() && time.hours == 0 && theory.meanAtEraSixths && theory.apogeeAtEraSixths && meanSixths
+        && apogeeSixths) {
+        const int64_t mean = OnCircle(__int128(*theory.meanAtEraSixths) + *meanSixths);
+        const int64_t apogee = OnCircle(__int128(*theory.apogeeAtEraSixths) + *apogeeSixths);
+        place.meanLongitude = DegreesOfSixths(mean);
+        at.apogee = DegreesOfSixths(apogee);
+        place.meanAnomaly = DegreesOfSixths(OnCircle(__int128(mean) - apogee));
+    } else {
+        place.meanLongitude =
+            Finite(ReduceLongitude(theory.meanAtEra + MotionOver(theory.meanMotion, time.days, time.hours)));
+        at.apogee = Finite(ReduceLongitude(theory.apogeeAtEra + MotionOver(theory.apogeeMotion, time.days, time.hours)));
+        place.meanAnomaly = ReduceLongitude(place.meanLongitude - at.apogee);
+    }
     if (equation.byTable()) {
         place.equation = Finite(EquationFromTableAt(equation, place.meanAnomaly, &at.tableArgument));
     } else {
@@ -160,11 +208,13 @@ std::optional<EccentricSunModel> EccentricModelOf(const SolarTheory &theory)
                                                       : theory.equation.eccentricity * 60 / theory.equation.radius;
     model.meanMotion = theory.meanMotion.perDay;
     model.referenceMeanLongitude = theory.meanAtEra;
+    // Its time is counted from Ptolemy's epoch: from another era the
+    // model's double arithmetic would differ from the theory's in the last
+    // digits.
     const Instant &era = theory.era;
-    if (era.start == DayStart::NoonAlexandria && era.day == kNabonassarEpochDay && era.hours == 0)
-        model.meanMotionSixths = theory.meanMotion.perDaySixths;
-    else
-        model.referenceDay = DaysSincePtolemyEpoch(era);
+    if (era.start != DayStart::NoonAlexandria || era.day != kNabonassarEpochDay || era.hours != 0)
+        return std::nullopt;
+    model.meanMotionSixths = theory.meanMotion.perDaySixths;
     return model;
 }
 

@@ -33,6 +33,10 @@ struct LongitudeMotion {
     int64_t perDaySixths = 0;
     bool bySums = false;
     std::array<std::optional<double>, kPeriodCount> sums; // degrees in kPeriodDays[i] days
+    // The sums exactly, in sixths, where the source gives every one of
+    // them to six places or fewer (exactSums).
+    std::array<int64_t, kPeriodCount> sumSixths{};
+    bool exactSums = false;
 };
 
 // The motion over `days` whole days and `hours` of a day more (0 <= hours
@@ -97,6 +101,13 @@ struct SolarTheory {
     double apogeeAtEra = 0;
     LongitudeMotion apogeeMotion; // none: a fixed apogee
     TheoryEquation equation;
+    // The figures at the era exactly, in sixths, where the source gives
+    // them to six places or fewer. With them and exact motions, a theory
+    // whose equation is a printed table over whole days takes its mean,
+    // apogee and anomaly in whole sixths, so that a course of exactly n;30
+    // is n;30 when it is rounded to a whole degree, not a hair below it.
+    std::optional<int64_t> meanAtEraSixths;
+    std::optional<int64_t> apogeeAtEraSixths;
 
     // The model of the window's calculation, fixed by an event
     // (FixedSunModel), where this theory is that model; its era is then
@@ -141,9 +152,8 @@ double EquationFromTableAt(const TheoryEquation &equation, double anomaly, doubl
 
 // The simple eccentric that gives the theory's places to the last digit,
 // where there is one: a rate a day, a fixed apogee, the equation by the
-// eccentricity and days with their fraction. Its time is that of
-// eccentricsun.h, days since Ptolemy's epoch. Ptolemy's theory gives
-// PtolemySunModel().
+// eccentricity, days with their fraction and Ptolemy's epoch for its era
+// (the time of eccentricsun.h). Ptolemy's theory gives PtolemySunModel().
 std::optional<EccentricSunModel> EccentricModelOf(const SolarTheory &theory);
 
 // The theory of a fixed model, as the window's list and the command line
