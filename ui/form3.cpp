@@ -1,5 +1,7 @@
 #include "ui/form3.h"
 
+#include "core/model/sun/solartheories.h"
+#include "core/report/theoryreport.h"
 #include "ui/controlbuilder.h"
 #include "ui/form3controls.h"
 #include "ui/helptext.h"
@@ -46,11 +48,26 @@ Form3::Form3()
     Text1->setFocus();
 }
 
+namespace {
+
+// "Ptolemy, Almagest (Ptolemy, Almagest III.1–III.7); Maimonides, ..."
+QString BuiltInTheoriesLine()
+{
+    QStringList theories;
+    for (const SolarTheory &theory : BuiltInTheories())
+        theories << TheoryName(theory) + QStringLiteral(" (") + TheorySource(theory) + u')';
+    return theories.join(QStringLiteral("; "));
+}
+
+} // namespace
+
 void Form3::Load()
 {
     HelpText = QString::fromUtf8(kHelpLeadLine) + kLineBreak;
-    for (const char *paragraph : kHelpParagraphs)
-        HelpText = HelpText + tr(paragraph) + kLineBreak + kLineBreak;
+    for (const char *paragraph : kHelpParagraphs) {
+        const QString text = paragraph == kHelpTheoriesParagraph ? tr(paragraph).arg(BuiltInTheoriesLine()) : tr(paragraph);
+        HelpText = HelpText + text + kLineBreak + kLineBreak;
+    }
     HelpText = HelpText + tr(kHelpClosingLine);
 
     Text1->setPlainText(HelpText);

@@ -5,6 +5,8 @@
 
 #include "i18n/interfacelanguage.h"
 #include "core/model/orbit/orbit.h"
+#include "core/model/sun/solartheories.h"
+#include "core/report/theoryreport.h"
 #include "tests/support/orbitoutcome.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
@@ -54,6 +56,8 @@ private slots:
 
     void composedTextHasItsPiecesAndBreaks_data();
     void composedTextHasItsPiecesAndBreaks();
+    void namesEveryTheoryWithItsSource_data();
+    void namesEveryTheoryWithItsSource();
     void apsidesAreNamedRight_data();
     void apsidesAreNamedRight();
     void keysOpenAndCloseIt_data();
@@ -393,6 +397,27 @@ void HelpTest::exitLeavesTheHelpWindowUntilItCloses()
     });
     QCOMPARE(RunEventLoopUntilItEnds(), 0);
     QVERIFY(help.isNull());
+}
+
+// The paragraph of the solar theories names each built-in theory with its
+// source, in the window's language, as the table of theories gives them.
+void HelpTest::namesEveryTheoryWithItsSource_data()
+{
+    composedTextHasItsPiecesAndBreaks_data();
+}
+
+void HelpTest::namesEveryTheoryWithItsSource()
+{
+    QFETCH(InterfaceLanguage, language);
+    QVERIFY(InstallInterfaceLanguage(language));
+    Form3 *help = openHelp();
+    QVERIFY(help);
+    const QString text = WindowInspector::helpText(*help);
+    QVERIFY(!text.contains(QLatin1String("%1")));
+    for (const SolarTheory &theory : BuiltInTheories()) {
+        const QString named = TheoryName(theory) + QStringLiteral(" (") + TheorySource(theory) + u')';
+        QVERIFY2(text.contains(named), qPrintable(named));
+    }
 }
 
 VELKARIS_GUI_TEST_MAIN(HelpTest)
