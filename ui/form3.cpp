@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace velkaris {
 
 namespace {
@@ -65,7 +67,9 @@ void Form3::Load()
 {
     HelpText = QString::fromUtf8(kHelpLeadLine) + kLineBreak;
     for (const char *paragraph : kHelpParagraphs) {
-        const QString text = paragraph == kHelpTheoriesParagraph ? tr(paragraph).arg(BuiltInTheoriesLine()) : tr(paragraph);
+        // By its text: a string literal need not keep one address.
+        const bool theories = std::string_view(paragraph) == kHelpTheoriesParagraph;
+        const QString text = theories ? tr(paragraph).arg(BuiltInTheoriesLine()) : tr(paragraph);
         HelpText = HelpText + text + kLineBreak + kLineBreak;
     }
     HelpText = HelpText + tr(kHelpClosingLine);
