@@ -5,8 +5,7 @@
 #include "core/report/theoryreport.h"
 #include "core/text/numbertext.h"
 #include "ui/plotaxis.h"
-#include "ui/sunwindow.h"
-
+#include <QCoreApplication>
 #include <QTime>
 
 #include <algorithm>
@@ -15,6 +14,11 @@
 namespace velkaris {
 
 namespace {
+
+// The texts stand in the Sun window's catalogue, whose saved tables they head.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(velkaris::SunWindow)
+};
 
 // A value to the places of the sources (six), without the places that are 0.
 QString SourceNotation(double degrees)
@@ -39,21 +43,21 @@ QString CivilText(const Instant &instant)
         .arg(date.month, 2, 10, QLatin1Char('0'))
         .arg(date.day, 2, 10, QLatin1Char('0'))
         .arg(QTime::fromMSecsSinceStartOfDay(seconds * 1000).toString(QStringLiteral("HH:mm:ss")),
-             civil.day < kGregorianReformDay ? SunWindow::tr("(юлианский)") : SunWindow::tr("(григорианский)"));
+             civil.day < kGregorianReformDay ? Text::tr("(юлианский)") : Text::tr("(григорианский)"));
 }
 
 QString MotionText(const LongitudeMotion &motion)
 {
     if (!motion.bySums)
-        return SunWindow::tr("%1° в день").arg(SourceNotation(motion.perDay));
+        return Text::tr("%1° в день").arg(SourceNotation(motion.perDay));
     QStringList sums;
     for (int period = 0; period < kPeriodCount; ++period) {
         if (motion.sums[std::size_t(period)])
-            sums << SunWindow::tr("%1 дн. — %2°")
+            sums << Text::tr("%1 дн. — %2°")
                         .arg(InProse(Int32ToText(int32_t(kPeriodDays[std::size_t(period)]))),
                              SourceNotation(*motion.sums[std::size_t(period)]));
     }
-    return SunWindow::tr("по суммам за периоды: %1").arg(sums.join(QStringLiteral(", ")));
+    return Text::tr("по суммам за периоды: %1").arg(sums.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -63,24 +67,24 @@ QString TheoryInFull(const SolarTheory &theory)
     const TheoryEquation &equation = theory.equation;
     const QString equationText =
         equation.byTable()
-            ? SunWindow::tr("по таблице из %1 строк, аргумент %2")
+            ? Text::tr("по таблице из %1 строк, аргумент %2")
                   .arg(InProse(Int32ToText(int32_t(equation.table.size()))),
                        equation.argument == EquationArgument::WholeDegree
-                           ? SunWindow::tr("округляется до целого градуса")
-                           : SunWindow::tr("интерполируется"))
-            : SunWindow::tr("по эксцентриситету %1 частей (радиус %2)")
+                           ? Text::tr("округляется до целого градуса")
+                           : Text::tr("интерполируется"))
+            : Text::tr("по эксцентриситету %1 частей (радиус %2)")
                   .arg(SourceNotation(equation.eccentricity), SourceNotation(equation.radius));
     const bool fixedApogee = !theory.apogeeMotion.bySums && theory.apogeeMotion.perDay == 0;
     QString source = TheorySource(theory);
     source = source.isEmpty() ? QString() : QStringLiteral(", ") + source;
-    return SunWindow::tr("%1 (ключ %2%3): эпоха %4 UT%5; средняя долгота в эпоху %6°, её движение %7; апогей в эпоху "
+    return Text::tr("%1 (ключ %2%3): эпоха %4 UT%5; средняя долгота в эпоху %6°, её движение %7; апогей в эпоху "
                          "%8°, %9; уравнение %10.")
         .arg(TheoryName(theory), QString::fromStdString(theory.key), source,
-             SunWindow::tr("%1, JD %2").arg(CivilText(theory.era), InProse(ShownText(theory.era.julianDay))),
-             theory.wholeDays ? SunWindow::tr(", дни от эпохи считаются целыми") : QString(),
+             Text::tr("%1, JD %2").arg(CivilText(theory.era), InProse(ShownText(theory.era.julianDay))),
+             theory.wholeDays ? Text::tr(", дни от эпохи считаются целыми") : QString(),
              SourceNotation(theory.meanAtEra), MotionText(theory.meanMotion), SourceNotation(theory.apogeeAtEra),
-             fixedApogee ? SunWindow::tr("неподвижен")
-                         : SunWindow::tr("его движение %1").arg(MotionText(theory.apogeeMotion)))
+             fixedApogee ? Text::tr("неподвижен")
+                         : Text::tr("его движение %1").arg(MotionText(theory.apogeeMotion)))
         .arg(equationText);
 }
 
