@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace velkaris {
@@ -148,6 +149,39 @@ inline ProposedSave ProposedByDialog(QAbstractButton *button)
     button->click();
     --ExpectedBoxScopes();
     return proposed;
+}
+
+// Answers the file dialog that `open` brings up with `path`, typed into its
+// name field as a user types it, and accepts it; whether a dialog came. The
+// dialog reads its folders as it goes and may put its own name back
+// meanwhile, so the name is typed until it keeps it. A dialog left open
+// after five seconds is closed: the test fails, it does not hang.
+inline bool AnswerFileDialog(const QString &path, const std::function<void()> &open)
+{
+    bool asked = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!chooser || asked)
+            return;
+        if (chooser->selectedFiles() != QStringList{path}) {
+            if (auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            return;
+        }
+        asked = true;
+        static_cast<QDialog *>(chooser)->accept();
+    });
+    answer.start(10);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &giveUp, [] {
+        if (QWidget *stuck = QApplication::activeModalWidget())
+            stuck->close();
+    });
+    giveUp.start(5000);
+    open();
+    return asked;
 }
 
 // A window made as the program makes it, on the heap (the windows delete

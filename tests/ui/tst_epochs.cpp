@@ -978,28 +978,8 @@ void EpochsTest::saveButtonAsksForAFile()
     QTemporaryDir dir;
     MessageBoxCloser closer; // the file dialog is expected
     const QString chosen = dir.filePath("chosen");
-    bool asked = false;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!chooser || asked)
-            return;
-        // Typed as a user types it; the dialog reads its folders as it
-        // goes and may put its own name back meanwhile, so until it keeps it.
-        if (chooser->selectedFiles() != QStringList{chosen}) {
-            if (auto *name = chooser->findChild<QLineEdit *>("fileNameEdit"))
-                name->setText(chosen);
-            return;
-        }
-        asked = true;
-        static_cast<QDialog *>(chooser)->accept();
-    });
-    answer.start(10);
-    QTimer::singleShot(5000, epochs, [] {
-        if (QWidget *stuck = QApplication::activeModalWidget())
-            stuck->close();
-    });
-    static_cast<QAbstractButton *>(Control(epochs, "SavePng"))->click();
+    const bool asked =
+        AnswerFileDialog(chosen, [&] { static_cast<QAbstractButton *>(Control(epochs, "SavePng"))->click(); });
     QVERIFY(asked);
     QVERIFY(closer.seen().isEmpty());
     QImageReader saved(dir.filePath("chosen.png"));

@@ -1,5 +1,5 @@
 #include "tests/support/controlnames.h"
-#include "tests/support/windowinspector.h"
+#include "tests/support/windowinsides.h"
 #include "tests/support/classical.h"
 #include "tests/support/mainwindow.h"
 

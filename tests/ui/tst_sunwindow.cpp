@@ -3,7 +3,7 @@
 // and the plot of the models less the modern Sun across the years.
 
 #include "tests/support/controlnames.h"
-#include "tests/support/windowinspector.h"
+#include "tests/support/windowinsides.h"
 #include "tests/support/mainwindow.h"
 
 #include "core/model/time/egyptiancalendar.h"
@@ -1198,37 +1198,17 @@ void SunWindowTest::opensATheoryFromTheDialog()
     QFETCH(bool, byKey);
     SunWindow *sun = openSun();
     QVERIFY(sun);
-    bool asked = false;
-    QTimer chooser;
-    chooser.setInterval(20);
-    connect(&chooser, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || asked)
-            return;
-        asked = true;
-        // Typed as the user types a file's name, the whole path.
-        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        QVERIFY(name);
-        name->setText(kPtolemysFile);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    chooser.start();
-    // A dialog left open fails the test, not hangs it.
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    giveUp.start(5000);
     ++ExpectedBoxScopes();
-    if (byKey) {
-        sun->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(sun));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
-    } else {
-        Click(sun, "OpenTheory");
-    }
+    // Typed as the user types a file's name, the whole path.
+    const bool asked = AnswerFileDialog(kPtolemysFile, [&] {
+        if (byKey) {
+            sun->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(sun));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        } else {
+            Click(sun, "OpenTheory");
+        }
+    });
     --ExpectedBoxScopes();
     QVERIFY(asked);
     QVERIFY(IsChecked(sun, "ptolemy_file"));
