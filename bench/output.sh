@@ -26,13 +26,7 @@ else
     lines=1000000 first=1800000 last=2799999
 fi
 instants=$((last - first))
-awk -v n="$lines" 'BEGIN {
-    srand(1);
-    for (i = 0; i < n; i++) {
-        if (i % 2) printf "days\t%.3f\t%.3f\t365.25\n", 85 + 15 * rand(), 85 + 15 * rand();
-        else       printf "angles\t%.4f\t%.4f\t365.2422\n", 85 + 15 * rand(), 85 + 15 * rand();
-    }
-}' > "$work/lines.tsv"
+awk -v n="$lines" -f "$top/bench/mixed-lines.awk" > "$work/lines.tsv"
 : > "$work/none.tsv"
 
 # The instructions of one run of velkaris-calc with the given arguments,

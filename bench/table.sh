@@ -13,13 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 lines=1000000
-awk -v n="$lines" 'BEGIN {
-    srand(1);
-    for (i = 0; i < n; i++) {
-        if (i % 2) printf "days\t%.3f\t%.3f\t365.25\n", 85 + 15 * rand(), 85 + 15 * rand();
-        else       printf "angles\t%.4f\t%.4f\t365.2422\n", 85 + 15 * rand(), 85 + 15 * rand();
-    }
-}' > "$work/input.tsv"
+awk -v n="$lines" -f "$top/bench/mixed-lines.awk" > "$work/input.tsv"
 
 # Prints the best of five runs of velkaris-calc with the given options.
 measure() {
