@@ -1,3 +1,4 @@
+#include "tests/support/xorshift.h"
 #include "tests/support/classical.h"
 #include "core/model/sun/eccentricsun.h"
 #include "core/model/time/egyptiancalendar.h"
@@ -307,13 +308,7 @@ void SunTest::reductionIsTheRemainder()
 
 void SunTest::reductionOverManyValues()
 {
-    uint64_t state = 0x9E3779B97F4A7C15ULL;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    XorShift64 next(0x9E3779B97F4A7C15ULL);
     for (int i = 0; i < 200000; ++i) {
         const double sign = next() % 2 ? 1 : -1;
         const double x = i % 2 ? sign * std::ldexp(double(next() >> 11), -int(next() % 54) + 7)

@@ -1,3 +1,4 @@
+#include "tests/support/xorshift.h"
 #include "tests/support/classical.h"
 #include "tests/support/coretest.h"
 
@@ -419,13 +420,7 @@ void NumberTextTest::quickConversionsMatchQLocale()
     // QLocale writes an exponent that it cannot read back in some locales
     // ("×10^" in sv_SE); the quick road writes and reads "E" there.
     const bool exponentE = QLocale().exponential().compare("e", Qt::CaseInsensitive) == 0;
-    quint64 state = 0x9E3779B97F4A7C15ULL;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    XorShift64 next(0x9E3779B97F4A7C15ULL);
     for (int i = 0; i < 20000; ++i) {
         double x;
         const quint64 bits = next();
@@ -560,13 +555,7 @@ void NumberTextTest::utf8TextOverManyValues()
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
     const NumberSymbols &symbols = CurrentNumberSymbols();
-    quint64 state = 0x2545F4914F6CDD1DULL;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    XorShift64 next(0x2545F4914F6CDD1DULL);
     for (int i = 0; i < 40000; ++i) {
         double x;
         switch (i % 4) {
@@ -627,13 +616,7 @@ void NumberTextTest::shownTextOverManyValues()
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
     const NumberSymbols &symbols = CurrentNumberSymbols();
-    quint64 state = 0x9E3779B97F4A7C15ULL;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    XorShift64 next(0x9E3779B97F4A7C15ULL);
     for (int i = 0; i < 40000; ++i) {
         double x;
         switch (i % 3) {
@@ -666,13 +649,7 @@ void NumberTextTest::decimalsReadAsFromChars()
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
     const QString separator = QLocale().decimalPoint();
-    quint64 state = 0x853C49E6748FEA9BULL;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    XorShift64 next(0x853C49E6748FEA9BULL);
     for (int i = 0; i < 50000; ++i) {
         const int digits = 1 + int(next() % 18);
         std::string ascii = next() % 2 ? "-" : "";
