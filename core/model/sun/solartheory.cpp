@@ -171,10 +171,14 @@ TheoryPlace TheoryPlaceAt(const SolarTheory &theory, const Instant &instant)
     }
     SunPlace &place = at.place;
     const TheoryEquation &equation = theory.equation;
-    const std::optional<int64_t> meanSixths = ExactMotionOver(theory.meanMotion, time.days);
-    const std::optional<int64_t> apogeeSixths = ExactMotionOver(theory.apogeeMotion, time.days);
-    if (equation.byTable() && time.hours == 0 && theory.meanAtEraSixths && theory.apogeeAtEraSixths && meanSixths
-        && apogeeSixths) {
+    // Only where a table is read at a rounded argument does the exactness
+    // matter; elsewhere the doubles' road, which Ptolemy's tables take.
+    const bool exactFigures = equation.byTable() && time.hours == 0 && theory.meanAtEraSixths && theory.apogeeAtEraSixths;
+    const std::optional<int64_t> meanSixths =
+        exactFigures ? ExactMotionOver(theory.meanMotion, time.days) : std::nullopt;
+    const std::optional<int64_t> apogeeSixths =
+        exactFigures ? ExactMotionOver(theory.apogeeMotion, time.days) : std::nullopt;
+    if (meanSixths && apogeeSixths) {
         const int64_t mean = OnCircle(__int128(*theory.meanAtEraSixths) + *meanSixths);
         const int64_t apogee = OnCircle(__int128(*theory.apogeeAtEraSixths) + *apogeeSixths);
         place.meanLongitude = DegreesOfSixths(mean);
