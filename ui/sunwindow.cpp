@@ -990,7 +990,7 @@ void SunWindow::fillLongitudes()
                       << QString::fromStdString(theory.key) + QStringLiteral("_notation");
         table.titles << tr("%1, градусы").arg(name) << tr("%1, до секунд").arg(name);
         try {
-            places.push_back(SunsOn(instant_, std::span<const SolarTheory>(&theory, 1)).models.front());
+            places.push_back(BesideModern(theory, instant_, suns.modern.apparentLongitude));
         } catch (const NumberError &) {
             places.push_back(std::nullopt);
         }

@@ -24,18 +24,17 @@ SunsOnDate ModernSunOn(const Instant &instant)
 
 } // namespace
 
+ModelBesideModern BesideModern(const SolarTheory &theory, const Instant &instant, double modernApparent)
+{
+    const TheoryPlace at = TheoryPlaceAt(theory, instant);
+    return {at.place, at.apogee, at.daysSinceEra, LongitudeDifference(at.place.trueLongitude, modernApparent)};
+}
+
 SunsOnDate SunsOn(const Instant &instant, std::span<const EccentricSunModel> models)
 {
     SunsOnDate suns = ModernSunOn(instant);
-    for (const EccentricSunModel &model : models) {
-        ModelBesideModern beside;
-        beside.place = SunPlaceAt(model, PtolemyTimeOf(instant));
-        beside.apogee = model.apogee;
-        beside.daysSinceEra = suns.daysSinceEpoch;
-        beside.difference =
-            LongitudeDifference(beside.place.trueLongitude, suns.modern.apparentLongitude);
-        suns.models.push_back(beside);
-    }
+    for (const EccentricSunModel &model : models)
+        suns.models.push_back(BesideModern(TheoryOfFixedModel(model, "model", {}), instant, suns.modern.apparentLongitude));
     return suns;
 }
 
@@ -50,6 +49,7 @@ void SunsOn(const Instant &instant, std::span<const SolarTheory> theories, SunsO
 {
     FillModernSun(instant, suns);
     suns.models.resize(theories.size());
+    // Filled in place, as suns does for every row.
     for (std::size_t i = 0; i < theories.size(); ++i) {
         const TheoryPlace at = TheoryPlaceAt(theories[i], instant);
         ModelBesideModern &beside = suns.models[i];

@@ -33,6 +33,10 @@ struct SunsOnDate {
 //   true 180;0,21, modern about 181.4, difference about -1.4
 SunsOnDate SunsOn(const Instant &instant, std::span<const EccentricSunModel> models);
 
+// One theory's place at the instant beside the modern apparent longitude
+// there; throws NumberError as TheoryPlaceAt.
+ModelBesideModern BesideModern(const SolarTheory &theory, const Instant &instant, double modernApparent);
+
 // The same by solar theories, in their order; a theory of a fixed model
 // gives what its model gives above.
 SunsOnDate SunsOn(const Instant &instant, std::span<const SolarTheory> theories);
