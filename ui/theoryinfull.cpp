@@ -74,7 +74,6 @@ QString TheoryInFull(const SolarTheory &theory)
                            : Text::tr("интерполируется"))
             : Text::tr("по эксцентриситету %1 частей (радиус %2)")
                   .arg(SourceNotation(equation.eccentricity), SourceNotation(equation.radius));
-    const bool fixedApogee = !theory.apogeeMotion.bySums && theory.apogeeMotion.perDay == 0;
     QString source = TheorySource(theory);
     source = source.isEmpty() ? QString() : QStringLiteral(", ") + source;
     return Text::tr("%1 (ключ %2%3): эпоха %4 UT%5; средняя долгота в эпоху %6°, её движение %7; апогей в эпоху "
@@ -83,7 +82,7 @@ QString TheoryInFull(const SolarTheory &theory)
              Text::tr("%1, JD %2").arg(CivilText(theory.era), InProse(ShownText(theory.era.julianDay))),
              theory.wholeDays ? Text::tr(", дни от эпохи считаются целыми") : QString(),
              SourceNotation(theory.meanAtEra), MotionText(theory.meanMotion), SourceNotation(theory.apogeeAtEra),
-             fixedApogee ? Text::tr("неподвижен")
+             !theory.apogeeMotion.moves() ? Text::tr("неподвижен")
                          : Text::tr("его движение %1").arg(MotionText(theory.apogeeMotion)))
         .arg(equationText);
 }

@@ -98,8 +98,7 @@ StepTable TheoryStepTable(const Instant &instant, const SolarTheory &theory, int
     steps.addMotion("mean", theory.meanMotion, time, Text::tr("Среднее Солнце"));
     steps.add(QStringLiteral("mean_at_era"), Text::tr("Средняя долгота в эпоху"), theory.meanAtEra);
     steps.add(QStringLiteral("mean_longitude"), Text::tr("Средняя долгота"), at.place.meanLongitude);
-    const bool movingApogee = theory.apogeeMotion.bySums || theory.apogeeMotion.perDay != 0;
-    if (movingApogee) {
+    if (theory.apogeeMotion.moves()) {
         steps.addMotion("apogee", theory.apogeeMotion, time, Text::tr("Апогей"));
         steps.add(QStringLiteral("apogee_at_era"), Text::tr("Апогей в эпоху"), theory.apogeeAtEra);
     }

@@ -203,7 +203,7 @@ std::optional<EccentricSunModel> EccentricModelOf(const SolarTheory &theory)
 {
     if (theory.fixedModel)
         return theory.fixedModel;
-    if (theory.meanMotion.bySums || theory.apogeeMotion.bySums || theory.apogeeMotion.perDay != 0
+    if (theory.meanMotion.bySums || theory.apogeeMotion.moves()
         || theory.equation.byTable() || theory.wholeDays)
         return std::nullopt;
     EccentricSunModel model;

@@ -37,6 +37,9 @@ struct LongitudeMotion {
     // them to six places or fewer (exactSums).
     std::array<int64_t, kPeriodCount> sumSixths{};
     bool exactSums = false;
+
+    // False for a longitude that stands still: a fixed apogee.
+    bool moves() const { return bySums || perDay != 0; }
 };
 
 // The motion over `days` whole days and `hours` of a day more (0 <= hours
